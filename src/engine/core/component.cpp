@@ -1,0 +1,44 @@
+#include "engine/core/component.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace Engine {
+
+Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (!_gameObject || !_gameObject->_inWorld || !_gameObject->ActiveInHierarchy() || _destroyed) return;
+  if (enabled) World::Current().ActivateComponent(*this);
+  else World::Current().DeactivateComponent(*this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+  return _enabled && _awoken && _gameObject && _gameObject->ActiveInHierarchy() && !_destroyed;
+}
+
+bool Component::IsMarkedForDestruction() const {
+  return _destroyed || (_gameObject && _gameObject->_markedForDestroy);
+}
+
+SequenceHandle Component::StartSequence(Sequence sequence) { return World::Current().StartSequence(*this, std::move(sequence)); }
+
+void Component::StopSequence(SequenceHandle& handle) {
+  World::Current().StopSequence(*this, handle);
+  handle.Reset();
+}
+
+void Component::StopAllSequences() { World::Current().StopAllSequences(*this); }
+
+bool ComponentDispatch::Live(const Component& c) {
+  return c._enabled && c._awoken && !c._destroyed && c._gameObject && !c._gameObject->IsMarkedForDestruction() &&
+         c._gameObject->ActiveInHierarchy();
+}
+
+}  // namespace Engine

@@ -1,0 +1,104 @@
+#pragma once
+// Behaviour attached to a scene object, with the lifecycle the frame loop drives.
+#include <memory>
+#include <typeinfo>
+
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class CloneMap;
+struct Collision2D;
+class Collider2D;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  /// Copies tunable state only; the copy starts its lifecycle fresh.
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
+  ~Component() override;
+
+  GameObject& GetGameObject() const { return *_gameObject; }
+  Transform& GetTransform() const;
+  bool HasGameObject() const { return _gameObject != nullptr; }
+
+  bool Enabled() const { return _enabled; }
+  /// Runs enable or disable callbacks when the object is active in the hierarchy.
+  void SetEnabled(bool enabled);
+  /// Enabled, on an object active in the hierarchy, and awake.
+  bool IsActiveAndEnabled() const;
+  /// Destroy was called on it or its object; it goes at the end of the frame.
+  bool IsMarkedForDestruction() const;
+
+  /// Starts a timed sequence owned by this component: it runs now to its first wait.
+  /// Ends with the component's destruction or its object's deactivation.
+  SequenceHandle StartSequence(Sequence sequence);
+  /// Ends one sequence without running the rest of its body. Unknown handles are ignored.
+  void StopSequence(SequenceHandle& handle);
+  /// Ends every sequence this component owns.
+  void StopAllSequences();
+
+  template <typename T>
+  T* GetComponent() const;
+
+ protected:
+  // Lifecycle, in the order the loop calls them.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+  /// After Instantiate copied this component: remap handles that pointed into the source tree.
+  virtual void OnCloned(const CloneMap& /*map*/) {}
+
+  // Physics callbacks, delivered after each fixed step.
+  virtual void OnCollisionEnter2D(const Collision2D& /*c*/) {}
+  virtual void OnCollisionStay2D(const Collision2D& /*c*/) {}
+  virtual void OnCollisionExit2D(const Collision2D& /*c*/) {}
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  friend class InstantiateAccess;
+  friend class ComponentDispatch;
+  using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+  GameObject* _gameObject = nullptr;
+  Cloner _cloner = nullptr;
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _enableCalled = false;
+  bool _started = false;
+  bool _startQueued = false;
+  bool _destroyed = false;
+  bool _destroyCalled = false;
+  int _listIndex = -1;
+};
+
+/// Lets engine modules (physics) deliver callbacks without friendship of every class.
+class ComponentDispatch {
+ public:
+  static void CollisionEnter(Component& c, const Collision2D& col) { if (Live(c)) c.OnCollisionEnter2D(col); }
+  static void CollisionStay(Component& c, const Collision2D& col) { if (Live(c)) c.OnCollisionStay2D(col); }
+  static void CollisionExit(Component& c, const Collision2D& col) { if (Live(c)) c.OnCollisionExit2D(col); }
+  static void TriggerEnter(Component& c, Collider2D& o) { if (Live(c)) c.OnTriggerEnter2D(o); }
+  static void TriggerStay(Component& c, Collider2D& o) { if (Live(c)) c.OnTriggerStay2D(o); }
+  static void TriggerExit(Component& c, Collider2D& o) { if (Live(c)) c.OnTriggerExit2D(o); }
+
+ private:
+  static bool Live(const Component& c);
+};
+
+}  // namespace Engine
