@@ -17,9 +17,10 @@ struct Table {
   int Live = 0;
 };
 
+// Never destroyed: objects held by other statics may outlive any exit order.
 Table& GetTable() {
-  static Table table;
-  return table;
+  static Table* table = new Table;
+  return *table;
 }
 
 ObjectId Register(Object* obj) {

@@ -38,9 +38,10 @@ void ObjectStore::Compact() {
 // ---------------------------------------------------------------- World
 
 namespace {
+// Never destroyed at exit: teardown without callbacks would only race other statics.
 std::unique_ptr<World>& WorldSlot() {
-  static std::unique_ptr<World> world = std::make_unique<World>();
-  return world;
+  static auto* world = new std::unique_ptr<World>(std::make_unique<World>());
+  return *world;
 }
 }  // namespace
 
