@@ -1,0 +1,59 @@
+#pragma once
+// A texture: pixels kept on the CPU side plus how they are sampled. Back ends
+// upload lazily and re-upload after Apply(). Textures are shared assets, not scene objects.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/render/image.h"
+
+namespace Engine {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+class Texture;
+using TextureRef = std::shared_ptr<Texture>;
+
+/// Creation parameters of a texture.
+struct TextureDef {
+  std::string Name;
+  FilterMode Filter = FilterMode::Bilinear;
+  WrapMode Wrap = WrapMode::Clamp;
+};
+
+class Texture {
+ public:
+  /// Makes a texture from an image (copied in). An empty image logs a warning and gives a 1x1 white texture.
+  static TextureRef Create(Image image, TextureDef def = {});
+
+  const std::string& Name() const { return _def.Name; }
+  int Width() const { return _image.Width(); }
+  int Height() const { return _image.Height(); }
+  FilterMode Filter() const { return _def.Filter; }
+  WrapMode Wrap() const { return _def.Wrap; }
+  void SetFilter(FilterMode f) { _def.Filter = f; ++_version; }
+
+  /// The pixels; change them through MutablePixels() and then call Apply().
+  const Image& Pixels() const { return _image; }
+  Image& MutablePixels() { return _image; }
+  /// Marks the pixels changed so back ends upload them again before the next draw.
+  void Apply() { ++_version; }
+  /// Replaces the pixels (any size) and applies.
+  void SetPixels(Image image);
+
+  /// Unique per run, never reused: back ends key their uploads with it.
+  uint64_t Uid() const { return _uid; }
+  /// Bumped by Apply, SetPixels and SetFilter.
+  unsigned Version() const { return _version; }
+
+  Texture(Image image, TextureDef def);
+
+ private:
+  Image _image;
+  TextureDef _def;
+  uint64_t _uid = 0;
+  unsigned _version = 1;
+};
+
+}  // namespace Engine
