@@ -76,7 +76,8 @@ std::string GroupThousands(long long v) {
     out.insert(out.begin(), *it);
     ++count;
   }
-  return neg ? "-" + out : out;
+  if (neg) out.insert(out.begin(), '-');
+  return out;
 }
 
 std::string FormatArg::Format(std::string_view spec) const {
@@ -96,7 +97,8 @@ std::string FormatArg::Format(std::string_view spec) const {
       long long iv = _kind == Kind::Int ? _int : static_cast<long long>(_float);
       std::string s = std::to_string(iv < 0 ? -iv : iv);
       while (static_cast<int>(s.size()) < width) s.insert(s.begin(), '0');
-      return iv < 0 ? "-" + s : s;
+      if (iv < 0) s.insert(s.begin(), '-');
+      return s;
     }
     case 'F': case 'f':
       return FixedDecimals(value, ParseDigits(spec, 1, 2));
@@ -108,7 +110,10 @@ std::string FormatArg::Format(std::string_view spec) const {
       std::string frac = dot == std::string::npos ? "" : fixed.substr(dot);
       bool neg = !intPart.empty() && intPart[0] == '-';
       long long iv = std::llabs(std::atoll(intPart.c_str()));
-      return (neg ? "-" : "") + GroupThousands(iv) + frac;
+      std::string out = GroupThousands(iv);
+      if (neg) out.insert(out.begin(), '-');
+      out += frac;
+      return out;
     }
     case 'P': case 'p':
       return FixedDecimals(value * 100.0, ParseDigits(spec, 1, 2)) + "%";
