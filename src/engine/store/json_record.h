@@ -1,0 +1,89 @@
+#pragma once
+// Plain records to and from JSON text. Members are written under their own names, in
+// declaration order; reading matches by name, ignores unknown members, keeps the
+// default of a missing member, reads null as an empty string, and reports a malformed
+// text as an error value. Nothing here throws.
+//
+//   class PlayerProgress {
+//     ...
+//     bool _tutorialPartOneComplete = false;
+//     int _winCount = 0;
+//     ENGINE_JSON_RECORD(PlayerProgress, _tutorialPartOneComplete, _winCount);
+//   };
+//   std::string text = Engine::Json::Serialize(progress, true);
+//   auto result = Engine::Json::Deserialize<PlayerProgress>(text);  // result.Ok, .Value, .Error
+#include <string>
+#include <string_view>
+
+#include "engine/store/json_codec.h"
+#include "engine/store/json_macros.h"
+
+/// Declares the serialised members of a record, in order. Place it inside the class body
+/// (private members are fine). Wrap a member in ENGINE_OPTIONAL(...) when configuration
+/// files may leave it out; stored records always treat missing members as defaults.
+#define ENGINE_JSON_RECORD(Type, ...) \
+  friend auto EngineJsonFields(const Type*) { return std::make_tuple(ENGINE_PP_FOR_EACH_(ENGINE_JSON_FIELD_, Type, __VA_ARGS__)); } \
+  using EngineJsonRecordType_ = Type
+
+/// Marks a member that configuration files may omit (it keeps its in-class default).
+#define ENGINE_OPTIONAL(member) (member)
+
+/// Lets an enum also be read from its value names ("Rare" as well as 1); it is still
+/// written as an integer. Place at namespace scope after the enum: ENGINE_JSON_ENUM(CardTier, Common, Rare).
+#define ENGINE_JSON_ENUM(Enum, ...) \
+  inline std::span<const ::Engine::Json::EnumName<Enum>> EngineJsonEnumNames(Enum) { \
+    static const ::Engine::Json::EnumName<Enum> names[] = {ENGINE_PP_FOR_EACH_(ENGINE_JSON_ENUM_ENTRY_, Enum, __VA_ARGS__)}; \
+    return names; \
+  } \
+  static_assert(true)
+
+namespace Engine::Json {
+
+/// Outcome of reading a record: Value is the record read, or a default record when !Ok.
+template <typename T>
+struct JsonResult {
+  bool Ok = false;
+  T Value{};
+  std::string Error;  ///< Why reading failed (parser message with line and column); empty when Ok.
+  explicit operator bool() const { return Ok; }
+};
+
+/// Indented output uses 4 spaces and new lines; compact output has no white space at all.
+/// Floats are written as the shortest text that reads back as the same float (1.5, 0.1).
+template <typename T>
+std::string Serialize(const T& record, bool indented);
+
+/// Parses text (any white space) into a new T. Malformed text, or a top level that is
+/// not an object for a record: Ok false with the message, Value a default T.
+template <typename T>
+JsonResult<T> Deserialize(std::string_view text);
+
+/// Parses text into a JSON tree; false with a message on malformed text. Comments are
+/// accepted only when allowComments is set (configuration files).
+bool Parse(std::string_view text, Value& out, std::string& error, bool allowComments = false);
+/// Writes a JSON tree as text (indented with 4 spaces, or compact). Invalid UTF-8 is replaced.
+std::string Dump(const Value& value, bool indented);
+
+template <typename T>
+std::string Serialize(const T& record, bool indented) {
+  return Dump(ToValue(record), indented);
+}
+
+template <typename T>
+JsonResult<T> Deserialize(std::string_view text) {
+  JsonResult<T> result;
+  Value tree;
+  if (!Parse(text, tree, result.Error)) return result;
+  if constexpr (Record<T>) {
+    if (!tree.is_object()) {
+      result.Error = "expected a JSON object";
+      return result;
+    }
+  }
+  ReadContext ctx(ReadMode::Tolerant);
+  FromValue(tree, result.Value, ctx);
+  result.Ok = true;
+  return result;
+}
+
+}  // namespace Engine::Json

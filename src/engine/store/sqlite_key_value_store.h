@@ -1,0 +1,42 @@
+#pragma once
+// Store on one SQLite file. Each Save is one transaction (rollback journal,
+// full sync), so a crash leaves either the whole save or none of it.
+#include <filesystem>
+
+#include "engine/store/key_value_store.h"
+
+struct sqlite3;
+
+namespace Engine {
+
+class SqliteKeyValueStore final : public KeyValueStore {
+ public:
+  /// Opens or creates the file and reads every key. A file that cannot be read as a
+  /// store is logged as an error, renamed to "<name>.corrupt-<timestamp>" (never deleted)
+  /// and replaced by an empty store. If no file can be used at all, the store works in
+  /// memory and every Save fails with an error.
+  explicit SqliteKeyValueStore(std::filesystem::path file);
+  ~SqliteKeyValueStore() override;
+
+  /// The file this store reads and writes.
+  const std::filesystem::path& File() const { return _file; }
+  /// True when the file is open; false means saves cannot succeed.
+  bool IsOpen() const { return _db != nullptr; }
+  /// Where a corrupt file was moved at open, or empty.
+  const std::filesystem::path& MovedAsideTo() const { return _movedAsideTo; }
+
+ protected:
+  std::string_view LogSource() const override { return "SqliteKeyValueStore"; }
+  bool WriteChanges(const StoreChanges& changes) override;
+
+ private:
+  bool Open(std::string& error);
+  void Close();
+  void MoveAside();
+
+  std::filesystem::path _file;
+  std::filesystem::path _movedAsideTo;
+  sqlite3* _db = nullptr;
+};
+
+}  // namespace Engine
