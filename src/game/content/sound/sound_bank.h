@@ -1,0 +1,25 @@
+#pragma once
+// The game's sounds and music, synthesised on first request and kept for the
+// run: "click", "cannon_shot", "impact", "coin", "tick", "whoosh", "explosion",
+// "hit", "death", "build_place", "win", "lose", "warning", and the looping
+// tracks "music_menu" and "music_battle".
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+
+namespace Project::Content {
+
+class SoundBank {
+ public:
+  /// The named clip, made once; null with a warning for an unknown name.
+  static Engine::AudioClipRef Get(std::string_view name);
+  /// True for a name Get can make.
+  static bool Has(std::string_view name);
+  /// Every name Get can make, effects first, then music.
+  static const std::vector<std::string_view>& Names();
+  /// Sample rate of every generated clip.
+  static constexpr int SAMPLE_RATE = 44100;
+};
+
+}  // namespace Project::Content
