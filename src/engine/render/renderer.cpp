@@ -42,12 +42,71 @@ bool Renderer::ClippedOut(const Vector2* points, size_t count) {
   return outside;
 }
 
+namespace {
+bool WithinOneTile(const Rect& uv) {
+  float fx = std::floor(uv.x), fy = std::floor(uv.y);
+  return uv.x + uv.width <= fx + 1.f + 1e-5f && uv.y + uv.height <= fy + 1.f + 1e-5f;
+}
+// Point of the quad at (s, t) in [0, 1]^2, bilinear over the four corners.
+Vector2 QuadPoint(const Vector2* c, float s, float t) {
+  Vector2 bottom = c[0] + (c[1] - c[0]) * s;
+  Vector2 top = c[3] + (c[2] - c[3]) * s;
+  return bottom + (top - bottom) * t;
+}
+constexpr int MAX_REPEAT_TILES = 4096;
+}  // namespace
+
 void Renderer::DrawQuad(const QuadDraw& quad) {
   QuadDraw q = quad;
   for (Vector2& c : q.Corners) c = ToScreen(c);
   if (ClippedOut(q.Corners, 4)) return;
+  bool repeat = q.Tex && q.Tex->Wrap() == WrapMode::Repeat;
+  if (repeat && !WithinOneTile(q.UV) && q.UV.width > 0 && q.UV.height > 0) {
+    DrawRepeated(q);
+    return;
+  }
+  if (repeat) {
+    // One tile: bring the UVs into [0, 1] so back ends never see a wrapped range.
+    q.UV.x -= std::floor(q.UV.x);
+    q.UV.y -= std::floor(q.UV.y);
+  }
   ++_stats.Quads;
   SubmitQuad(q);
+}
+
+void Renderer::DrawRepeated(const QuadDraw& q) {
+  // Cut the UV area at whole-tile lines; each piece maps into a single tile.
+  float u0 = q.UV.x, u1 = q.UV.x + q.UV.width, v0 = q.UV.y, v1 = q.UV.y + q.UV.height;
+  float tilesU = std::ceil(u1) - std::floor(u0), tilesV = std::ceil(v1) - std::floor(v0);
+  if (tilesU * tilesV > MAX_REPEAT_TILES) {
+    Log::Warning("Renderer", "Too many repeated tiles in one quad, drawing it stretched");
+    QuadDraw once = q;
+    once.UV = {0, 0, 1, 1};
+    ++_stats.Quads;
+    SubmitQuad(once);
+    return;
+  }
+  for (float v = v0; v < v1 - 1e-6f;) {
+    float vEnd = std::min(std::floor(v) + 1.f, v1);
+    for (float u = u0; u < u1 - 1e-6f;) {
+      float uEnd = std::min(std::floor(u) + 1.f, u1);
+      QuadDraw piece = q;
+      float s0 = (u - u0) / q.UV.width, s1 = (uEnd - u0) / q.UV.width;
+      float t0 = (v - v0) / q.UV.height, t1 = (vEnd - v0) / q.UV.height;
+      piece.Corners[0] = QuadPoint(q.Corners, s0, t0);
+      piece.Corners[1] = QuadPoint(q.Corners, s1, t0);
+      piece.Corners[2] = QuadPoint(q.Corners, s1, t1);
+      piece.Corners[3] = QuadPoint(q.Corners, s0, t1);
+      float fu = std::floor(u), fv = std::floor(v);
+      piece.UV = {u - fu, v - fv, uEnd - u, vEnd - v};
+      if (!ClippedOut(piece.Corners, 4)) {
+        ++_stats.Quads;
+        SubmitQuad(piece);
+      }
+      u = uEnd;
+    }
+    v = vEnd;
+  }
 }
 
 void Renderer::FillRect(const Rect& rect, const Color& color) {

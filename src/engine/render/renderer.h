@@ -29,7 +29,7 @@ struct Vertex {
 /// A textured (or, with a null texture, solid) quad with four corners in the current space.
 struct QuadDraw {
   const Texture* Tex = nullptr;
-  Rect Source;                 ///< Texture pixels (origin bottom-left); empty = whole texture.
+  Rect UV{0, 0, 1, 1};         ///< Normalised texture area, origin bottom-left; may pass 1 on Repeat textures.
   Vector2 Corners[4];          ///< Bottom-left, bottom-right, top-right, top-left.
   Color Tint = Color::White();
   bool FlipX = false;
@@ -78,6 +78,7 @@ class Renderer {
   /// Current space -> screen pixels.
   Vector2 ToScreen(Vector2 p) const { return _space == RenderSpace::World ? _view.Apply(p) : p; }
 
+  /// Draws a quad; on a Repeat texture a UV area past [0, 1] is drawn as repeated tiles.
   void DrawQuad(const QuadDraw& quad);
   /// Solid rectangle in the current space.
   void FillRect(const Rect& rect, const Color& color);
@@ -107,6 +108,7 @@ class Renderer {
 
  private:
   bool ClippedOut(const Vector2* points, size_t count);
+  void DrawRepeated(const QuadDraw& quadInPixels);
   Affine2 _view;
   RenderSpace _space = RenderSpace::Screen;
   std::vector<Rect> _clips;
