@@ -12,7 +12,7 @@ namespace Engine {
 /// an empty region means the whole texture. Pivot is normalised within the region.
 struct SpriteDef {
   std::string Name;
-  Rect Region;
+  Rect Region{};
   Vector2 Pivot{0.5f, 0.5f};
   float PixelsPerUnit = 100.f;
 };

@@ -93,7 +93,7 @@ TEST_F(SpriteRendererTest, SpriteCreationRejectsBadInputAndClipsRegions) {
   LogCapture log;
   EXPECT_EQ(Sprite::Create(nullptr, {.Name = "none"}), nullptr);
   TextureRef tex = SolidTexture(16, 16, {});
-  EXPECT_EQ(Sprite::Create(tex, {"zero", {}, {0.5f, 0.5f}, 0}), nullptr);
+  EXPECT_EQ(Sprite::Create(tex, {.Name = "zero", .PixelsPerUnit = 0}), nullptr);
   EXPECT_TRUE(log.Contains("[Sprite] Cannot create sprite 'none' without a texture"));
   EXPECT_TRUE(log.Contains("[Sprite] Cannot create sprite 'zero'"));
   SpriteRef clipped = Sprite::Create(tex, {"clip", {8, 8, 32, 32}, {0.5f, 0.5f}, 16});
