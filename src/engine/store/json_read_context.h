@@ -47,8 +47,10 @@ class ReadContext {
     size_t _length;
   };
 
-  /// Checks run after a whole load (configuration references); each returns an error or "".
+  /// Checks to run once a whole load is read (references between records); each gives an error or "".
   std::vector<std::function<std::string()>>* DeferredChecks = nullptr;
+  /// Where the document came from, for messages of deferred checks: 'data/cards.json: CardData "Archer"'.
+  std::string Location;
 
  private:
   ReadMode _mode;
