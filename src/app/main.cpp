@@ -1,13 +1,32 @@
-// cannonkeep: the game's program. Parses the command line, then runs the game
-// in a window or headless.
+// cannonkeep: the game's program. Parses the command line, starts the game and
+// runs it in a window or headless.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
-#include "engine/core/frame_loop.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "game/scenes/game_boot.h"
+#include "game/scenes/game_runner.h"
+
+namespace {
+
+Project::Scenes::LaunchSettings ToSettings(const App::Options& o) {
+  Project::Scenes::LaunchSettings s;
+  s.Headless = o.Headless;
+  s.Autoplay = o.Autoplay;
+  s.DebugLogs = o.DebugLogs;
+  s.Frames = o.Frames;
+  s.Seconds = o.Seconds;
+  s.Matches = o.Matches;
+  s.Seed = o.Seed;
+  s.SaveDir = o.SaveDir;
+  s.DataDir = o.DataDir;
+  s.Screenshot = o.Screenshot;
+  s.Scene = o.Scene;
+  return s;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,20 +35,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannonkeep: %s\n", parsed.Error.c_str());
     return 2;
   }
-  const App::Options& opt = parsed.Values;
-  if (opt.Help) {
+  if (parsed.Values.Help) {
     std::fputs(App::HelpText().c_str(), stdout);
     return 0;
   }
-  if (!opt.DebugLogs) Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
-  if (opt.Seed) Engine::Random::Seed(*opt.Seed);
-
-  if (!opt.Headless) {
-    std::fprintf(stderr, "cannonkeep: the window is not built yet; run with --headless\n");
-    return 1;
+  Project::Scenes::LaunchSettings settings = ToSettings(parsed.Values);
+  Project::Scenes::BootResult boot = Project::Scenes::Boot(settings);
+  if (!boot.Ok) {
+    std::fprintf(stderr, "cannonkeep: %s\n", boot.Error.c_str());
+    return 3;
   }
-  Engine::HeadlessDriver driver(1.f / 60.f);
-  int frames = opt.Frames > 0 ? opt.Frames : 600;
-  driver.StepFrames(frames);
-  return 0;
+  return settings.Headless ? Project::Scenes::RunHeadless(settings) : Project::Scenes::RunWindowed(settings);
 }

@@ -1,0 +1,23 @@
+#pragma once
+// How the program was asked to run: the game side of the command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Project::Scenes {
+
+struct LaunchSettings {
+  bool Headless = false;
+  bool Autoplay = false;
+  bool DebugLogs = false;
+  int Frames = -1;         ///< Stop after this many frames; -1 for no limit.
+  float Seconds = -1;      ///< Stop after this much game time; -1 for no limit.
+  int Matches = 1;         ///< Autoplay: matches to play.
+  std::optional<uint64_t> Seed;
+  std::string SaveDir;     ///< Empty: the user's data folder.
+  std::string DataDir;     ///< Empty: found next to the program or in the source tree.
+  std::string Screenshot;  ///< Written after the last frame when not empty.
+  std::string Scene;       ///< First scene; empty for the entry scene.
+};
+
+}  // namespace Project::Scenes
