@@ -1,0 +1,107 @@
+#include "game/player/player_progress_manager.h"
+
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/store/store.h"
+
+namespace Project::Player {
+
+namespace {
+constexpr const char* SOURCE = "PlayerProgressManager";
+}
+
+void PlayerProgressManager::Info(const std::string& message) const {
+  if (_enableDebugLogs) Engine::Log::Info(SOURCE, message);
+}
+
+void PlayerProgressManager::Awake() {
+  if (!ClaimInstance()) return;
+  Initialize();
+}
+
+void PlayerProgressManager::Initialize() {
+  if (_isInitialized) return;
+  if (_resetProgressOnStart) {
+    Info("Reset flag is ON — wiping progress");
+    _progress = PlayerProgress{};
+    Save();
+  } else {
+    Load();
+  }
+  if (_enableProgressOverrides) {
+    _progress->_tutorialPartOneComplete = _tutorialPartOneComplete;
+    _progress->_tutorialPartTwoComplete = _tutorialPartTwoComplete;
+    _progress->_tutorialPartThreeComplete = _tutorialPartThreeComplete;
+    _progress->_winCount = _winCount;
+  } else {
+    MirrorIntoOverrides();
+  }
+  _isInitialized = true;
+  Info("PlayerProgressManager initialized");
+}
+
+void PlayerProgressManager::MirrorIntoOverrides() {
+  _tutorialPartOneComplete = _progress->_tutorialPartOneComplete;
+  _tutorialPartTwoComplete = _progress->_tutorialPartTwoComplete;
+  _tutorialPartThreeComplete = _progress->_tutorialPartThreeComplete;
+  _winCount = _progress->_winCount;
+}
+
+PlayerProgress& PlayerProgressManager::Progress() {
+  if (!_progress) Load();
+  return *_progress;
+}
+
+void PlayerProgressManager::Load() {
+  std::string text = Engine::Store::Current().GetString(PROGRESS_PREF_KEY);
+  _progress = PlayerProgress::FromJson(text, &_storedTextUnreadable);
+  if (_storedTextUnreadable)
+    Engine::Log::Warning(SOURCE, "Stored progress could not be read; it is kept until progress is saved");
+  Info(Engine::StrFormat("Progress loaded — TutorialPartOne: {0}", _progress->_tutorialPartOneComplete));
+}
+
+void PlayerProgressManager::Save() {
+  if (!_progress) return;
+  auto& store = Engine::Store::Current();
+  if (_storedTextUnreadable) {
+    // The unreadable text goes aside in the same save that replaces it.
+    store.SetString(UNREADABLE_PROGRESS_KEY, store.GetString(PROGRESS_PREF_KEY));
+    _storedTextUnreadable = false;
+  }
+  store.SetString(PROGRESS_PREF_KEY, _progress->ToJson());
+  store.Save();
+  Info("Progress saved");
+}
+
+// Pause and quit save whether or not the record changed, but never silently replace a
+// stored text that could not be read: only a deliberate Save() does that.
+void PlayerProgressManager::AutoSave() {
+  if (_storedTextUnreadable) return;
+  Save();
+}
+
+void PlayerProgressManager::OnApplicationPause(bool paused) {
+  if (paused) AutoSave();
+}
+
+void PlayerProgressManager::OnApplicationQuit() { AutoSave(); }
+
+void PlayerProgressManager::ResetAll() {
+  _progress = PlayerProgress{};
+  Save();
+  MirrorIntoOverrides();
+  Info("All progress reset");
+}
+
+void PlayerProgressManager::DevResetAllProgress() {
+  ResetAll();
+  Engine::Log::Info(SOURCE, "Reset All Progress: all progress wiped");
+}
+
+void PlayerProgressManager::DevCompleteTutorialPartOne() {
+  Progress().SetTutorialPartOneComplete(true);
+  Save();
+  Engine::Log::Info(SOURCE, "Complete Tutorial Part One: tutorial part one marked complete");
+}
+
+}  // namespace Project::Player
