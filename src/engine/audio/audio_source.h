@@ -59,7 +59,7 @@ class AudioSource : public Component {
   void UnPause();
   /// Stops the clip and every one-shot.
   void Stop();
-  /// True while the clip plays or is paused before its end (one-shots do not count).
+  /// True while the clip plays; false once it ended, after Stop and while paused. One-shots do not count.
   bool IsPlaying() const;
   /// Plays a clip once over whatever plays, at Volume() * volumeScale, with this source's pitch
   /// and position. Warns on a null clip.
