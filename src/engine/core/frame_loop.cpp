@@ -20,6 +20,7 @@ void Time::Reset() {
 
 Event<>& FrameLoop::OnInput() { static Event<> e; return e; }
 Event<float>& FrameLoop::OnPhysicsStep() { static Event<float> e; return e; }
+Event<>& FrameLoop::OnAfterFixedSteps() { static Event<> e; return e; }
 Event<float, float>& FrameLoop::OnTweens() { static Event<float, float> e; return e; }
 Event<>& FrameLoop::OnRender() { static Event<> e; return e; }
 Event<>& FrameLoop::OnEndOfFrame() { static Event<> e; return e; }
@@ -55,6 +56,7 @@ void FrameLoop::Tick(float unscaledDeltaTime) {
   Time::_deltaTime = scaled;
   Time::FrameClock() += scaled;
   Time::_time = Time::FrameClock();
+  OnAfterFixedSteps().Raise();
 
   // 3. Start, then per-frame updates.
   World::Current().RunPendingStarts();

@@ -13,6 +13,7 @@ class FrameLoop {
   /// Stage hooks that engine modules fill in. Handlers persist across World::Reset.
   static Event<>& OnInput();                         ///< Step 1: sample input.
   static Event<float>& OnPhysicsStep();              ///< Step 2, per fixed step after FixedUpdate: step and deliver contacts.
+  static Event<>& OnAfterFixedSteps();               ///< Step 2 end, once per frame even with no step: physics interpolation.
   static Event<float, float>& OnTweens();            ///< Step 4, after sequences: (scaled, unscaled) seconds.
   static Event<>& OnRender();                        ///< Step 6: draw and mix.
   static Event<>& OnEndOfFrame();                    ///< Step 7, after teardown and scene loads.
