@@ -1,0 +1,51 @@
+#pragma once
+// Hit points of a unit, a placed building or a King: the one place where damage is
+// applied and death is decided.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+
+namespace Project::Combat {
+
+class UnitHealth : public Engine::Component {
+ public:
+  float CurrentHP() const { return _currentHP; }
+  /// 0 until the first Initialize.
+  float MaxHP() const { return _maxHP; }
+  bool IsDead() const { return _isDead; }
+  /// CurrentHP / MaxHP when MaxHP is above 0, else 0.
+  float NormalizedHP() const { return _maxHP > 0 ? _currentHP / _maxHP : 0.f; }
+
+  /// Full hit points of `maxHP`, alive again (also revives a dead component); raises OnInitialized.
+  void Initialize(float maxHP);
+  /// Ignored for damage <= 0 or when dead. Subtracts, logs, raises OnDamaged(damage, hp), then
+  /// re-reads the hit points, so a subscriber that heals in OnDamaged keeps the owner alive;
+  /// at 0 or below the hit points become exactly 0 and the owner dies.
+  void TakeDamage(float damage);
+  /// Ignored for amount <= 0 or when dead; never above MaxHP. Raises OnHealed.
+  void Heal(float amount);
+
+  /// Raised at the end of every Initialize.
+  Engine::Event<UnitHealth&>& OnInitialized() { return _onInitialized; }
+  /// (damage, current hit points before any clamping): after each accepted hit, before the death test.
+  Engine::Event<float, float>& OnDamaged() { return _onDamaged; }
+  /// (amount gained, current hit points): after each accepted heal, so that bars follow floor heals.
+  Engine::Event<float, float>& OnHealed() { return _onHealed; }
+  /// Raised once per death, after IsDead is set.
+  Engine::Event<UnitHealth&>& OnDied() { return _onDied; }
+
+ private:
+  void Die();
+  const std::string& OwnerName() const;
+
+  float _currentHP = 0;
+  float _maxHP = 0;
+  bool _isDead = false;
+  Engine::Event<UnitHealth&> _onInitialized;
+  Engine::Event<float, float> _onDamaged;
+  Engine::Event<float, float> _onHealed;
+  Engine::Event<UnitHealth&> _onDied;
+};
+
+}  // namespace Project::Combat

@@ -1,0 +1,25 @@
+#include "game/core/one_shot_sounds.h"
+
+#include <utility>
+
+namespace Project::Core {
+
+namespace {
+OneShotSounds::Player& CurrentPlayer() {
+  static OneShotSounds::Player player;
+  return player;
+}
+}  // namespace
+
+void OneShotSounds::SetPlayer(Player player) { CurrentPlayer() = std::move(player); }
+void OneShotSounds::ClearPlayer() { CurrentPlayer() = nullptr; }
+bool OneShotSounds::HasPlayer() { return static_cast<bool>(CurrentPlayer()); }
+
+void OneShotSounds::Play(const std::string& clipName) {
+  if (clipName.empty()) return;
+  // Copy first: a player may replace itself while it plays.
+  Player player = CurrentPlayer();
+  if (player) player(clipName);
+}
+
+}  // namespace Project::Core
