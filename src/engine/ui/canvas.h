@@ -31,6 +31,11 @@ class Canvas : public Component {
   bool OverrideSorting() const { return _overrideSorting; }
   void SetOverrideSorting(bool v) { _overrideSorting = v; }
 
+  /// Whether the pointer can hit this canvas's graphics. Overlays take hits by default;
+  /// world-space canvases (bars above units) do not unless asked to.
+  bool ReceivesRaycasts() const { return _raycastsSet ? _raycasts : _renderMode == RenderMode::ScreenSpaceOverlay; }
+  void SetReceivesRaycasts(bool v) { _raycasts = v; _raycastsSet = true; }
+
   /// Layout size the overlay is designed for (default 1080 x 1920).
   Vector2 ReferenceResolution() const { return _referenceResolution; }
   void SetReferenceResolution(Vector2 r);
@@ -41,6 +46,8 @@ class Canvas : public Component {
   float ScaleFactor() const;
   /// Scale factor for a window of the given pixel size.
   float ScaleFactorFor(Vector2 screenSize) const;
+  /// Size of an overlay root's rectangle in canvas units: the window size over the scale factor.
+  Vector2 RootSize() const;
 
   /// Camera used to convert between screen and a world-space canvas; Camera::Main() when unset.
   void SetWorldCamera(Camera* camera);
@@ -55,6 +62,8 @@ class Canvas : public Component {
   Canvas* SortingCanvas();
   RectTransform* GetRectTransform() const;
 
+  /// True when this canvas's tree is drawn in world space (the root canvas decides).
+  bool IsWorldSpace() const;
   /// Screen pixel -> the canvas's world space (screen pixels for an overlay); false without a camera.
   bool ScreenToWorld(Vector2 screen, Vector2& world) const;
   /// World point of this canvas's space -> screen pixels.
@@ -76,6 +85,8 @@ class Canvas : public Component {
   RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
   int _sortingOrder = 0;
   bool _overrideSorting = false;
+  bool _raycasts = true;
+  bool _raycastsSet = false;
   Vector2 _referenceResolution{REFERENCE_WIDTH, REFERENCE_HEIGHT};
   float _match = 0.5f;
   Handle<Camera> _worldCamera;

@@ -39,7 +39,7 @@ class EventSystem : public Component {
   void ProcessScroll(Vector2 screenPosition, Vector2 wheelDelta);
 
   /// True when the pointer's last position lies on a UI raycast target.
-  bool IsPointerOverGameObject(int pointerId = MOUSE_POINTER_ID) const;
+  bool IsPointerOverGameObject(int pointerId = Input::MOUSE_POINTER_ID) const;
   /// The pointer's event data, or null when the pointer is unknown.
   const PointerEventData* GetPointerData(int pointerId) const;
   /// Every UI hit at a screen point, topmost first.
@@ -58,8 +58,10 @@ class EventSystem : public Component {
     PointerEventData Data;
     bool Pressed = false;
     bool OverUI = false;
+    bool FromInput = false;  ///< Read from Input (rather than fed in), so Input decides when it ends.
   };
   void ReadInput();
+  void Process(int pointerId, Vector2 screenPosition, PointerAction action);
   void Press(PointerState& p);
   void Move(PointerState& p);
   void Release(PointerState& p, bool cancelled);
@@ -69,6 +71,8 @@ class EventSystem : public Component {
   int _dragThreshold = DEFAULT_DRAG_THRESHOLD;
   bool _readsInput = true;
   std::map<int, PointerState> _pointers;
+  bool _mouseSeen = false;
+  Vector2 _lastMouse;
 };
 
 }  // namespace Engine

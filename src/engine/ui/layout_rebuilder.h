@@ -11,6 +11,9 @@ class LayoutRebuilder {
  public:
   /// Lays out the element's subtree now.
   static void ForceRebuildLayoutImmediate(RectTransform& rect);
+
+ private:
+  static void LayoutTopDown(RectTransform& rect);
 };
 
 }  // namespace Engine

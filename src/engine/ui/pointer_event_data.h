@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/platform/input.h"
+#include "engine/ui/graphic.h"
 
 namespace Engine {
-
-class GameObject;
-class Graphic;
-
-/// Mouse pointer id; touches use their finger id.
-constexpr int MOUSE_POINTER_ID = -1;
 
 /// One hit of a UI raycast.
 struct RaycastResult {
@@ -25,7 +22,7 @@ struct RaycastResult {
 };
 
 struct PointerEventData {
-  int PointerId = MOUSE_POINTER_ID;
+  int PointerId = Input::MOUSE_POINTER_ID;  ///< Finger id, or the mouse.
   Vector2 Position;              ///< Current screen position.
   Vector2 Delta;                 ///< Movement since the last event of this pointer.
   Vector2 PressPosition;         ///< Where the press began.
@@ -35,7 +32,7 @@ struct PointerEventData {
   Handle<GameObject> PointerDrag;      ///< The object receiving drag events (the dragged object).
   RaycastResult PointerCurrentRaycast;
   RaycastResult PointerPressRaycast;
-  std::vector<Handle<GameObject>> Hovered;  ///< Enter handlers currently hovered, deepest first.
+  std::vector<Handle<GameObject>> Hovered;  ///< The hovered object and its ancestors, deepest first.
   bool Dragging = false;
   bool EligibleForClick = false;
   /// Set false by an IInitializePotentialDragHandler to start dragging at once.

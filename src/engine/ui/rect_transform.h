@@ -67,6 +67,7 @@ class RectTransform : public Component {
 
  private:
   friend class Canvas;
+  friend class LayoutRebuilder;
   Vector2 ParentSize() const;
   Vector2 ComputedLocalPosition() const;
   void SyncSelf() const;

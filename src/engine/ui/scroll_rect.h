@@ -61,9 +61,17 @@ class ScrollRect : public Component,
   void OnCloned(const CloneMap& map) override;
 
  private:
+  struct Geometry {
+    Rect View;          ///< Viewport rectangle, viewport-local.
+    Rect ContentBounds; ///< Content bounds in viewport-local units.
+    Vector2 UnitScale;  ///< Viewport units per anchored unit of the content, per axis.
+    Vector2 ContentPivot;
+  };
+  bool GetGeometry(Geometry& g) const;
   bool PointerToViewportLocal(const PointerEventData& e, Vector2& local) const;
   void MoveContentTo(Vector2 anchored);
-  Vector2 ClampedPosition(Vector2 anchored) const;
+  /// Anchored-position correction that brings the content back inside the viewport.
+  Vector2 ClampOffset(Vector2 anchored) const;
 
   Handle<RectTransform> _content;
   Handle<RectTransform> _viewport;

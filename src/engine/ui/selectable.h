@@ -6,10 +6,9 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/ui/event_interfaces.h"
+#include "engine/ui/graphic.h"
 
 namespace Engine {
-
-class Graphic;
 
 /// Tints of the transition; the target graphic's colour is multiplied by them.
 struct ColorBlock {
@@ -40,10 +39,11 @@ class Selectable : public Component,
   Transition GetTransition() const { return _transition; }
   void SetTransition(Transition t) { _transition = t; }
   const ColorBlock& Colors() const { return _colors; }
-  void SetColors(const ColorBlock& c) { _colors = c; }
+  /// Takes effect at once (the normal tint is the idle colour).
+  void SetColors(const ColorBlock& c);
   /// Graphic the tint goes to; the graphic on the same object when unset.
   Graphic* TargetGraphic() const { return _targetGraphic.Get(); }
-  void SetTargetGraphic(Graphic* g) { _targetGraphic = Handle<Graphic>(g); }
+  void SetTargetGraphic(Graphic* g);
   SelectionState CurrentState() const;
 
   void OnPointerEnter(PointerEventData& e) override;

@@ -43,8 +43,17 @@ class Text : public Graphic {
   void Draw(Renderer& renderer) const override;
 
  private:
+  struct Layout {
+    std::vector<std::string> Lines;
+    std::vector<float> Widths;
+    float LineHeight = 0;
+    bool Overflowing = false;
+  };
   FontStyle Style() const { return _bold ? FontStyle::Bold : FontStyle::Regular; }
-  std::string VisibleText() const;
+  /// Screen pixels per local unit, so that measuring happens at the drawn pixel size.
+  float PixelScale() const;
+  float Measure(std::string_view s, float pixelScale) const;
+  const Layout& ComputeLayout() const;
 
   std::string _text;
   float _fontSize = 36.f;
@@ -53,6 +62,8 @@ class Text : public Graphic {
   bool _wordWrapping = true;
   TextOverflowMode _overflow = TextOverflowMode::Overflow;
   int _maxVisible = -1;
+  mutable Layout _layout;
+  mutable std::string _layoutKey;
 };
 
 }  // namespace Engine
