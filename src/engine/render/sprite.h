@@ -11,7 +11,7 @@ namespace Engine {
 /// Creation parameters of a sprite. Region is in texture pixels, origin bottom-left;
 /// an empty region means the whole texture. Pivot is normalised within the region.
 struct SpriteDef {
-  std::string Name;
+  std::string Name{};
   Rect Region{};
   Vector2 Pivot{0.5f, 0.5f};
   float PixelsPerUnit = 100.f;

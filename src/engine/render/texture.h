@@ -17,7 +17,7 @@ using TextureRef = std::shared_ptr<Texture>;
 
 /// Creation parameters of a texture.
 struct TextureDef {
-  std::string Name;
+  std::string Name{};
   FilterMode Filter = FilterMode::Bilinear;
   WrapMode Wrap = WrapMode::Clamp;
 };
