@@ -46,7 +46,9 @@ bool TweenCore::Goto(double position) {
     if (Killed) return false;
   }
 
-  double elapsed = std::max(0.0, position - Delay);
+  // Frame times are floats: within the slack of a boundary counts as on it.
+  double elapsed = position - Delay;
+  if (elapsed < TIME_EPSILON) elapsed = 0;
   int loops = Loops < 0 ? -1 : std::max(Loops, 1);
   bool done;
   int cycle;
@@ -64,6 +66,11 @@ bool TweenCore::Goto(double position) {
     double c = std::min(std::floor(elapsed / Duration), 1e9);
     cycle = static_cast<int>(c);
     local = std::max(0.0, elapsed - c * Duration);
+    if (cycle > 0 && local < TIME_EPSILON) {
+      // Exactly on a loop end: show that loop's end; the next loop begins on the next step.
+      --cycle;
+      local = Duration;
+    }
   }
 
   // Finish every loop we passed so that its end state (and a sequence's callbacks) are seen.
