@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/format.h"
 
@@ -47,8 +48,12 @@ bool ReadNumber(const Value& j, double limit, double& out, ReadContext& ctx) {
   }
   double d = j.get<double>();
   if (std::fabs(d) > limit) {
-    ctx.Mismatch("number out of range");
-    return false;
+    // The shortest text of the largest float reads back a hair above it; that is still the largest float.
+    if (std::fabs(d) > limit * (1 + 1e-7)) {
+      ctx.Mismatch("number out of range");
+      return false;
+    }
+    d = std::copysign(limit, d);
   }
   out = d;
   return true;
@@ -84,7 +89,7 @@ bool ReadFloats(const Value& j, size_t minCount, size_t maxCount, float* out, st
   for (size_t i = 0; i < j.size(); ++i) {
     ReadContext::Scope scope(ctx, i);
     double d = 0;
-    if (!ReadNumber(j[i], 3.4e38, d, ctx)) return false;
+    if (!ReadNumber(j[i], std::numeric_limits<float>::max(), d, ctx)) return false;
     values[i] = static_cast<float>(d);
   }
   std::copy(values, values + j.size(), out);

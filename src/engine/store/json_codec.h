@@ -102,7 +102,7 @@ void FromValue(const Value& j, T& out, ReadContext& ctx) {
       auto it = j.find(key);
       ReadContext::Scope scope(ctx, key);
       if (it != j.end()) FromValue(*it, out.*(f.Member), ctx);
-      else if (ctx.Strict() && !f.Optional) ctx.Fail("missing (required)");
+      else if (ctx.Strict() && !f.Optional) ctx.Fail("required but missing");
     };
     std::apply([&](const auto&... f) { (readField(f), ...); }, fields);
   } else if constexpr (std::is_same_v<T, bool>) {

@@ -20,6 +20,7 @@ struct StoreChanges {
   std::map<std::string, std::optional<StoreValue>, std::less<>> Writes;  ///< nullopt = delete the key.
 };
 
+/// Base of every back end: the buffering lives here, the durable write in WriteChanges.
 class KeyValueStore {
  public:
   virtual ~KeyValueStore() = default;
@@ -37,7 +38,9 @@ class KeyValueStore {
 
   /// Buffers a write; the key takes the new value and type at once, on disk at the next Save.
   void SetString(std::string_view key, std::string_view value);
+  /// Buffers an integer write, as SetString does.
   void SetInt(std::string_view key, int value);
+  /// Buffers a float write, as SetString does; the exact float reads back.
   void SetFloat(std::string_view key, float value);
   /// Buffers the removal of one key; an absent key is ignored.
   void DeleteKey(std::string_view key);
