@@ -20,6 +20,15 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() { DriveRootRect(); }
 
+void Canvas::SetRenderMode(RenderMode mode) {
+  _renderMode = mode;
+  if (mode != RenderMode::ScreenSpaceOverlay && _driven && HasGameObject()) {
+    GetTransform().SetLocalScale(_undrivenScale);
+    GetTransform().SetLocalPosition(_undrivenPosition);
+    _driven = false;
+  }
+}
+
 void Canvas::SetReferenceResolution(Vector2 r) {
   _referenceResolution = {std::max(r.x, 1.f), std::max(r.y, 1.f)};
 }
@@ -105,6 +114,11 @@ void Canvas::DriveRootRect() const {
   RectTransform* rt = GetRectTransform();
   if (rt && rt->ParentRect()) return;
   Transform& t = GetTransform();
+  if (!_driven) {
+    _driven = true;
+    _undrivenPosition = t.LocalPosition();
+    _undrivenScale = t.LocalScale();
+  }
   Vector2 center{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
   float s = ScaleFactor();
   Vector2 parentScale = t.Parent() ? t.Parent()->LossyScale() : Vector2::One();

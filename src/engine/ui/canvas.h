@@ -22,8 +22,11 @@ class Canvas : public Component {
   static constexpr float REFERENCE_WIDTH = 1080.f;
   static constexpr float REFERENCE_HEIGHT = 1920.f;
 
+  explicit Canvas(RenderMode mode = RenderMode::ScreenSpaceOverlay) : _renderMode(mode) {}
+
   RenderMode GetRenderMode() const { return _renderMode; }
-  void SetRenderMode(RenderMode mode) { _renderMode = mode; }
+  /// Leaving overlay mode gives the Transform back the position and scale it had before.
+  void SetRenderMode(RenderMode mode);
   /// Canvases draw in ascending order; on equal orders the older one draws first.
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
@@ -90,6 +93,9 @@ class Canvas : public Component {
   Vector2 _referenceResolution{REFERENCE_WIDTH, REFERENCE_HEIGHT};
   float _match = 0.5f;
   Handle<Camera> _worldCamera;
+  // The Transform as it was before the overlay took it over.
+  mutable bool _driven = false;
+  mutable Vector2 _undrivenPosition, _undrivenScale{1, 1};
 };
 
 }  // namespace Engine

@@ -30,11 +30,11 @@ void RectTransform::SetSizeDelta(Vector2 v) { AnchoredPosition(); _sizeDelta = v
 
 Vector2 RectTransform::AnchoredPosition() const {
   // A move made on the Transform (a tween of the local position, a reparent that kept
-  // the world position) shifts the anchored position by the same amount.
+  // the world position) is taken as the new position relative to the anchors.
   if (HasGameObject() && ParentRect()) {
     Vector2 cur = GetTransform().LocalPosition();
     if (cur != _lastWritten) {
-      _anchoredPosition += cur - _lastWritten;
+      _anchoredPosition = cur - AnchorReferencePoint();
       _lastWritten = cur;
     }
   }
@@ -102,12 +102,17 @@ Rect RectTransform::GetRect() const {
   return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::ComputedLocalPosition() const {
+Vector2 RectTransform::AnchorReferencePoint() const {
   RectTransform* parent = ParentRect();
-  if (!parent) return GetTransform().LocalPosition();
+  if (!parent) return {};
   Rect pr = parent->GetRect();
   Vector2 ref = _anchorMin + Scale(_anchorMax - _anchorMin, _pivot);
-  return pr.Min() + Scale(pr.Size(), ref) + _anchoredPosition;
+  return pr.Min() + Scale(pr.Size(), ref);
+}
+
+Vector2 RectTransform::ComputedLocalPosition() const {
+  if (!ParentRect()) return GetTransform().LocalPosition();
+  return AnchorReferencePoint() + _anchoredPosition;
 }
 
 void RectTransform::SyncSelf() const {

@@ -69,6 +69,8 @@ class RectTransform : public Component {
   friend class Canvas;
   friend class LayoutRebuilder;
   Vector2 ParentSize() const;
+  /// Where the pivot sits, in the parent's local space, at a zero anchored position.
+  Vector2 AnchorReferencePoint() const;
   Vector2 ComputedLocalPosition() const;
   void SyncSelf() const;
 
