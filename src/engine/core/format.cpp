@@ -1,8 +1,10 @@
 #include "engine/core/format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/math.h"
 
@@ -58,9 +60,18 @@ std::string FloatToString(float v) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
   char buf[64];
-  for (int p = 1; p <= 9; ++p) {
-    std::snprintf(buf, sizeof buf, "%.*g", p, static_cast<double>(v));
+  int digits = 1;
+  for (; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
     if (std::strtof(buf, nullptr) == v) break;
+  }
+  // %g picks exponent notation for short values like 50 ("5e+01"); write ordinary
+  // magnitudes in plain decimals with the same significant digits.
+  double magnitude = std::fabs(static_cast<double>(v));
+  if (std::strchr(buf, 'e') && magnitude >= 1e-5 && magnitude < 1e15) {
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    int decimals = std::max(0, std::min(digits, 9) - 1 - exponent);
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
   }
   return buf;
 }

@@ -46,3 +46,10 @@ TEST(MathTest, AnglesAndGradient) {
   EXPECT_NEAR(mid.g, 0.5f, 1e-5);
   EXPECT_EQ(g.Evaluate(2.f), Color::Green());
 }
+
+TEST(FormatTest, PlainFloatsAreWrittenWithoutExponent) {
+  EXPECT_EQ(StrFormat("{0}/{1}", 50.f, -20.f), "50/-20");
+  EXPECT_EQ(FloatToString(300.f), "300");
+  EXPECT_EQ(FloatToString(10000000.f), "10000000");
+  EXPECT_EQ(FloatToString(0.1f), "0.1");
+}
