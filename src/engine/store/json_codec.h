@@ -127,7 +127,7 @@ void FromValue(const Value& j, T& out, ReadContext& ctx) {
     }
     if (ReadInteger(j, std::numeric_limits<U>::min(), std::numeric_limits<U>::max(), n, ctx)) out = static_cast<T>(n);
   } else if constexpr (std::is_integral_v<T>) {
-    static_assert(sizeof(T) <= sizeof(long long) && !std::is_same_v<T, unsigned long long>);
+    static_assert(std::is_signed_v<T> || sizeof(T) < sizeof(long long), "64-bit unsigned members are not supported");
     long long n = 0;
     if (ReadInteger(j, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), n, ctx)) out = static_cast<T>(n);
   } else if constexpr (std::is_floating_point_v<T>) {

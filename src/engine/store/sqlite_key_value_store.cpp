@@ -81,14 +81,17 @@ StoreValue ColumnValue(sqlite3_stmt* stmt, int column) {
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file) : _file(std::move(file)) {
   std::string error;
-  if (Open(error)) return;
-  if (Exists(_file)) {
+  OpenOutcome outcome = Open(error);
+  if (outcome == OpenOutcome::Damaged) {
     Log::Error(LogSource(), StrFormat("Cannot read the store file {0} ({1}); moving it aside and starting empty",
                                       _file.string(), error));
     MoveAside();
-    if (!_movedAsideTo.empty() && Open(error)) return;
+    if (_movedAsideTo.empty()) return;
+    outcome = Open(error);
   }
-  Log::Error(LogSource(), StrFormat("Cannot open the store file {0} ({1}); nothing will be saved", _file.string(), error));
+  // A file that is busy or locked, or a folder we may not write, is not damaged: it is left alone.
+  if (outcome != OpenOutcome::Opened)
+    Log::Error(LogSource(), StrFormat("Cannot open the store file {0} ({1}); nothing will be saved", _file.string(), error));
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
@@ -97,14 +100,14 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
   Close();
 }
 
-bool SqliteKeyValueStore::Open(std::string& error) {
+SqliteKeyValueStore::OpenOutcome SqliteKeyValueStore::Open(std::string& error) {
   Close();
   if (sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     error = _db ? sqlite3_errmsg(_db) : "out of memory";
     Close();
-    return false;
+    return OpenOutcome::Unavailable;
   }
-  sqlite3_busy_timeout(_db, 2000);
+  sqlite3_busy_timeout(_db, 1000);
   // A rollback journal with full syncs: a transaction is either wholly on disk or rolled back at the next open.
   // The integrity check reads every page, so a damaged file is caught here rather than at a later save.
   std::map<std::string, StoreValue, std::less<>> values;
@@ -115,7 +118,8 @@ bool SqliteKeyValueStore::Open(std::string& error) {
     const auto* verdict = ok ? reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)) : nullptr;
     if (ok && (!verdict || std::string_view(verdict) != "ok")) {
       error = std::string("integrity check failed: ") + (verdict ? verdict : "");
-      ok = false;
+      Close();
+      return OpenOutcome::Damaged;
     }
   }
   ok = ok && Exec(_db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value)");
@@ -131,12 +135,16 @@ bool SqliteKeyValueStore::Open(std::string& error) {
     ok = ok && rc == SQLITE_DONE;
   }
   if (!ok) {
-    if (error.empty()) error = sqlite3_errmsg(_db);
+    // Not a database, damaged pages, or a database whose "kv" is not ours: the file cannot serve as a store.
+    // Anything else (locked, busy, no permission, disk trouble) says nothing against the file.
+    int code = sqlite3_errcode(_db) & 0xFF;
+    error = sqlite3_errmsg(_db);
     Close();
-    return false;
+    bool damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_FORMAT || code == SQLITE_ERROR;
+    return damaged ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
   }
   ResetContents(std::move(values));
-  return true;
+  return OpenOutcome::Opened;
 }
 
 void SqliteKeyValueStore::Close() {

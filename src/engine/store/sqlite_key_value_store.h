@@ -11,10 +11,11 @@ namespace Engine {
 
 class SqliteKeyValueStore final : public KeyValueStore {
  public:
-  /// Opens or creates the file and reads every key. A file that cannot be read as a
-  /// store is logged as an error, renamed to "<name>.corrupt-<timestamp>" (never deleted)
-  /// and replaced by an empty store. If no file can be used at all, the store works in
-  /// memory and every Save fails with an error.
+  /// Opens or creates the file and reads every key. A file that is not a readable store
+  /// (garbage, damaged pages, foreign tables) is logged as an error, renamed to
+  /// "<name>.corrupt-<timestamp>" (never deleted) and replaced by an empty store. A file
+  /// that is only locked or not accessible is left alone: the store then works in memory
+  /// and every Save fails with an error.
   explicit SqliteKeyValueStore(std::filesystem::path file);
   ~SqliteKeyValueStore() override;
 
@@ -30,7 +31,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
   bool WriteChanges(const StoreChanges& changes) override;
 
  private:
-  bool Open(std::string& error);
+  enum class OpenOutcome { Opened, Damaged, Unavailable };
+  OpenOutcome Open(std::string& error);
   void Close();
   void MoveAside();
 

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -55,6 +57,12 @@ const Damage DAMAGES[] = {
        WriteValidStore(f);
        WriteBytes(f, std::string(3 * 4096, '\xEE'), 2 * 4096);
      }},
+    {"ForeignTables", [](const std::filesystem::path& f) {
+       sqlite3* db = nullptr;
+       sqlite3_open(f.c_str(), &db);
+       sqlite3_exec(db, "CREATE TABLE kv (a, b, c); INSERT INTO kv VALUES (1, 2, 3)", nullptr, nullptr, nullptr);
+       sqlite3_close(db);
+     }},
 };
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.Name; }
@@ -101,6 +109,30 @@ TEST(SqliteKeyValueStoreTest, ASecondDamagedFileGetsItsOwnName) {
     EXPECT_TRUE(store.IsOpen());
   }
   EXPECT_EQ(MovedAside(folder).size(), 2u);
+}
+
+TEST(SqliteKeyValueStoreTest, ALockedStoreIsLeftAloneNotMovedAside) {
+  TempFolder folder;
+  const auto file = folder / "store.db";
+  {
+    SqliteKeyValueStore store(file);
+    store.SetString("PlayerProfile", "kept");
+    ASSERT_TRUE(store.Save());
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  LogCapture log;
+  {
+    SqliteKeyValueStore store(file);
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_TRUE(log.Contains("[SqliteKeyValueStore] Cannot open the store file " + file.string()));
+    EXPECT_FALSE(log.Contains("moving it aside"));
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(MovedAside(folder).empty());
+  EXPECT_EQ(SqliteKeyValueStore(file).GetString("PlayerProfile"), "kept");
 }
 
 TEST(SqliteKeyValueStoreTest, AnUnusableLocationLogsAndFailsEverySave) {
