@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/content/sound/sound_bank.h"
+
+using Project::Content::SoundBank;
+
+namespace {
+
+float Rms(const Engine::AudioClip& clip) {
+  double sum = 0;
+  for (int i = 0; i < clip.Frames(); ++i) sum += clip.Data()[i] * clip.Data()[i];
+  return static_cast<float>(std::sqrt(sum / clip.Frames()));
+}
+
+TEST(SoundBankTest, EverySoundIsMadeOnceAudibleAndWithinFullScale) {
+  for (std::string_view name : SoundBank::Names()) {
+    SCOPED_TRACE(std::string(name));
+    Engine::AudioClipRef clip = SoundBank::Get(name);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), name);
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_EQ(clip->Frequency(), SoundBank::SAMPLE_RATE);
+    EXPECT_GT(clip->Peak(), 0.3f);
+    EXPECT_LE(clip->Peak(), 0.95f);
+    EXPECT_GT(Rms(*clip), 0.01f);
+    EXPECT_EQ(SoundBank::Get(name), clip);  // cached, not made again
+  }
+}
+
+TEST(SoundBankTest, EffectsAreShortAndStartAndEndInSilence) {
+  for (std::string_view name : SoundBank::Names()) {
+    if (name.starts_with("music_")) continue;
+    SCOPED_TRACE(std::string(name));
+    auto clip = SoundBank::Get(name);
+    EXPECT_GT(clip->Length(), 0.03f);
+    EXPECT_LT(clip->Length(), 2.f);
+    EXPECT_LT(std::fabs(clip->Data()[0]), 1e-3f);
+    EXPECT_LT(std::fabs(clip->Data()[clip->Frames() - 1]), 1e-3f);
+  }
+}
+
+TEST(SoundBankTest, MusicLoopsWithoutASeam) {
+  for (std::string_view name : {"music_menu", "music_battle"}) {
+    SCOPED_TRACE(name);
+    auto clip = SoundBank::Get(name);
+    EXPECT_GT(clip->Length(), 3.f);
+    EXPECT_LT(clip->Length(), 20.f);
+    // Across the loop point the wave moves no more than it does between neighbours elsewhere.
+    const float* d = clip->Data();
+    float largestStep = 0;
+    for (int i = 1; i < clip->Frames(); ++i) largestStep = std::max(largestStep, std::fabs(d[i] - d[i - 1]));
+    EXPECT_LE(std::fabs(d[0] - d[clip->Frames() - 1]), largestStep);
+  }
+}
+
+TEST(SoundBankTest, UnknownNamesWarnAndGiveNull) {
+  Engine::LogCapture cap;
+  EXPECT_FALSE(SoundBank::Has("kazoo"));
+  EXPECT_EQ(SoundBank::Get("kazoo"), nullptr);
+  EXPECT_TRUE(cap.Contains("[SoundBank] Unknown sound 'kazoo'"));
+}
+
+}  // namespace
