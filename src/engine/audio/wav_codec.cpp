@@ -20,6 +20,9 @@ uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
+void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
 void Put16(std::vector<uint8_t>& out, uint16_t v) {
   out.push_back(static_cast<uint8_t>(v));
   out.push_back(static_cast<uint8_t>(v >> 8));
@@ -91,9 +94,10 @@ std::vector<uint8_t> AudioClip::EncodeWav16() const {
   std::vector<uint8_t> out;
   uint32_t dataBytes = static_cast<uint32_t>(_samples.size() * 2);
   out.reserve(44 + dataBytes);
-  out.insert(out.end(), {'R', 'I', 'F', 'F'});
+  PutTag(out, "RIFF");
   Put32(out, 36 + dataBytes);
-  out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  PutTag(out, "WAVE");
+  PutTag(out, "fmt ");
   Put32(out, 16);
   Put16(out, FORMAT_PCM);
   Put16(out, static_cast<uint16_t>(_channels));
@@ -101,7 +105,7 @@ std::vector<uint8_t> AudioClip::EncodeWav16() const {
   Put32(out, static_cast<uint32_t>(_sampleRate * _channels * 2));
   Put16(out, static_cast<uint16_t>(_channels * 2));
   Put16(out, 16);
-  out.insert(out.end(), {'d', 'a', 't', 'a'});
+  PutTag(out, "data");
   Put32(out, dataBytes);
   for (float s : _samples) {
     float c = s < -1.f ? -1.f : (s > 1.f ? 1.f : s);

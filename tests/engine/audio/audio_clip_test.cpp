@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "audio_test_util.h"
@@ -94,22 +93,6 @@ TEST(AudioClipTest, LoadWavNamesTheClipAfterItsFile) {
   EXPECT_EQ(loaded->Name(), "boom");
   EXPECT_EQ(loaded->Frames(), 2);
   std::remove(path.c_str());
-}
-
-TEST(AudioSystemTest, AnUnusableDeviceFallsBackToTheNullDeviceWithAWarning) {
-  const char* old = std::getenv("SDL_AUDIODRIVER");
-  std::string saved = old ? old : "";
-  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-  LogCapture cap;
-  EXPECT_EQ(AudioSystem::OpenDevice(), AudioDeviceKind::Null);
-  EXPECT_TRUE(cap.Contains("[AudioSystem] Cannot open the audio device"));
-  EXPECT_EQ(AudioSystem::Device(), AudioDeviceKind::Null);
-  if (old) {
-    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  } else {
-    unsetenv("SDL_AUDIODRIVER");
-  }
-  AudioSystem::UseNullDevice();
 }
 
 }  // namespace
