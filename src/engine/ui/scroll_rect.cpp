@@ -123,7 +123,10 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = {}; 
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!IsActiveAndEnabled() || !_content) return;
-  if (!PointerToViewportLocal(e, _pointerStartLocal)) return;
+  // From the press, so the content stays under the finger across the drag threshold.
+  PointerEventData press = e;
+  press.Position = e.PressPosition;
+  if (!PointerToViewportLocal(press, _pointerStartLocal)) return;
   _contentStart = _content->AnchoredPosition();
   _prevContentPosition = _contentStart;
   _dragging = true;

@@ -3,6 +3,7 @@
 // system, plus builders for rectangles and a component that records pointer events.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "engine/ui/ui_image.h"
 
 namespace Engine {
+
+inline void PrintTo(const Vector2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
 
 /// Where and how big an element is inside its parent.
 struct RectSpec {
