@@ -15,11 +15,13 @@ constexpr const char* LOG_SOURCE = "AudioClip";
 
 bool CheckLayout(const std::string& name, size_t samples, int channels, int rate) {
   if (channels < 1 || channels > 2) {
-    Log::Error(LOG_SOURCE, StrFormat("Clip '{0}' has {1} channels; only mono and stereo are supported", name, channels));
+    Log::Error(LOG_SOURCE,
+               StrFormat("Clip '{0}' has {1} channels; only mono and stereo are supported", name, channels));
     return false;
   }
   if (rate != 44100 && rate != 48000) {
-    Log::Error(LOG_SOURCE, StrFormat("Clip '{0}' has a rate of {1} Hz; only 44100 and 48000 are supported", name, rate));
+    Log::Error(LOG_SOURCE,
+               StrFormat("Clip '{0}' has a rate of {1} Hz; only 44100 and 48000 are supported", name, rate));
     return false;
   }
   if (samples % static_cast<size_t>(channels) != 0) {
@@ -43,8 +45,7 @@ AudioClipRef AudioClip::FromFloat(std::string name, std::vector<float> samples, 
   return std::make_shared<AudioClip>(std::move(name), std::move(samples), channels, sampleRate);
 }
 
-AudioClipRef AudioClip::FromInt16(std::string name, const std::vector<int16_t>& samples, int channels,
-                                  int sampleRate) {
+AudioClipRef AudioClip::FromInt16(std::string name, const std::vector<int16_t>& samples, int channels, int sampleRate) {
   if (!CheckLayout(name, samples.size(), channels, sampleRate)) return nullptr;
   std::vector<float> f(samples.size());
   std::transform(samples.begin(), samples.end(), f.begin(), [](int16_t s) { return s / 32768.f; });

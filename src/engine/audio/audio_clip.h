@@ -18,8 +18,7 @@ class AudioClip {
   /// a whole number of frames.
   static AudioClipRef FromFloat(std::string name, std::vector<float> samples, int channels, int sampleRate);
   /// Same from interleaved signed 16-bit samples.
-  static AudioClipRef FromInt16(std::string name, const std::vector<int16_t>& samples, int channels,
-                                int sampleRate);
+  static AudioClipRef FromInt16(std::string name, const std::vector<int16_t>& samples, int channels, int sampleRate);
   /// Reads a RIFF WAVE file (PCM 8, 16 or 24 bit, or 32-bit float). Logs an error and returns null
   /// when the file is missing or not understood.
   static AudioClipRef LoadWav(const std::string& path, std::string name = "");

@@ -40,7 +40,8 @@ float AudioSource::EffectiveGain(float volumeScale) const {
   const Transform& t = GetTransform();
   Vector3 here(t.Position(), t.Z());
   float d = (here - listener->Position()).Magnitude();
-  float heard = d <= _minDistance ? 1.f : (d >= _maxDistance ? 0.f : 1.f - (d - _minDistance) / (_maxDistance - _minDistance));
+  float heard =
+      d <= _minDistance ? 1.f : (d >= _maxDistance ? 0.f : 1.f - (d - _minDistance) / (_maxDistance - _minDistance));
   return gain * ((1.f - _spatialBlend) + _spatialBlend * heard);
 }
 
@@ -54,7 +55,8 @@ VoiceParams AudioSource::ParamsFor(float scale, bool loop) const {
 
 void AudioSource::Play() {
   if (!_clip) {
-    Log::Warning(LOG_SOURCE, "Cannot play: no clip on " + (HasGameObject() ? GetGameObject().Name() : std::string("?")));
+    Log::Warning(LOG_SOURCE,
+                 "Cannot play: no clip on " + (HasGameObject() ? GetGameObject().Name() : std::string("?")));
     return;
   }
   AudioSystem::Install();

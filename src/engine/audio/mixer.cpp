@@ -58,8 +58,8 @@ VoiceId Mixer::Start(AudioClipRef clip, const VoiceParams& params, float startSe
     v.Raw = v.Clip.get();
     v.Params = Sanitised(params);
     v.CurrentGain = v.Params.Gain;
-    v.Position = std::clamp(static_cast<double>(startSeconds) * v.Raw->Frequency(), 0.0,
-                            static_cast<double>(v.Raw->Frames()));
+    v.Position =
+        std::clamp(static_cast<double>(startSeconds) * v.Raw->Frequency(), 0.0, static_cast<double>(v.Raw->Frames()));
     v.Generation = _nextGeneration++;
     if (_nextGeneration == 0) _nextGeneration = 1;
     v.Finished = v.Raw->Frames() == 0;
@@ -100,22 +100,13 @@ float Mixer::Position(VoiceId id) const {
 void Mixer::SetPosition(VoiceId id, float seconds) {
   std::lock_guard<std::mutex> g(_lock);
   if (Voice* v = Find(id)) {
-    v->Position = std::clamp(static_cast<double>(seconds) * v->Raw->Frequency(), 0.0,
-                             static_cast<double>(v->Raw->Frames()));
+    v->Position =
+        std::clamp(static_cast<double>(seconds) * v->Raw->Frequency(), 0.0, static_cast<double>(v->Raw->Frames()));
     v->Finished = v->Position >= v->Raw->Frames();
   }
 }
 
-void Mixer::StopAll() {
-  std::vector<AudioClipRef> released;
-  std::lock_guard<std::mutex> g(_lock);
-  for (Voice& v : _voices) {
-    if (!v.Active) continue;
-    v.Active = false;
-    v.Raw = nullptr;
-    released.push_back(std::move(v.Clip));
-  }
-}
+void Mixer::StopAll() { FreeVoices(false); }
 
 int Mixer::ActiveVoiceCount() const {
   std::lock_guard<std::mutex> g(_lock);
@@ -124,11 +115,13 @@ int Mixer::ActiveVoiceCount() const {
   return n;
 }
 
-void Mixer::CollectFinished() {
-  std::vector<AudioClipRef> released;
+void Mixer::CollectFinished() { FreeVoices(true); }
+
+void Mixer::FreeVoices(bool onlyFinished) {
+  std::vector<AudioClipRef> released;  // let go after the lock: the device thread never waits on a free
   std::lock_guard<std::mutex> g(_lock);
   for (Voice& v : _voices) {
-    if (!v.Active || !v.Finished) continue;
+    if (!v.Active || (onlyFinished && !v.Finished)) continue;
     v.Active = false;
     v.Raw = nullptr;
     released.push_back(std::move(v.Clip));
@@ -187,7 +180,8 @@ void Mixer::StepVoices(float* out, int frames) {
       }
       if (v.CurrentGain != target) {
         v.CurrentGain += rampStep;
-        if ((rampStep > 0 && v.CurrentGain > target) || (rampStep < 0 && v.CurrentGain < target)) v.CurrentGain = target;
+        if ((rampStep > 0 && v.CurrentGain > target) || (rampStep < 0 && v.CurrentGain < target))
+          v.CurrentGain = target;
       }
       // Linear interpolation between this frame and the next (the first one again when looping).
       int i0 = static_cast<int>(v.Position);

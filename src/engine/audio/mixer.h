@@ -87,6 +87,7 @@ class Mixer {
   Voice* Find(VoiceId id);
   const Voice* Find(VoiceId id) const;
   void StepVoices(float* out, int frames);
+  void FreeVoices(bool onlyFinished);
 
   mutable std::mutex _lock;
   Voice _voices[MAX_VOICES];

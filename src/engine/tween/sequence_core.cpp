@@ -94,35 +94,35 @@ void SequenceCore::GotoTime(double t) {
 
 void SequenceCore::Forward(double t) {
   for (size_t i = 0; i < _items.size() && !Killed; ++i) {
-      Item& it = _items[i];
-      if (it.Callback) {
-        if (!it.Fired && it.Start <= t + TIME_EPSILON) {
-          it.Fired = true;
-          Run(it.Callback);
-        }
-        continue;
+    Item& it = _items[i];
+    if (it.Callback) {
+      if (!it.Fired && it.Start <= t + TIME_EPSILON) {
+        it.Fired = true;
+        Run(it.Callback);
       }
-      TweenPtr child = it.Tween;  // a callback of the child may end this sequence and its items
-      if (child->Killed) continue;
-      if (!child->Started && it.Start > t + TIME_EPSILON) continue;
-      double local = std::clamp(t - it.Start, 0.0, child->FullLength());
-      if (child->Started && local == child->Position) continue;
-      child->Goto(local);
+      continue;
     }
+    TweenPtr child = it.Tween;  // a callback of the child may end this sequence and its items
+    if (child->Killed) continue;
+    if (!child->Started && it.Start > t + TIME_EPSILON) continue;
+    double local = std::clamp(t - it.Start, 0.0, child->FullLength());
+    if (child->Started && local == child->Position) continue;
+    child->Goto(local);
+  }
 }
 
 void SequenceCore::Backward(double t) {
   // Children unwind latest first; callbacks re-arm but do not run.
   for (size_t i = _items.size(); i-- > 0 && !Killed;) {
-      Item& it = _items[i];
-      if (it.Callback) {
-        if (it.Start > t + TIME_EPSILON) it.Fired = false;
-        continue;
-      }
-      TweenPtr child = it.Tween;
-      if (child->Killed || !child->Started) continue;
-      double local = std::clamp(t - it.Start, 0.0, child->FullLength());
-      if (local != child->Position) child->Goto(local);
+    Item& it = _items[i];
+    if (it.Callback) {
+      if (it.Start > t + TIME_EPSILON) it.Fired = false;
+      continue;
+    }
+    TweenPtr child = it.Tween;
+    if (child->Killed || !child->Started) continue;
+    double local = std::clamp(t - it.Start, 0.0, child->FullLength());
+    if (local != child->Position) child->Goto(local);
   }
 }
 

@@ -10,7 +10,9 @@
 namespace Engine {
 
 class Object;
-namespace TweenDetail { class TweenCore; }
+namespace TweenDetail {
+class TweenCore;
+}
 
 /// What a tween does when a loop ends: start over, play backwards, or go on from where it ended.
 enum class LoopType { Restart, Yoyo, Incremental };
@@ -21,7 +23,7 @@ class TweenHandle {
   explicit TweenHandle(std::weak_ptr<TweenDetail::TweenCore> core) : _core(std::move(core)) {}
 
   // Settings. Made before the first step; changes after the tween started apply from then on.
-  /// Curve over each loop; `overshoot` shapes the Back curves.
+  /// Curve over each loop (default OutQuad; Linear for sequences and punches); `overshoot` shapes Back curves.
   TweenHandle& SetEase(Ease ease, float overshoot = Easing::DEFAULT_OVERSHOOT);
   /// Number of loops (1 = play once, -1 = forever) and how each loop begins.
   TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);

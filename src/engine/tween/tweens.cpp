@@ -36,8 +36,8 @@ TweenHandle Tweens::Move(Transform& t, Vector2 end, float duration) {
 
 TweenHandle Tweens::MoveLocal(Transform& t, Vector2 end, float duration) {
   Transform* p = &t;
-  return Start<Vector2>([p] { return p->LocalPosition(); }, [p](Vector2 v) { p->SetLocalPosition(v); }, end,
-                        duration, &t.GetGameObject());
+  return Start<Vector2>([p] { return p->LocalPosition(); }, [p](Vector2 v) { p->SetLocalPosition(v); }, end, duration,
+                        &t.GetGameObject());
 }
 
 TweenHandle Tweens::Scale(Transform& t, Vector2 end, float duration) {
@@ -82,8 +82,7 @@ TweenHandle Tweens::To(std::function<float()> get, std::function<void(float)> se
   return Start<float>(std::move(get), std::move(set), end, duration);
 }
 
-TweenHandle Tweens::To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end,
-                       float duration) {
+TweenHandle Tweens::To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end, float duration) {
   return Start<Vector2>(std::move(get), std::move(set), end, duration);
 }
 
@@ -110,7 +109,9 @@ int Tweens::KillAll(const Object* target, bool complete) { return TweenManager::
 int Tweens::KillAll() { return TweenManager::Get().KillAll(); }
 bool Tweens::IsTweening(const Object* target) { return TweenManager::Get().IsTweening(target); }
 int Tweens::ActiveCount() { return TweenManager::Get().ActiveCount(); }
-void Tweens::Step(float scaledSeconds, float unscaledSeconds) { TweenManager::Get().Step(scaledSeconds, unscaledSeconds); }
+void Tweens::Step(float scaledSeconds, float unscaledSeconds) {
+  TweenManager::Get().Step(scaledSeconds, unscaledSeconds);
+}
 void Tweens::Reset() { TweenManager::Get().Reset(); }
 
 }  // namespace Engine

@@ -29,8 +29,7 @@ class Tweens {
   static TweenHandle Scale(Transform& t, float end, float duration);
   /// Shakes the local scale around its start: offsets up to `punch`, `vibrato` oscillations that
   /// die away, swings below the start scaled by `elasticity` (0..1). Ends exactly at the start.
-  static TweenHandle PunchScale(Transform& t, Vector2 punch, float duration, int vibrato = 10,
-                                float elasticity = 1.f);
+  static TweenHandle PunchScale(Transform& t, Vector2 punch, float duration, int vibrato = 10, float elasticity = 1.f);
   /// Local z rotation to `endDegrees` (no wrapping: 0 to 720 turns twice).
   static TweenHandle RotateTo(Transform& t, float endDegrees, float duration);
   /// Local z rotation by `deltaDegrees` from where it is; with LoopType::Incremental it keeps turning.
@@ -39,8 +38,7 @@ class Tweens {
   // Generic tweens through a getter and a setter (UI anchored positions, alphas, camera size...).
   // The getter is read once, at start. Not linked: use SetLink when the setter reaches into an object.
   static TweenHandle To(std::function<float()> get, std::function<void(float)> set, float end, float duration);
-  static TweenHandle To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end,
-                        float duration);
+  static TweenHandle To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end, float duration);
   /// Colours interpolate per channel, alpha included.
   static TweenHandle To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration);
   /// An alpha from its current value to `endAlpha` (same as the float To, named for reading).

@@ -1,8 +1,9 @@
+#include "engine/audio/audio_source.h"
+
 #include <gtest/gtest.h>
 
 #include "audio_test_util.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -43,8 +44,7 @@ TEST_F(AudioSourceTest, PositionalSoundFallsOffLinearlyBetweenMinAndMaxDistance)
   source->SetMaxDistance(6);
   source->SetVolume(0.8f);
   const Case cases[] = {
-      {0, 1, 0.8f},  {2, 1, 0.8f},   {4, 1, 0.4f},  {5, 1, 0.2f},
-      {6, 1, 0.f},   {50, 1, 0.f},   {4, 0, 0.8f},  {6, 0.5f, 0.4f},
+      {0, 1, 0.8f}, {2, 1, 0.8f}, {4, 1, 0.4f}, {5, 1, 0.2f}, {6, 1, 0.f}, {50, 1, 0.f}, {4, 0, 0.8f}, {6, 0.5f, 0.4f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "distance " << c.distance << " blend " << c.blend);

@@ -16,8 +16,8 @@ TEST_F(MixerTest, GainAndMasterVolumeScaleTheOutput) {
     float master;
     float expected;
   };
-  for (const Case c : {Case{1, 1, 0.5f}, Case{0.5f, 1, 0.25f}, Case{1, 0.5f, 0.25f}, Case{0.5f, 0.5f, 0.125f},
-                       Case{0, 1, 0}}) {
+  for (const Case c :
+       {Case{1, 1, 0.5f}, Case{0.5f, 1, 0.25f}, Case{1, 0.5f, 0.25f}, Case{0.5f, 0.5f, 0.125f}, Case{0, 1, 0}}) {
     SCOPED_TRACE(testing::Message() << "gain " << c.gain << " master " << c.master);
     mixer.StopAll();
     mixer.SetMasterVolume(c.master);

@@ -1,16 +1,16 @@
-#include <gtest/gtest.h>
-
 #include "engine/tween/easing.h"
+
+#include <gtest/gtest.h>
 
 using namespace Engine;
 
 namespace {
 
 constexpr Ease ALL[] = {
-    Ease::Linear,    Ease::InSine,   Ease::OutSine,    Ease::InOutSine, Ease::InQuad,     Ease::OutQuad,
-    Ease::InOutQuad, Ease::InCubic,  Ease::OutCubic,   Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,
-    Ease::InOutQuart, Ease::InBack,  Ease::OutBack,    Ease::InOutBack, Ease::InBounce,   Ease::OutBounce,
-    Ease::InOutBounce,
+    Ease::Linear,    Ease::InSine,    Ease::OutSine,    Ease::InOutSine,   Ease::InQuad,
+    Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic,    Ease::OutCubic,    Ease::InOutCubic,
+    Ease::InQuart,   Ease::OutQuart,  Ease::InOutQuart, Ease::InBack,      Ease::OutBack,
+    Ease::InOutBack, Ease::InBounce,  Ease::OutBounce,  Ease::InOutBounce,
 };
 
 TEST(EasingTest, EveryCurveStartsAtZeroAndEndsExactlyAtOne) {
@@ -36,24 +36,12 @@ struct Midpoint {
 
 TEST(EasingTest, MidpointsMatchTheFormulas) {
   const Midpoint cases[] = {
-      {Ease::Linear, 0.5f, 0.5f},
-      {Ease::InQuad, 0.5f, 0.25f},
-      {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::InCubic, 0.5f, 0.125f},
-      {Ease::OutCubic, 0.5f, 0.875f},
-      {Ease::InOutCubic, 0.25f, 0.0625f},
-      {Ease::InOutCubic, 0.5f, 0.5f},
-      {Ease::InOutCubic, 0.75f, 0.9375f},
-      {Ease::OutQuart, 0.5f, 0.9375f},
-      {Ease::InOutSine, 0.5f, 0.5f},
-      {Ease::InOutSine, 0.25f, 0.14644661f},
-      {Ease::InBack, 0.5f, -0.0876975f},
-      {Ease::OutBack, 0.5f, 1.0876975f},
-      {Ease::OutBack, 0.5f, 1.0625f, 1.5f},
-      {Ease::InBack, 0.5f, -0.0625f, 1.5f},
-      {Ease::OutBounce, 0.5f, 0.765625f},
-      {Ease::OutBounce, 1.f / 2.75f, 1.f},
-      {Ease::InBounce, 0.5f, 0.234375f},
+      {Ease::Linear, 0.5f, 0.5f},         {Ease::InQuad, 0.5f, 0.25f},           {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f},        {Ease::InOutCubic, 0.25f, 0.0625f},
+      {Ease::InOutCubic, 0.5f, 0.5f},     {Ease::InOutCubic, 0.75f, 0.9375f},    {Ease::OutQuart, 0.5f, 0.9375f},
+      {Ease::InOutSine, 0.5f, 0.5f},      {Ease::InOutSine, 0.25f, 0.14644661f}, {Ease::InBack, 0.5f, -0.0876975f},
+      {Ease::OutBack, 0.5f, 1.0876975f},  {Ease::OutBack, 0.5f, 1.0625f, 1.5f},  {Ease::InBack, 0.5f, -0.0625f, 1.5f},
+      {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::OutBounce, 1.f / 2.75f, 1.f},   {Ease::InBounce, 0.5f, 0.234375f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << Easing::Name(c.ease) << " at " << c.t << " overshoot " << c.overshoot);

@@ -25,9 +25,8 @@ TEST_F(TweenLifetimeTest, DestroyingTheLinkedObjectKillsItsTweensWithoutCompleti
   GameObject* go = CreateGameObject("Target");
   auto* fader = go->AddComponent<Fader>();
   int completes = 0, kills = 0;
-  TweenHandle move = Tweens::Move(go->GetTransform(), {5, 5}, 1.f).OnComplete([&] { ++completes; }).OnKill([&] {
-    ++kills;
-  });
+  TweenHandle move =
+      Tweens::Move(go->GetTransform(), {5, 5}, 1.f).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
   TweenHandle fade = Tweens::Fade([fader] { return fader->Alpha; }, [fader](float a) { fader->Alpha = a; }, 0.f, 1.f)
                          .SetLink(fader)
                          .OnKill([&] { ++kills; });
@@ -48,7 +47,8 @@ TEST_F(TweenLifetimeTest, ALinkedTweenInsideASequenceStopsAloneWhenItsObjectGoes
   GameObject* a = CreateGameObject("A");
   GameObject* b = CreateGameObject("B");
   TweenSequence seq = Tweens::CreateSequence();
-  seq.Append(Tweens::MoveLocal(a->GetTransform(), {1, 0}, 0.5f)).Join(Tweens::MoveLocal(b->GetTransform(), {1, 0}, 0.5f));
+  seq.Append(Tweens::MoveLocal(a->GetTransform(), {1, 0}, 0.5f))
+      .Join(Tweens::MoveLocal(b->GetTransform(), {1, 0}, 0.5f));
   driver.StepFrames(5);
   Destroy(a);
   driver.StepFrames(40);

@@ -24,7 +24,14 @@ void Melody(Synth& s, const std::vector<Step>& steps, float beat, Wave shape, fl
   float t = 0;
   for (const Step& st : steps) {
     float len = st.Beats * beat;
-    s.Add(Tone{.Start = t, .Length = len * 0.92f, .Frequency = Hz(st.Note), .Amplitude = amplitude, .Shape = shape, .Attack = 0.01f, .Decay = len * 0.9f, .VibratoDepth = st.Beats >= 2 ? 0.12f : 0.f});
+    s.Add(Tone{.Start = t,
+               .Length = len * 0.92f,
+               .Frequency = Hz(st.Note),
+               .Amplitude = amplitude,
+               .Shape = shape,
+               .Attack = 0.01f,
+               .Decay = len * 0.9f,
+               .VibratoDepth = st.Beats >= 2 ? 0.12f : 0.f});
     t += len;
   }
 }
@@ -38,18 +45,43 @@ std::vector<float> MenuTheme() {
     int root = roots[bar];
     for (int b = 0; b < 4; ++b) {
       float t = (bar * 4 + b) * beat;
-      s.Add(Tone{.Start = t, .Length = beat * 0.8f, .Frequency = Hz(root - 12 + (b == 2 ? 7 : 0)), .Amplitude = 0.35f, .Shape = Wave::Triangle, .Attack = 0.01f, .Decay = beat * 0.5f});
+      s.Add(Tone{.Start = t,
+                 .Length = beat * 0.8f,
+                 .Frequency = Hz(root - 12 + (b == 2 ? 7 : 0)),
+                 .Amplitude = 0.35f,
+                 .Shape = Wave::Triangle,
+                 .Attack = 0.01f,
+                 .Decay = beat * 0.5f});
     }
     // A soft eighth-note arpeggio through the chord.
     const int arp[] = {0, thirds[bar], 7, 12, 7, thirds[bar], 0, 7};
     for (int e = 0; e < 8; ++e) {
       float t = (bar * 4) * beat + e * beat * 0.5f;
-      s.Add(Tone{.Start = t, .Length = beat * 0.45f, .Frequency = Hz(root + 12 + arp[e]), .Amplitude = 0.12f, .Shape = Wave::Square, .Attack = 0.005f, .Decay = beat * 0.2f});
+      s.Add(Tone{.Start = t,
+                 .Length = beat * 0.45f,
+                 .Frequency = Hz(root + 12 + arp[e]),
+                 .Amplitude = 0.12f,
+                 .Shape = Wave::Square,
+                 .Attack = 0.005f,
+                 .Decay = beat * 0.2f});
     }
   }
   Melody(s,
-         {{76, 1}, {79, 1}, {81, 1}, {79, 1}, {76, 1}, {72, 1}, {74, 1}, {76, 1},
-          {77, 1}, {81, 1}, {79, 1}, {77, 1}, {74, 1}, {76, 1}, {71, 2}},
+         {{76, 1},
+          {79, 1},
+          {81, 1},
+          {79, 1},
+          {76, 1},
+          {72, 1},
+          {74, 1},
+          {76, 1},
+          {77, 1},
+          {81, 1},
+          {79, 1},
+          {77, 1},
+          {74, 1},
+          {76, 1},
+          {71, 2}},
          beat, Wave::Triangle, 0.4f);
   return s.Finish(MUSIC_PEAK);
 }
@@ -63,24 +95,41 @@ std::vector<float> BattleTheme() {
     for (int e = 0; e < 8; ++e) {
       float t = (bar * 4) * beat + e * beat * 0.5f;
       // Driving eighths with an octave jump on the off-beats.
-      s.Add(Tone{.Start = t, .Length = beat * 0.42f, .Frequency = Hz(root + (e % 2 ? 12 : 0)), .Amplitude = 0.28f, .Shape = Wave::Square, .Attack = 0.003f, .Decay = beat * 0.25f});
+      s.Add(Tone{.Start = t,
+                 .Length = beat * 0.42f,
+                 .Frequency = Hz(root + (e % 2 ? 12 : 0)),
+                 .Amplitude = 0.28f,
+                 .Shape = Wave::Square,
+                 .Attack = 0.003f,
+                 .Decay = beat * 0.25f});
       s.Add(Noise{.Start = t, .Length = 0.04f, .Amplitude = 0.12f, .Cutoff = 9000, .Attack = 0.001f, .Decay = 0.01f});
     }
     for (int b = 0; b < 4; ++b) {
       float t = (bar * 4 + b) * beat;
       if (b % 2 == 0) {
-        s.Add(Tone{.Start = t, .Length = 0.18f, .Frequency = 150, .FrequencyEnd = 45, .Amplitude = 0.7f, .Attack = 0.001f, .Decay = 0.06f});
+        s.Add(Tone{.Start = t,
+                   .Length = 0.18f,
+                   .Frequency = 150,
+                   .FrequencyEnd = 45,
+                   .Amplitude = 0.7f,
+                   .Attack = 0.001f,
+                   .Decay = 0.06f});
       } else {
         s.Add(Noise{.Start = t, .Length = 0.16f, .Amplitude = 0.5f, .Cutoff = 3500, .Attack = 0.001f, .Decay = 0.05f});
-        s.Add(Tone{.Start = t, .Length = 0.1f, .Frequency = 210, .FrequencyEnd = 160, .Amplitude = 0.25f, .Shape = Wave::Triangle, .Attack = 0.001f, .Decay = 0.03f});
+        s.Add(Tone{.Start = t,
+                   .Length = 0.1f,
+                   .Frequency = 210,
+                   .FrequencyEnd = 160,
+                   .Amplitude = 0.25f,
+                   .Shape = Wave::Triangle,
+                   .Attack = 0.001f,
+                   .Decay = 0.03f});
       }
     }
   }
-  Melody(s,
-         {{69, .5f}, {72, .5f}, {76, 1}, {74, .5f}, {72, .5f}, {71, 1},
-          {69, .5f}, {72, .5f}, {77, 1}, {76, 1}, {72, 1},
-          {72, .5f}, {76, .5f}, {79, 1}, {77, .5f}, {76, .5f}, {74, 1},
-          {71, 1}, {74, 1}, {79, 1.5f}, {76, .5f}},
+  Melody(s, {{69, .5f}, {72, .5f}, {76, 1}, {74, .5f}, {72, .5f}, {71, 1},    {69, .5f},
+             {72, .5f}, {77, 1},   {76, 1}, {72, 1},   {72, .5f}, {76, .5f},  {79, 1},
+             {77, .5f}, {76, .5f}, {74, 1}, {71, 1},   {74, 1},   {79, 1.5f}, {76, .5f}},
          beat, Wave::Square, 0.3f);
   return s.Finish(MUSIC_PEAK);
 }

@@ -20,8 +20,8 @@ std::map<std::string, Engine::AudioClipRef, std::less<>>& Cache() {
 
 const std::vector<std::string_view>& SoundBank::Names() {
   static const std::vector<std::string_view> names = {
-      "click", "cannon_shot", "impact", "coin", "tick", "whoosh", "explosion", "hit",
-      "death", "build_place", "win", "lose", "warning", "music_menu", "music_battle",
+      "click", "cannon_shot", "impact", "coin", "tick",    "whoosh",     "explosion",    "hit",
+      "death", "build_place", "win",    "lose", "warning", "music_menu", "music_battle",
   };
   return names;
 }

@@ -14,21 +14,28 @@ float Note(int midi) { return Synth::NoteFrequency(midi); }
 
 std::vector<float> Click() {
   Synth s(RATE, 0.06f);
-  s.Add(Tone{.Length = 0.05f, .Frequency = 1800, .FrequencyEnd = 1100, .Amplitude = 0.6f, .Attack = 0.001f, .Decay = 0.012f});
+  s.Add(Tone{
+      .Length = 0.05f, .Frequency = 1800, .FrequencyEnd = 1100, .Amplitude = 0.6f, .Attack = 0.001f, .Decay = 0.012f});
   s.Add(Noise{.Length = 0.02f, .Amplitude = 0.25f, .Cutoff = 6000, .Attack = 0.001f, .Decay = 0.005f});
   return s.Finish(0.6f);
 }
 
 std::vector<float> Tick() {
   Synth s(RATE, 0.08f);
-  s.Add(Tone{.Length = 0.07f, .Frequency = 1250, .Amplitude = 0.6f, .Shape = Wave::Triangle, .Attack = 0.001f, .Decay = 0.015f});
+  s.Add(Tone{.Length = 0.07f,
+             .Frequency = 1250,
+             .Amplitude = 0.6f,
+             .Shape = Wave::Triangle,
+             .Attack = 0.001f,
+             .Decay = 0.015f});
   s.Add(Tone{.Length = 0.04f, .Frequency = 2500, .Amplitude = 0.2f, .Attack = 0.001f, .Decay = 0.008f});
   return s.Finish(0.6f);
 }
 
 std::vector<float> CannonShot() {
   Synth s(RATE, 0.8f);
-  s.Add(Tone{.Length = 0.6f, .Frequency = 110, .FrequencyEnd = 38, .Amplitude = 0.9f, .Attack = 0.002f, .Decay = 0.16f});
+  s.Add(
+      Tone{.Length = 0.6f, .Frequency = 110, .FrequencyEnd = 38, .Amplitude = 0.9f, .Attack = 0.002f, .Decay = 0.16f});
   s.Add(Noise{.Length = 0.75f, .Amplitude = 1.f, .Cutoff = 2400, .CutoffEnd = 250, .Attack = 0.001f, .Decay = 0.14f});
   s.Add(Noise{.Length = 0.05f, .Amplitude = 0.4f, .Cutoff = 8000, .Attack = 0.0005f, .Decay = 0.01f});
   return s.Finish(EFFECT_PEAK);
@@ -36,15 +43,27 @@ std::vector<float> CannonShot() {
 
 std::vector<float> Impact() {
   Synth s(RATE, 0.3f);
-  s.Add(Tone{.Length = 0.28f, .Frequency = 170, .FrequencyEnd = 55, .Amplitude = 0.9f, .Attack = 0.001f, .Decay = 0.07f});
+  s.Add(
+      Tone{.Length = 0.28f, .Frequency = 170, .FrequencyEnd = 55, .Amplitude = 0.9f, .Attack = 0.001f, .Decay = 0.07f});
   s.Add(Noise{.Length = 0.15f, .Amplitude = 0.7f, .Cutoff = 1500, .CutoffEnd = 300, .Attack = 0.001f, .Decay = 0.04f});
   return s.Finish(EFFECT_PEAK);
 }
 
 std::vector<float> Coin() {
   Synth s(RATE, 0.42f);
-  s.Add(Tone{.Length = 0.08f, .Frequency = Note(83), .Amplitude = 0.5f, .Shape = Wave::Square, .Attack = 0.002f, .Decay = 0.2f});
-  s.Add(Tone{.Start = 0.07f, .Length = 0.34f, .Frequency = Note(88), .Amplitude = 0.5f, .Shape = Wave::Square, .Attack = 0.002f, .Decay = 0.1f});
+  s.Add(Tone{.Length = 0.08f,
+             .Frequency = Note(83),
+             .Amplitude = 0.5f,
+             .Shape = Wave::Square,
+             .Attack = 0.002f,
+             .Decay = 0.2f});
+  s.Add(Tone{.Start = 0.07f,
+             .Length = 0.34f,
+             .Frequency = Note(88),
+             .Amplitude = 0.5f,
+             .Shape = Wave::Square,
+             .Attack = 0.002f,
+             .Decay = 0.1f});
   return s.Finish(0.6f);
 }
 
@@ -68,22 +87,50 @@ std::vector<float> Explosion() {
 std::vector<float> Hit() {
   Synth s(RATE, 0.2f);
   s.Add(Noise{.Length = 0.12f, .Amplitude = 0.8f, .Cutoff = 2600, .CutoffEnd = 800, .Attack = 0.001f, .Decay = 0.03f});
-  s.Add(Tone{.Length = 0.18f, .Frequency = 320, .FrequencyEnd = 140, .Amplitude = 0.7f, .Shape = Wave::Triangle, .Attack = 0.001f, .Decay = 0.045f});
+  s.Add(Tone{.Length = 0.18f,
+             .Frequency = 320,
+             .FrequencyEnd = 140,
+             .Amplitude = 0.7f,
+             .Shape = Wave::Triangle,
+             .Attack = 0.001f,
+             .Decay = 0.045f});
   return s.Finish(0.7f);
 }
 
 std::vector<float> Death() {
   Synth s(RATE, 0.65f);
-  s.Add(Tone{.Length = 0.6f, .Frequency = 620, .FrequencyEnd = 140, .Amplitude = 0.6f, .Shape = Wave::Triangle, .Attack = 0.005f, .Decay = 0.3f, .VibratoDepth = 0.4f, .VibratoRate = 11});
-  s.Add(Tone{.Length = 0.5f, .Frequency = 310, .FrequencyEnd = 70, .Amplitude = 0.25f, .Shape = Wave::Square, .Attack = 0.005f, .Decay = 0.2f});
+  s.Add(Tone{.Length = 0.6f,
+             .Frequency = 620,
+             .FrequencyEnd = 140,
+             .Amplitude = 0.6f,
+             .Shape = Wave::Triangle,
+             .Attack = 0.005f,
+             .Decay = 0.3f,
+             .VibratoDepth = 0.4f,
+             .VibratoRate = 11});
+  s.Add(Tone{.Length = 0.5f,
+             .Frequency = 310,
+             .FrequencyEnd = 70,
+             .Amplitude = 0.25f,
+             .Shape = Wave::Square,
+             .Attack = 0.005f,
+             .Decay = 0.2f});
   return s.Finish(0.7f);
 }
 
 std::vector<float> BuildPlace() {
   Synth s(RATE, 0.34f);
-  s.Add(Tone{.Length = 0.16f, .Frequency = 230, .FrequencyEnd = 110, .Amplitude = 0.8f, .Attack = 0.001f, .Decay = 0.05f});
-  s.Add(Tone{.Length = 0.03f, .Frequency = 900, .Amplitude = 0.3f, .Shape = Wave::Triangle, .Attack = 0.001f, .Decay = 0.01f});
-  s.Add(Tone{.Start = 0.09f, .Length = 0.24f, .Frequency = 180, .FrequencyEnd = 90, .Amplitude = 0.6f, .Attack = 0.001f, .Decay = 0.06f});
+  s.Add(Tone{
+      .Length = 0.16f, .Frequency = 230, .FrequencyEnd = 110, .Amplitude = 0.8f, .Attack = 0.001f, .Decay = 0.05f});
+  s.Add(Tone{
+      .Length = 0.03f, .Frequency = 900, .Amplitude = 0.3f, .Shape = Wave::Triangle, .Attack = 0.001f, .Decay = 0.01f});
+  s.Add(Tone{.Start = 0.09f,
+             .Length = 0.24f,
+             .Frequency = 180,
+             .FrequencyEnd = 90,
+             .Amplitude = 0.6f,
+             .Attack = 0.001f,
+             .Decay = 0.06f});
   s.Add(Noise{.Start = 0.09f, .Length = 0.06f, .Amplitude = 0.3f, .Cutoff = 1800, .Attack = 0.001f, .Decay = 0.015f});
   return s.Finish(EFFECT_PEAK);
 }
@@ -94,8 +141,21 @@ std::vector<float> Win() {
   for (int i = 0; i < 4; ++i) {
     float start = 0.12f * i;
     float length = i == 3 ? 1.4f - start : 0.3f;
-    s.Add(Tone{.Start = start, .Length = length, .Frequency = Note(notes[i]), .Amplitude = 0.4f, .Shape = Wave::Square, .Attack = 0.004f, .Decay = i == 3 ? 0.45f : 0.12f, .VibratoDepth = i == 3 ? 0.15f : 0.f});
-    s.Add(Tone{.Start = start, .Length = length, .Frequency = Note(notes[i] - 12), .Amplitude = 0.3f, .Shape = Wave::Triangle, .Attack = 0.004f, .Decay = i == 3 ? 0.5f : 0.15f});
+    s.Add(Tone{.Start = start,
+               .Length = length,
+               .Frequency = Note(notes[i]),
+               .Amplitude = 0.4f,
+               .Shape = Wave::Square,
+               .Attack = 0.004f,
+               .Decay = i == 3 ? 0.45f : 0.12f,
+               .VibratoDepth = i == 3 ? 0.15f : 0.f});
+    s.Add(Tone{.Start = start,
+               .Length = length,
+               .Frequency = Note(notes[i] - 12),
+               .Amplitude = 0.3f,
+               .Shape = Wave::Triangle,
+               .Attack = 0.004f,
+               .Decay = i == 3 ? 0.5f : 0.15f});
   }
   return s.Finish(0.7f);
 }
@@ -106,8 +166,21 @@ std::vector<float> Lose() {
   for (int i = 0; i < 4; ++i) {
     float start = 0.28f * i;
     float length = i == 3 ? 1.6f - start : 0.3f;
-    s.Add(Tone{.Start = start, .Length = length, .Frequency = Note(notes[i]), .Amplitude = 0.5f, .Shape = Wave::Triangle, .Attack = 0.01f, .Decay = i == 3 ? 0.4f : 0.2f, .VibratoDepth = i == 3 ? 0.3f : 0.f, .VibratoRate = 4.5f});
-    s.Add(Tone{.Start = start, .Length = length, .Frequency = Note(notes[i] - 24), .Amplitude = 0.35f, .Attack = 0.01f, .Decay = i == 3 ? 0.5f : 0.25f});
+    s.Add(Tone{.Start = start,
+               .Length = length,
+               .Frequency = Note(notes[i]),
+               .Amplitude = 0.5f,
+               .Shape = Wave::Triangle,
+               .Attack = 0.01f,
+               .Decay = i == 3 ? 0.4f : 0.2f,
+               .VibratoDepth = i == 3 ? 0.3f : 0.f,
+               .VibratoRate = 4.5f});
+    s.Add(Tone{.Start = start,
+               .Length = length,
+               .Frequency = Note(notes[i] - 24),
+               .Amplitude = 0.35f,
+               .Attack = 0.01f,
+               .Decay = i == 3 ? 0.5f : 0.25f});
   }
   return s.Finish(0.7f);
 }
@@ -115,7 +188,13 @@ std::vector<float> Lose() {
 std::vector<float> Warning() {
   Synth s(RATE, 0.5f);
   for (float start : {0.f, 0.22f})
-    s.Add(Tone{.Start = start, .Length = 0.16f, .Frequency = 880, .Amplitude = 0.5f, .Shape = Wave::Square, .Attack = 0.004f, .Decay = 0.f});
+    s.Add(Tone{.Start = start,
+               .Length = 0.16f,
+               .Frequency = 880,
+               .Amplitude = 0.5f,
+               .Shape = Wave::Square,
+               .Attack = 0.004f,
+               .Decay = 0.f});
   return s.Finish(0.5f);
 }
 

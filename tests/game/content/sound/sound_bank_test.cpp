@@ -1,10 +1,11 @@
+#include "game/content/sound/sound_bank.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/content/sound/sound_bank.h"
 
 using Project::Content::SoundBank;
 
