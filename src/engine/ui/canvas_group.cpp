@@ -32,19 +32,14 @@ float CanvasGroup::EffectiveAlpha(const GameObject& go) {
   return alpha;
 }
 
-bool CanvasGroup::AllowsRaycasts(const GameObject& go) {
-  bool allowed = true;
-  ForEachGroup(go, [&](const CanvasGroup& g) {
-    allowed = g._blocksRaycasts;
-    return allowed;
-  });
-  return allowed;
-}
+bool CanvasGroup::AllowsRaycasts(const GameObject& go) { return EveryGroup(go, &CanvasGroup::_blocksRaycasts); }
 
-bool CanvasGroup::AllowsInteraction(const GameObject& go) {
+bool CanvasGroup::AllowsInteraction(const GameObject& go) { return EveryGroup(go, &CanvasGroup::_interactable); }
+
+bool CanvasGroup::EveryGroup(const GameObject& go, bool CanvasGroup::*flag) {
   bool allowed = true;
   ForEachGroup(go, [&](const CanvasGroup& g) {
-    allowed = g._interactable;
+    allowed = g.*flag;
     return allowed;
   });
   return allowed;

@@ -31,6 +31,9 @@ class CanvasGroup : public Component {
   static bool AllowsInteraction(const GameObject& go);
 
  private:
+  /// True when `flag` is set on every enabled group at and above the object.
+  static bool EveryGroup(const GameObject& go, bool CanvasGroup::*flag);
+
   float _alpha = 1.f;
   bool _interactable = true;
   bool _blocksRaycasts = true;

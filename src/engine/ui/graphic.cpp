@@ -27,11 +27,8 @@ bool Graphic::HitTest(Vector2 screenPoint) const {
   if (!rt || !canvas) return false;
   Vector2 world;
   if (!canvas->ScreenToWorld(screenPoint, world)) return false;
-  rt->SyncTransform();
-  Affine2 m = GetTransform().LocalToWorld();
-  if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;  // scaled to nothing
-  Vector2 local = m.Inverse().Apply(world);
-  return rt->GetRect().Contains(local) && IsRaycastLocationValid(local);
+  Vector2 local;
+  return rt->WorldToLocal(world, local) && rt->GetRect().Contains(local) && IsRaycastLocationValid(local);
 }
 
 }  // namespace Engine

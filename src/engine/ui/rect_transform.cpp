@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
@@ -170,6 +171,14 @@ Rect RectTransform::CanvasRect() const {
     for (Vector2& p : corners) p = inv.Apply(p);
   }
   return Bounds(corners);
+}
+
+bool RectTransform::WorldToLocal(Vector2 world, Vector2& local) const {
+  SyncTransform();
+  Affine2 m = GetTransform().LocalToWorld();
+  if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;
+  local = m.Inverse().Apply(world);
+  return true;
 }
 
 Vector2 RectTransform::WorldPosition() const {

@@ -52,6 +52,8 @@ class RectTransform : public Component {
   Rect ScreenRect() const;
   /// Bounds in the root canvas's local units (its centre at the origin).
   Rect CanvasRect() const;
+  /// World point -> this element's local space; false when it is scaled to nothing.
+  bool WorldToLocal(Vector2 world, Vector2& local) const;
   /// Pivot position in world space (brings the Transform up to date first).
   Vector2 WorldPosition() const;
 

@@ -1,7 +1,5 @@
 #include "engine/ui/rect_transform_utility.h"
 
-#include <cmath>
-
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -26,12 +24,7 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                               const Camera* camera, Vector2& localPoint) {
   Vector2 world;
-  if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
-  rect.SyncTransform();
-  Affine2 m = rect.GetTransform().LocalToWorld();
-  if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;
-  localPoint = m.Inverse().Apply(world);
-  return true;
+  return ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world) && rect.WorldToLocal(world, localPoint);
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {
@@ -58,11 +51,7 @@ bool RectTransformUtility::TransformPointBetween(const RectTransform& from, Vect
     Vector2 screen = fromCanvas ? fromCanvas->WorldToScreen(world) : world;
     if (!ScreenPointToWorldPointInRectangle(to, screen, nullptr, targetWorld)) return false;
   }
-  to.SyncTransform();
-  Affine2 m = to.GetTransform().LocalToWorld();
-  if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;
-  result = m.Inverse().Apply(targetWorld);
-  return true;
+  return to.WorldToLocal(targetWorld, result);
 }
 
 bool RectTransformUtility::ElementPositionIn(const RectTransform& element, const RectTransform& target, Vector2& result) {

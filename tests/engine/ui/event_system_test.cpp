@@ -12,10 +12,14 @@ using Log = std::vector<std::string>;
 
 class EventSystemTest : public UITest {
  protected:
+  /// A button on an image that counts its clicks; tints switch without a fade.
   Button* MakeButton(GameObject* parent, const std::string& name, const RectSpec& spec, int* clicks) {
     UIImage* image = MakeImage(parent, name, spec);
     auto* button = image->GetGameObject().AddComponent<Button>();
     button->OnClick().Add([clicks] { ++*clicks; });
+    ColorBlock instant;
+    instant.FadeDuration = 0;
+    button->SetColors(instant);
     return button;
   }
 };
@@ -103,9 +107,7 @@ TEST_F(EventSystemTest, DragBeginOnAParentCancelsTheButtonClick) {
 TEST_F(EventSystemTest, CanvasGroupsBlockOrPassHitsAndGateInteraction) {
   int clicks = 0;
   Button* button = MakeButton(canvasObject, "Button", {}, &clicks);
-  ColorBlock colors;
-  colors.FadeDuration = 0;
-  button->SetColors(colors);
+  const ColorBlock& colors = button->Colors();
   UIImage* cover = MakeImage(canvasObject, "Cover", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
   auto* coverGroup = cover->GetGameObject().AddComponent<CanvasGroup>();
   Vector2 at = CenterOf(*button);
@@ -192,9 +194,7 @@ TEST_F(EventSystemTest, PointerOverUIFollowsTheEventSystemAndRaycastTargets) {
 TEST_F(EventSystemTest, MouseHoverHighlightsAndPressTintsAButton) {
   int clicks = 0;
   Button* button = MakeButton(canvasObject, "Button", {}, &clicks);
-  ColorBlock colors;
-  colors.FadeDuration = 0;
-  button->SetColors(colors);
+  const ColorBlock& colors = button->Colors();
   Graphic* g = button->TargetGraphic();
   ScriptedInput::MouseMove(CenterOf(*button));
   Frames(2);

@@ -47,13 +47,6 @@ class RecordingRenderer : public NullRenderer {
   bool _clipped = false;
 };
 
-void ExpectRect(const Rect& got, const Rect& want) {
-  EXPECT_NEAR(got.x, want.x, 1e-3f);
-  EXPECT_NEAR(got.y, want.y, 1e-3f);
-  EXPECT_NEAR(got.width, want.width, 1e-3f);
-  EXPECT_NEAR(got.height, want.height, 1e-3f);
-}
-
 struct FillCase {
   const char* Name;
   FillMethod Method;

@@ -8,13 +8,6 @@ using namespace Engine;
 
 namespace {
 
-void ExpectRect(const Rect& got, const Rect& want) {
-  EXPECT_NEAR(got.x, want.x, 1e-3f);
-  EXPECT_NEAR(got.y, want.y, 1e-3f);
-  EXPECT_NEAR(got.width, want.width, 1e-3f);
-  EXPECT_NEAR(got.height, want.height, 1e-3f);
-}
-
 struct ScaleCase {
   Vector2 Window;
   float Match;

@@ -22,6 +22,13 @@ namespace Engine {
 
 inline void PrintTo(const Vector2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
 
+inline void ExpectRect(const Rect& got, const Rect& want) {
+  EXPECT_NEAR(got.x, want.x, 1e-3f);
+  EXPECT_NEAR(got.y, want.y, 1e-3f);
+  EXPECT_NEAR(got.width, want.width, 1e-3f);
+  EXPECT_NEAR(got.height, want.height, 1e-3f);
+}
+
 /// Where and how big an element is inside its parent.
 struct RectSpec {
   Vector2 AnchorMin{0.5f, 0.5f};
