@@ -118,22 +118,22 @@ bool StandInPlayer::StillPlaying(MatchPhase phase) const {
 }
 
 Engine::Sequence StandInPlayer::PlayPhase(MatchPhase phase) {
+  // The phase hands out its moves after announcing itself: look only once it has.
+  co_await Engine::WaitSeconds(_moveInterval);
   while (StillPlaying(phase)) {
-    co_await Engine::WaitSeconds(_moveInterval);
-    if (!StillPlaying(phase)) co_return;
     if (phase == MatchPhase::PlayerDefense) {
       _battle.Hand->UseMove();
-      continue;
+    } else if (_battle.PlayerCannon && _battle.PlayerCannon->Load()) {
+      co_await Engine::WaitSeconds(AIM_TIME);
+      if (!_battle.PlayerCannon || !_battle.Hand) co_return;
+      // An attack move is spent when the cannon fires.
+      _battle.PlayerCannon->Fire(_unitsPerShot);
+      _battle.Hand->UseMove();
+      co_await Engine::WaitUntil([cannon = _battle.PlayerCannon] {
+        return !cannon || cannon->CurrentState() == Combat::CannonState::Empty;
+      });
     }
-    // An attack move is spent when the cannon fires.
-    if (!_battle.PlayerCannon || !_battle.PlayerCannon->Load()) continue;
-    co_await Engine::WaitSeconds(AIM_TIME);
-    if (!_battle.PlayerCannon || !_battle.Hand) co_return;
-    _battle.PlayerCannon->Fire(_unitsPerShot);
-    _battle.Hand->UseMove();
-    co_await Engine::WaitUntil([cannon = _battle.PlayerCannon] {
-      return !cannon || cannon->CurrentState() == Combat::CannonState::Empty;
-    });
+    co_await Engine::WaitSeconds(_moveInterval);
   }
 }
 
