@@ -3,6 +3,8 @@
 // The object's Transform stays the hierarchy and carries scale and rotation; this
 // component writes the Transform's local position from the anchored position, and
 // adopts moves made to the Transform directly (a tween of the local position).
+// A copy made by Instantiate keeps its template's layout under the new parent (the
+// position passed to Instantiate is not used): set the anchored position afterwards.
 // Units are canvas units: screen pixels divided by the canvas scale factor for an
 // overlay canvas, world units for a world-space canvas.
 #include <array>

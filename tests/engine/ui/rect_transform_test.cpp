@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/prefab.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "ui_test_fixture.h"
@@ -100,6 +101,26 @@ TEST_F(UITest, MovingTheTransformMovesTheAnchoredPosition) {
   Screen::SetSize(540, 960);
   Canvas::ForceUpdateCanvases();
   ExpectRect(other->ScreenRect(), {50, 50, 150, 150});
+}
+
+TEST_F(UITest, InstantiatedTemplatesKeepTheirLayoutUnderTheNewParent) {
+  PrefabRef entry = Prefab::Create("Entry", [](GameObject& root) {
+    auto* rt = root.AddComponent<RectTransform>();
+    rt->SetAnchors({0, 1}, {0, 1});
+    rt->SetPivot({0, 1});
+    rt->SetSizeDelta({120, 40});
+    rt->SetAnchoredPosition({10, -10});
+    root.AddComponent<UIImage>();
+  });
+  RectTransform* list = MakeRect(canvasObject, "List", {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {500, 500}});
+  GameObject* copy = Instantiate(entry, {0, 0}, 0, &list->GetTransform());
+  auto* rt = copy->GetComponent<RectTransform>();
+  EXPECT_EQ(rt->AnchoredPosition(), (Vector2{10, -10}));
+  ExpectRect(rt->ScreenRect(), {110, 550, 120, 40});
+
+  // A copy of a live element, parented elsewhere, keeps its layout too.
+  GameObject* again = Instantiate(*copy, {0, 0}, 0, &canvasObject->GetTransform());
+  ExpectRect(again->GetComponent<RectTransform>()->ScreenRect(), {10, 1870, 120, 40});
 }
 
 TEST_F(UITest, ScreenPointsConvertToRectanglesAndAcrossCanvases) {
