@@ -186,6 +186,9 @@ void EventSystem::Move(PointerState& p) {
     bool past = (d.Position - d.PressPosition).SqrMagnitude() >= threshold * threshold;
     if (!d.UseDragThreshold || past) {
       ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+      // A begin handler may hand the gesture to another object (a list entry to its scroll view).
+      if (GameObject* handedTo = d.PointerDrag.Get(); handedTo && handedTo != drag)
+        ExecuteEvents::Execute<IBeginDragHandler>(handedTo, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
       d.Dragging = true;
       // The press turned into a drag: no click, and a separate press target hears the release now.
       d.EligibleForClick = false;

@@ -29,7 +29,9 @@ struct PointerEventData {
   Handle<GameObject> PointerEnter;     ///< The object under the pointer (the hit itself).
   Handle<GameObject> PointerPress;     ///< The object that took the press (down or click handler).
   Handle<GameObject> RawPointerPress;  ///< The object hit at the press.
-  Handle<GameObject> PointerDrag;      ///< The object receiving drag events (the dragged object).
+  /// The object receiving drag events (the dragged object). A begin-drag handler may set it to
+  /// another object, which then gets the begin and every later drag event of the gesture.
+  Handle<GameObject> PointerDrag;
   RaycastResult PointerCurrentRaycast;
   RaycastResult PointerPressRaycast;
   std::vector<Handle<GameObject>> Hovered;  ///< The hovered object and its ancestors, deepest first.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "ui_test_fixture.h"
@@ -102,6 +104,45 @@ TEST_F(EventSystemTest, DragBeginOnAParentCancelsTheButtonClick) {
   Feed(0, at, PointerAction::Down);
   Feed(0, at, PointerAction::Up);
   EXPECT_EQ(clicks, 1);
+}
+
+/// A list entry that hands vertical drags to the list it sits in.
+class VerticalHandOff : public Component, public IBeginDragHandler, public IDragHandler {
+ public:
+  explicit VerticalHandOff(std::vector<std::string>* log) : _log(log) {}
+  void OnBeginDrag(PointerEventData& e) override {
+    Vector2 moved = e.Position - e.PressPosition;
+    if (std::fabs(moved.y) > std::fabs(moved.x)) {
+      e.PointerDrag = Handle<GameObject>(&GetTransform().Parent()->GetGameObject());
+      return;
+    }
+    _log->push_back("begin:" + GetGameObject().Name());
+  }
+  void OnDrag(PointerEventData&) override { _log->push_back("drag:" + GetGameObject().Name()); }
+
+ private:
+  std::vector<std::string>* _log;
+};
+
+TEST_F(EventSystemTest, ABeginDragHandlerCanHandTheGestureToAnotherObject) {
+  UIImage* list = MakeImage(canvasObject, "List", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {800, 800}});
+  list->GetGameObject().AddComponent<EventRecorder>(&events);
+  UIImage* card = MakeImage(&list->GetGameObject(), "Card");
+  card->GetGameObject().AddComponent<VerticalHandOff>(&events);
+  Vector2 at = CenterOf(*card);
+
+  Feed(0, at, PointerAction::Down);
+  Feed(0, at + Vector2{0, 30}, PointerAction::Move);
+  Feed(0, at + Vector2{0, 60}, PointerAction::Up);
+  EXPECT_EQ(events, (Log{"enter:List", "down:List", "begin:List", "drag:List", "drag:List", "up:List", "drop(List):List",
+                         "end:List", "exit:List"}));
+
+  // Kept by the card: the list, which took the press, hears the release when the drag begins.
+  events.clear();
+  Feed(0, at, PointerAction::Down);
+  Feed(0, at + Vector2{30, 0}, PointerAction::Move);
+  Feed(0, at + Vector2{30, 0}, PointerAction::Up);
+  EXPECT_EQ(events, (Log{"enter:List", "down:List", "begin:Card", "up:List", "drag:Card", "drop(Card):List", "exit:List"}));
 }
 
 TEST_F(EventSystemTest, CanvasGroupsBlockOrPassHitsAndGateInteraction) {
