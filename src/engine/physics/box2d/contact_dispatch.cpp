@@ -1,0 +1,96 @@
+#include "engine/physics/box2d/contact_dispatch.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/box2d/physics_world.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/collision2d.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace Engine {
+namespace {
+
+template <typename T>
+T* Resolve(ObjectId id) {
+  return static_cast<T*>(Object::Lookup(id));
+}
+
+// Index loop with fresh lookups: a callback may add components, or (through an
+// immediate scene load) free objects; the walk stops when the target is gone.
+template <typename Fn>
+void ForEachComponent(GameObject* go, ObjectId other, Fn fn) {
+  if (!go) return;
+  ObjectId self = go->Id();
+  for (size_t i = 0;; ++i) {
+    auto* g = Resolve<GameObject>(self);
+    if (!g || !Object::Lookup(other)) return;
+    const auto& comps = g->Components();
+    if (i >= comps.size()) return;
+    fn(*comps[i]);
+  }
+}
+
+void DeliverSide(const ContactEvent& e, bool sideA) {
+  ObjectId selfId = sideA ? e.ColliderA : e.ColliderB;
+  ObjectId otherId = sideA ? e.ColliderB : e.ColliderA;
+  auto* self = Resolve<Collider2D>(selfId);
+  auto* other = Resolve<Collider2D>(otherId);
+  if (!self || !other) return;
+  auto* selfBody = Resolve<Rigidbody2D>(sideA ? e.BodyA : e.BodyB);
+  GameObject* selfGo = &self->GetGameObject();
+  GameObject* bodyGo = selfBody ? &selfBody->GetGameObject() : nullptr;
+  if (bodyGo == selfGo) bodyGo = nullptr;
+
+  if (e.Trigger) {
+    auto send = [&](Component& c) {
+      switch (e.Type) {
+        case ContactEvent::Kind::Enter: ComponentDispatch::TriggerEnter(c, *other); break;
+        case ContactEvent::Kind::Stay: ComponentDispatch::TriggerStay(c, *other); break;
+        case ContactEvent::Kind::Exit: ComponentDispatch::TriggerExit(c, *other); break;
+      }
+    };
+    ForEachComponent(selfGo, otherId, send);
+    ForEachComponent(bodyGo, otherId, send);
+    return;
+  }
+
+  Collision2D col;
+  col.Collider = other;
+  col.Rigidbody = Resolve<Rigidbody2D>(sideA ? e.BodyB : e.BodyA);
+  col.OwnCollider = self;
+  col.OwnRigidbody = selfBody;
+  col.RelativeVelocity = sideA ? e.VelocityB - e.VelocityA : e.VelocityA - e.VelocityB;
+  col.ContactCount = e.PointCount;
+  // Recorded normals point from A to B; each side is told the one pointing at itself.
+  Vector2 normal = sideA ? -e.Normal : e.Normal;
+  for (int i = 0; i < e.PointCount; ++i) {
+    auto k = static_cast<size_t>(i);
+    col.Contacts[k] = {e.Points[k], normal, e.Separations[k]};
+  }
+  auto send = [&](Component& c) {
+    switch (e.Type) {
+      case ContactEvent::Kind::Enter: ComponentDispatch::CollisionEnter(c, col); break;
+      case ContactEvent::Kind::Stay: ComponentDispatch::CollisionStay(c, col); break;
+      case ContactEvent::Kind::Exit: ComponentDispatch::CollisionExit(c, col); break;
+    }
+  };
+  ForEachComponent(selfGo, otherId, send);
+  ForEachComponent(bodyGo, otherId, send);
+}
+
+}  // namespace
+
+void DispatchContacts(std::vector<ContactEvent>& events) {
+  PhysicsWorld& world = PhysicsWorld::Get();
+  for (size_t i = 0; i < events.size(); ++i) {
+    const ContactEvent e = events[i];
+    auto* a = Resolve<Collider2D>(e.ColliderA);
+    auto* b = Resolve<Collider2D>(e.ColliderB);
+    if (!a || !b) continue;
+    if (e.Type != ContactEvent::Kind::Exit && (!world.FixtureOf(*a) || !world.FixtureOf(*b))) continue;
+    DeliverSide(e, true);
+    DeliverSide(e, false);
+  }
+  events.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#include "engine/physics/box2d/contact_listener.h"
+
+#include <algorithm>
+
+#include "engine/physics/box2d/b2_convert.h"
+#include "engine/physics/box2d/physics_world.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace Engine {
+namespace {
+
+void Identify(ContactEvent& e, b2Fixture& a, b2Fixture& b) {
+  e.ColliderA = ColliderOf(&a)->Id();
+  e.ColliderB = ColliderOf(&b)->Id();
+  Rigidbody2D* ra = RigidbodyOf(a.GetBody());
+  Rigidbody2D* rb = RigidbodyOf(b.GetBody());
+  e.BodyA = ra ? ra->Id() : ObjectId{};
+  e.BodyB = rb ? rb->Id() : ObjectId{};
+}
+
+}  // namespace
+
+void ContactRecorder::BeginContact(b2Contact* contact) {
+  _began.push_back(contact);
+  Record(_events, ContactEvent::Kind::Enter, *contact);
+}
+
+void ContactRecorder::EndContact(b2Contact* contact) { Record(_events, ContactEvent::Kind::Exit, *contact); }
+
+void ContactRecorder::Record(std::vector<ContactEvent>& out, ContactEvent::Kind kind, b2Contact& contact) {
+  b2Fixture& fa = *contact.GetFixtureA();
+  b2Fixture& fb = *contact.GetFixtureB();
+  ContactEvent& e = out.emplace_back();
+  e.Type = kind;
+  e.Trigger = fa.IsSensor() || fb.IsSensor();
+  Identify(e, fa, fb);
+  b2Body& ba = *fa.GetBody();
+  b2Body& bb = *fb.GetBody();
+  if (!e.Trigger && kind != ContactEvent::Kind::Exit && contact.GetManifold()->pointCount > 0) {
+    b2WorldManifold wm;
+    contact.GetWorldManifold(&wm);
+    int n = std::min(contact.GetManifold()->pointCount, 2);
+    e.PointCount = static_cast<uint8_t>(n);
+    e.Normal = FromB2(wm.normal);
+    for (int i = 0; i < n; ++i) {
+      e.Points[static_cast<size_t>(i)] = FromB2(wm.points[i]);
+      e.Separations[static_cast<size_t>(i)] = wm.separations[i];
+    }
+    e.VelocityA = FromB2(ba.GetLinearVelocityFromWorldPoint(wm.points[0]));
+    e.VelocityB = FromB2(bb.GetLinearVelocityFromWorldPoint(wm.points[0]));
+    return;
+  }
+  e.VelocityA = FromB2(ba.GetLinearVelocity());
+  e.VelocityB = FromB2(bb.GetLinearVelocity());
+}
+
+void ContactRecorder::RecordPair(std::vector<ContactEvent>& out, ContactEvent::Kind kind, b2Fixture& a, b2Fixture& b) {
+  ContactEvent& e = out.emplace_back();
+  e.Type = kind;
+  e.Trigger = true;
+  Identify(e, a, b);
+  e.VelocityA = FromB2(a.GetBody()->GetLinearVelocity());
+  e.VelocityB = FromB2(b.GetBody()->GetLinearVelocity());
+}
+
+bool ContactFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) { return _world.ShouldCollide(*ColliderOf(a), *ColliderOf(b)); }
+
+}  // namespace Engine

@@ -1,0 +1,484 @@
+#include "engine/physics/box2d/physics_world.h"
+
+#include <algorithm>
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/physics/box2d/b2_convert.h"
+#include "engine/physics/box2d/contact_dispatch.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics_settings.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace Engine {
+namespace {
+
+constexpr int VELOCITY_ITERATIONS = 8;
+constexpr int POSITION_ITERATIONS = 3;
+
+b2BodyType ToB2Type(RigidbodyType2D t) {
+  switch (t) {
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: return b2_staticBody;
+    default: return b2_dynamicBody;
+  }
+}
+
+}  // namespace
+
+// Versions only ever grow, so their sum over a chain changes whenever any transform
+// of the chain (or the chain itself, through a reparent) changes.
+unsigned PhysicsWorld::ChainVersion(const Transform* t, const Transform* stop) {
+  unsigned v = 0;
+  for (; t && t != stop; t = t->Parent()) v += t->Version();
+  return v;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+  // Never destroyed: its frame hooks outlive any exit order.
+  static PhysicsWorld* world = new PhysicsWorld;
+  return *world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+  MakeWorld();
+  FrameLoop::OnPhysicsStep().Add([](float dt) { Get().Step(dt); });
+  FrameLoop::OnAfterFixedSteps().Add([] { Get().AfterFixedSteps(); });
+  World::OnReset().Add([] { Get().Reset(); });
+}
+
+void PhysicsWorld::MakeWorld() {
+  _world = std::make_unique<b2World>(ToB2(PhysicsSettings::Get().Gravity));
+  _world->SetContactListener(&_recorder);
+  _world->SetContactFilter(&_filter);
+  _world->SetAllowSleeping(true);
+}
+
+void PhysicsWorld::Reset() {
+  // Objects were torn down before this runs; anything still listed is forgotten.
+  for (BodySlot& s : _bodies) s.Owner->_slot = -1;
+  for (ColliderSlot& s : _colliders) s.Owner->_slot = -1;
+  _bodies.clear();
+  _colliders.clear();
+  _kinematicPairs.clear();
+  _deferred.clear();
+  _ignoredPairs.clear();
+  _kinematicBodies = 0;
+  _interpolatedBodies = 0;
+  _world->SetContactListener(nullptr);
+  _world.reset();
+  _events.clear();
+  _began.clear();
+  MakeWorld();
+}
+
+void PhysicsWorld::RunDeferred() {
+  if (_deferred.empty()) return;
+  auto list = std::move(_deferred);
+  _deferred.clear();
+  for (auto& fn : list) fn();
+}
+
+// ---------------------------------------------------------------- bodies
+
+b2Body* PhysicsWorld::BodyOf(const Rigidbody2D& rb) const {
+  return rb._slot >= 0 ? _bodies[static_cast<size_t>(rb._slot)].Body : nullptr;
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+  if (rb._slot >= 0 || DeferWhileStepping(rb, [this](Rigidbody2D& r) { AddBody(r); })) return;
+  Transform& xf = rb.GetTransform();
+  const Rigidbody2DDef& d = rb._def;
+  b2BodyDef bd;
+  bd.type = ToB2Type(d.BodyType);
+  bd.position = ToB2(xf.Position());
+  bd.angle = xf.Rotation() * Mathf::Deg2Rad;
+  bd.linearVelocity = ToB2(rb._velocity);
+  bd.angularVelocity = rb._angularVelocity * Mathf::Deg2Rad;
+  bd.linearDamping = d.LinearDrag;
+  bd.angularDamping = d.AngularDrag;
+  bd.gravityScale = d.GravityScale;
+  bd.fixedRotation = d.FreezeRotation;
+  bd.bullet = d.CollisionDetection == CollisionDetectionMode2D::Continuous;
+  bd.enabled = d.Simulated;
+  bd.userData.pointer = UserData(&rb);
+  b2Body* body = _world->CreateBody(&bd);
+  bool interpolate = d.Interpolation == RigidbodyInterpolation2D::Interpolate;
+  bool kinematic = bd.type == b2_kinematicBody;
+  _bodies.push_back({&rb, body, &xf, ChainVersion(&xf, nullptr), xf.LossyScale(), bd.position, bd.angle, bd.position, bd.angle,
+                     interpolate, kinematic});
+  rb._slot = static_cast<int>(_bodies.size()) - 1;
+  _interpolatedBodies += interpolate ? 1 : 0;
+  _kinematicBodies += kinematic ? 1 : 0;
+  // Colliders below that were static or on an ancestor's body now move with this one.
+  for (Collider2D* c : rb.GetGameObject().GetComponentsInChildren<Collider2D>(true)) {
+    if (c->_slot < 0) continue;
+    ColliderSlot& cs = _colliders[static_cast<size_t>(c->_slot)];
+    if (cs.Body != &rb && ResolveBody(*c) == &rb) Attach(cs, &rb);
+  }
+  ApplyMass(rb);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+  if (rb._slot < 0 || DeferWhileStepping(rb, [this](Rigidbody2D& r) { RemoveBody(r); })) return;
+  size_t index = static_cast<size_t>(rb._slot);
+  b2Body* body = _bodies[index].Body;
+  rb._velocity = FromB2(body->GetLinearVelocity());
+  rb._angularVelocity = body->GetAngularVelocity() * Mathf::Rad2Deg;
+  _interpolatedBodies -= _bodies[index].Interpolate ? 1 : 0;
+  _kinematicBodies -= _bodies[index].Kinematic ? 1 : 0;
+
+  // The fixtures go with the body; their colliders are re-homed below.
+  std::vector<Collider2D*> orphans;
+  for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+    FixtureGone(f);
+    Collider2D* c = ColliderOf(f);
+    _colliders[static_cast<size_t>(c->_slot)].Fixture = nullptr;
+    orphans.push_back(c);
+  }
+  WakeAround(*body);
+  _world->DestroyBody(body);
+  if (index + 1 != _bodies.size()) {
+    _bodies[index] = _bodies.back();
+    _bodies[index].Owner->_slot = static_cast<int>(index);
+  }
+  _bodies.pop_back();
+  rb._slot = -1;
+
+  for (Collider2D* c : orphans) {
+    ColliderSlot& cs = _colliders[static_cast<size_t>(c->_slot)];
+    cs.Body = nullptr;
+    cs.BodyXf = nullptr;
+    cs.OnBodyObject = false;
+    // A collider switching off with its object gets its own removal call next.
+    if (c->Enabled() && c->GetGameObject().ActiveInHierarchy()) Attach(cs, ResolveBody(*c));
+  }
+}
+
+void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
+  if (rb._slot < 0 || DeferWhileStepping(rb, [this](Rigidbody2D& r) { ApplyBodySettings(r); })) return;
+  BodySlot& s = _bodies[static_cast<size_t>(rb._slot)];
+  b2Body* b = s.Body;
+  const Rigidbody2DDef& d = rb._def;
+  b2BodyType type = ToB2Type(d.BodyType);
+  if (b->GetType() != type) b->SetType(type);
+  bool kinematic = type == b2_kinematicBody;
+  _kinematicBodies += (kinematic ? 1 : 0) - (s.Kinematic ? 1 : 0);
+  s.Kinematic = kinematic;
+  b->SetLinearDamping(d.LinearDrag);
+  b->SetAngularDamping(d.AngularDrag);
+  b->SetGravityScale(d.GravityScale);
+  b->SetFixedRotation(d.FreezeRotation);
+  b->SetBullet(d.CollisionDetection == CollisionDetectionMode2D::Continuous);
+  if (b->IsEnabled() != d.Simulated) b->SetEnabled(d.Simulated);
+  bool interpolate = d.Interpolation == RigidbodyInterpolation2D::Interpolate;
+  if (interpolate != s.Interpolate) {
+    _interpolatedBodies += interpolate ? 1 : -1;
+    s.Interpolate = interpolate;
+    s.PrevPosition = b->GetPosition();
+    s.PrevAngle = b->GetAngle();
+  }
+  ApplyMass(rb);
+}
+
+void PhysicsWorld::Teleport(Rigidbody2D& rb, Vector2 position, float radians) {
+  if (rb._slot < 0 || DeferWhileStepping(rb, [this, position, radians](Rigidbody2D& r) { Teleport(r, position, radians); })) return;
+  BodySlot& s = _bodies[static_cast<size_t>(rb._slot)];
+  b2Vec2 p = ToB2(position);
+  s.Body->SetTransform(p, radians);
+  if (s.Body->GetType() != b2_staticBody) s.Body->SetAwake(true);
+  else WakeAround(*s.Body);
+  s.PrevPosition = p;
+  s.PrevAngle = radians;
+  s.WrittenAngle = radians + 1.f;  // force the rotation write
+  WriteTransform(s, p, radians);
+}
+
+void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
+  if (rb._slot < 0) return;
+  b2Body* b = _bodies[static_cast<size_t>(rb._slot)].Body;
+  if (b->GetType() != b2_dynamicBody) return;
+  // Box2D spreads density over the shapes; scale that to the mass game code chose,
+  // keeping the centre and the shape of the inertia.
+  b->ResetMassData();
+  b2MassData md;
+  b->GetMassData(&md);
+  float mass = rb._def.Mass;
+  float centerTerm = b2Dot(md.center, md.center);
+  float inertiaAtCenter = md.I - md.mass * centerTerm;
+  md.I = md.mass > 0 && inertiaAtCenter > 0 ? inertiaAtCenter * (mass / md.mass) + mass * centerTerm : 0.f;
+  md.mass = mass;
+  b->SetMassData(&md);
+}
+
+void PhysicsWorld::ApplyBodyMaterial(Rigidbody2D& rb) {
+  b2Body* b = BodyOf(rb);
+  if (!b) return;
+  for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ApplyMaterial(*ColliderOf(f));
+}
+
+// ---------------------------------------------------------------- frame
+
+void PhysicsWorld::Step(float dt) {
+  _lastStep = dt;
+  PreStep(true);
+  _began.clear();
+  _stepping = true;
+  _world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+  _stepping = false;
+  RunDeferred();
+  SweepKinematicOverlaps();
+  WriteAfterStep();
+  GatherStays();
+  DispatchContacts(_events);
+}
+
+void PhysicsWorld::SyncTransforms() { PreStep(false); }
+
+void PhysicsWorld::PreStep(bool capturePreviousPose) {
+  for (BodySlot& s : _bodies) {
+    unsigned v = ChainVersion(s.Xf, nullptr);
+    if (v != s.Version) SyncBody(s, v);
+    if (capturePreviousPose && s.Interpolate) {
+      s.PrevPosition = s.Body->GetPosition();
+      s.PrevAngle = s.Body->GetAngle();
+    }
+  }
+  for (ColliderSlot& s : _colliders) {
+    int layer = s.Go->Layer();
+    if (layer != s.Owner->_layer) {
+      s.Owner->_layer = layer;
+      if (s.Fixture) s.Fixture->Refilter();
+    }
+    if (s.OnBodyObject) continue;
+    unsigned v = ShapeVersion(s);
+    if (v != s.Version) SyncCollider(s, v);
+  }
+}
+
+// Game code moved the body's transform: the body jumps there.
+void PhysicsWorld::SyncBody(BodySlot& s, unsigned version) {
+  b2Body* b = s.Body;
+  b2Vec2 p = ToB2(s.Xf->Position());
+  float a = s.Xf->Rotation() * Mathf::Deg2Rad;
+  b->SetTransform(p, a);
+  if (b->GetType() != b2_staticBody) b->SetAwake(true);
+  else WakeAround(*b);
+  s.PrevPosition = s.WrittenPosition = p;
+  s.PrevAngle = s.WrittenAngle = a;
+  s.Version = version;
+  Vector2 scale = s.Xf->LossyScale();
+  if (scale == s.Scale) return;
+  s.Scale = scale;
+  std::vector<Collider2D*> attached;
+  for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) attached.push_back(ColliderOf(f));
+  for (Collider2D* c : attached) UpdateShape(*c);
+}
+
+void PhysicsWorld::SyncCollider(ColliderSlot& s, unsigned version) {
+  // The hierarchy above may have changed: it may now belong to another body.
+  Rigidbody2D* body = ResolveBody(*s.Owner);
+  if (body != s.Body) {
+    Attach(s, body);
+    return;
+  }
+  s.Version = version;
+  if (s.Fixture) UpdateShape(*s.Owner);
+}
+
+void PhysicsWorld::WriteTransform(BodySlot& s, const b2Vec2& p, float angle) {
+  Transform& t = *s.Xf;
+  t.SetPosition(FromB2(p));
+  if (angle != s.WrittenAngle) t.SetRotation(angle * Mathf::Rad2Deg);
+  s.WrittenPosition = p;
+  s.WrittenAngle = angle;
+  s.Version = ChainVersion(&t, nullptr);
+}
+
+void PhysicsWorld::WriteAfterStep() {
+  for (BodySlot& s : _bodies) {
+    if (s.Interpolate) continue;
+    const b2Body* b = s.Body;
+    if (b->GetType() == b2_staticBody) continue;
+    const b2Vec2& p = b->GetPosition();
+    float a = b->GetAngle();
+    if (p.x == s.WrittenPosition.x && p.y == s.WrittenPosition.y && a == s.WrittenAngle) continue;
+    WriteTransform(s, p, a);
+  }
+}
+
+void PhysicsWorld::AfterFixedSteps() {
+  if (_interpolatedBodies == 0) return;
+  // Time left over after the last step of this frame, as a fraction of a step.
+  const double step = Time::FixedDeltaTime();
+  double alpha = std::fmod(Time::GameTimeAsDouble() + 1e-9, step) / step;
+  float t = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+  for (BodySlot& s : _bodies) {
+    if (!s.Interpolate) continue;
+    unsigned v = ChainVersion(s.Xf, nullptr);
+    if (v != s.Version) {
+      SyncBody(s, v);
+      continue;
+    }
+    const b2Vec2& cur = s.Body->GetPosition();
+    b2Vec2 p = s.PrevPosition + t * (cur - s.PrevPosition);
+    float a = s.PrevAngle + t * (s.Body->GetAngle() - s.PrevAngle);
+    if (p.x == s.WrittenPosition.x && p.y == s.WrittenPosition.y && a == s.WrittenAngle) continue;
+    WriteTransform(s, p, a);
+  }
+}
+
+void PhysicsWorld::GatherStays() {
+  std::sort(_began.begin(), _began.end());
+  for (b2Contact* c = _world->GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching() || !c->IsEnabled()) continue;
+    if (std::binary_search(_began.begin(), _began.end(), c)) continue;
+    ContactRecorder::Record(_events, ContactEvent::Kind::Stay, *c);
+  }
+}
+
+// Box2D never pairs two non-dynamic bodies, yet a kinematic (or transform-moved)
+// trigger must still notice static and kinematic colliders, and a kinematic body
+// must notice static triggers. Those overlaps are found here, after each step.
+void PhysicsWorld::SweepKinematicOverlaps() {
+  if (_kinematicBodies == 0 && _kinematicPairs.empty()) return;
+  for (KinematicPair& p : _kinematicPairs) p.Seen = false;
+  struct Collect : b2QueryCallback {
+    std::vector<b2Fixture*>* Out;
+    bool ReportFixture(b2Fixture* f) override {
+      Out->push_back(f);
+      return true;
+    }
+  } query;
+  query.Out = &_scratchFixtures;
+  for (BodySlot& s : _bodies) {
+    if (!s.Kinematic) continue;
+    b2Body* b = s.Body;
+    if (!b->IsEnabled()) continue;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      b2AABB box;
+      f->GetShape()->ComputeAABB(&box, b->GetTransform(), 0);
+      _scratchFixtures.clear();
+      _world->QueryAABB(&query, box);
+      for (b2Fixture* g : _scratchFixtures) {
+        b2Body* other = g->GetBody();
+        if (other == b || other->GetType() == b2_dynamicBody || !other->IsEnabled()) continue;
+        if (!f->IsSensor() && !g->IsSensor()) continue;
+        if (other->GetType() == b2_kinematicBody && other < b) continue;  // found from the other side
+        if (!ShouldCollide(*ColliderOf(f), *ColliderOf(g))) continue;
+        if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, b->GetTransform(), other->GetTransform())) continue;
+        auto it = std::find_if(_kinematicPairs.begin(), _kinematicPairs.end(),
+                               [f, g](const KinematicPair& p) { return p.A == f && p.B == g; });
+        if (it == _kinematicPairs.end()) {
+          _kinematicPairs.push_back({f, g, true});
+          ContactRecorder::RecordPair(_events, ContactEvent::Kind::Enter, *f, *g);
+        } else if (!it->Seen) {
+          it->Seen = true;
+          ContactRecorder::RecordPair(_events, ContactEvent::Kind::Stay, *f, *g);
+        }
+      }
+    }
+  }
+  for (size_t i = 0; i < _kinematicPairs.size();) {
+    if (_kinematicPairs[i].Seen) {
+      ++i;
+      continue;
+    }
+    ContactRecorder::RecordPair(_events, ContactEvent::Kind::Exit, *_kinematicPairs[i].A, *_kinematicPairs[i].B);
+    _kinematicPairs[i] = _kinematicPairs.back();
+    _kinematicPairs.pop_back();
+  }
+}
+
+void PhysicsWorld::FixtureGone(b2Fixture* f) {
+  for (size_t i = 0; i < _kinematicPairs.size();) {
+    KinematicPair& p = _kinematicPairs[i];
+    if (p.A != f && p.B != f) {
+      ++i;
+      continue;
+    }
+    ContactRecorder::RecordPair(_events, ContactEvent::Kind::Exit, *p.A, *p.B);
+    p = _kinematicPairs.back();
+    _kinematicPairs.pop_back();
+  }
+}
+
+// Box2D leaves sleeping neighbours asleep when a shape appears, moves by teleport or
+// disappears; they would never notice. Wake everything around the body.
+void PhysicsWorld::WakeAround(b2Body& body) {
+  for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)
+    if (e->other->GetType() != b2_staticBody) e->other->SetAwake(true);
+  struct Wake : b2QueryCallback {
+    bool ReportFixture(b2Fixture* f) override {
+      if (f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
+      return true;
+    }
+  } wake;
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
+    _world->QueryAABB(&wake, box);
+  }
+}
+
+// ---------------------------------------------------------------- filtering
+
+namespace {
+uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
+  auto x = static_cast<uint32_t>(a.GetInstanceID()), y = static_cast<uint32_t>(b.GetInstanceID());
+  if (x > y) std::swap(x, y);
+  return (static_cast<uint64_t>(x) << 32) | y;
+}
+}  // namespace
+
+bool PhysicsWorld::ShouldCollide(const Collider2D& a, const Collider2D& b) const {
+  if (!PhysicsSettings::Get().LayersCollide(a._layer, b._layer)) return false;
+  if (a._ignoreCount > 0 && b._ignoreCount > 0 && _ignoredPairs.count(PairKey(a, b)) != 0) return false;
+  return true;
+}
+
+bool PhysicsWorld::IsPairIgnored(const Collider2D& a, const Collider2D& b) const {
+  return _ignoredPairs.count(PairKey(a, b)) != 0;
+}
+
+void PhysicsWorld::SetPairIgnored(Collider2D& a, Collider2D& b, bool ignore) {
+  if (&a == &b) return;
+  uint64_t key = PairKey(a, b);
+  if (ignore) {
+    if (!_ignoredPairs.insert(key).second) return;
+    ++a._ignoreCount;
+    ++b._ignoreCount;
+  } else {
+    if (_ignoredPairs.erase(key) == 0) return;
+    a._ignoreCount = std::max(a._ignoreCount - 1, 0);
+    b._ignoreCount = std::max(b._ignoreCount - 1, 0);
+  }
+  // Existing contacts are filtered again at the next step, and new pairs looked for.
+  if (b2Fixture* f = FixtureOf(a)) f->Refilter();
+  if (b2Fixture* f = FixtureOf(b)) f->Refilter();
+}
+
+void PhysicsWorld::ForgetPairs(Collider2D& c) {
+  if (c._ignoreCount == 0) return;
+  auto id = static_cast<uint32_t>(c.GetInstanceID());
+  std::erase_if(_ignoredPairs, [id](uint64_t key) { return static_cast<uint32_t>(key >> 32) == id || static_cast<uint32_t>(key) == id; });
+  c._ignoreCount = 0;
+}
+
+void PhysicsWorld::RefilterAll() {
+  for (ColliderSlot& s : _colliders) {
+    s.Owner->_layer = s.Go->Layer();
+    if (s.Fixture) s.Fixture->Refilter();
+  }
+}
+
+void PhysicsWorld::SetGravity(Vector2 g) {
+  _world->SetGravity(ToB2(g));
+  for (b2Body* b = _world->GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
+}
+
+}  // namespace Engine

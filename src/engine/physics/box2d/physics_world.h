@@ -1,0 +1,169 @@
+#pragma once
+// The Box2D world behind the physics components: one b2World, a dense table of
+// bodies and one of colliders, transform sync both ways, the fixed step with its
+// contact recording and delivery, and the state queries need. Created on first use;
+// World::Reset empties it. Internal to the physics module.
+#include <box2d/box2d.h>
+
+#include <functional>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/box2d/contact_event.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/box2d/contact_listener.h"
+
+namespace Engine {
+
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+class Transform;
+
+class PhysicsWorld {
+ public:
+  static PhysicsWorld& Get();
+  b2World& World() { return *_world; }
+
+  // Bodies (Rigidbody2D forwards here).
+  void AddBody(Rigidbody2D& rb);
+  void RemoveBody(Rigidbody2D& rb);
+  b2Body* BodyOf(const Rigidbody2D& rb) const;
+  /// Pushes every setting of the component (type, drag, flags, mass) to its body.
+  void ApplyBodySettings(Rigidbody2D& rb);
+  /// Moves the body and its transform now.
+  void Teleport(Rigidbody2D& rb, Vector2 position, float radians);
+  /// Re-reads the materials of every collider attached to the body.
+  void ApplyBodyMaterial(Rigidbody2D& rb);
+
+  // Colliders (Collider2D forwards here).
+  void AddCollider(Collider2D& c);
+  void RemoveCollider(Collider2D& c);
+  /// Geometry changed (size, radius, offset, edge): updated in place, contacts kept.
+  void UpdateShape(Collider2D& c);
+  /// Trigger flag changed: the fixture is made again (contacts end and begin again).
+  void RemakeFixture(Collider2D& c);
+  void ApplyMaterial(Collider2D& c);
+  b2Fixture* FixtureOf(const Collider2D& c) const;
+  Rigidbody2D* AttachedBody(const Collider2D& c) const;
+  /// Brings a body-less collider to its transform now (for bounds and point tests).
+  void SyncStatic(Collider2D& c);
+
+  // Filtering.
+  bool ShouldCollide(const Collider2D& a, const Collider2D& b) const;
+  void SetPairIgnored(Collider2D& a, Collider2D& b, bool ignore);
+  bool IsPairIgnored(const Collider2D& a, const Collider2D& b) const;
+  void ForgetPairs(Collider2D& c);
+  void RefilterAll();
+  void SetGravity(Vector2 g);
+
+  // Queries (Physics2D forwards here).
+  RaycastHit2D Cast(Vector2 from, Vector2 to, int layerMask);
+  /// Appends colliders overlapping the disc; stops after the first when `firstOnly`.
+  void OverlapCircle(Vector2 center, float radius, int layerMask, bool firstOnly, std::vector<Collider2D*>& out);
+  Collider2D* OverlapPoint(Vector2 point, int layerMask);
+  /// World box of the collider's shape without Box2D's skin; false when it has no shape.
+  bool ShapeBounds(Collider2D& c, Rect& out);
+
+  // The frame.
+  void Step(float dt);
+  void AfterFixedSteps();
+  void SyncTransforms();
+  void Reset();
+  int BodyCount() const { return _world->GetBodyCount(); }
+
+ private:
+  struct BodySlot {
+    Rigidbody2D* Owner;
+    b2Body* Body;
+    Transform* Xf;
+    unsigned Version;       // transform chain version after our last read or write
+    Vector2 Scale;          // lossy scale the attached shapes were built with
+    b2Vec2 PrevPosition;    // pose before the last step, for interpolation
+    float PrevAngle;
+    b2Vec2 WrittenPosition; // pose last written to the transform
+    float WrittenAngle;
+    bool Interpolate;
+    bool Kinematic;
+  };
+  struct ColliderSlot {
+    Collider2D* Owner;
+    GameObject* Go;
+    b2Fixture* Fixture = nullptr;
+    Rigidbody2D* Body = nullptr;     // null: static, on OwnStatic
+    Transform* BodyXf = nullptr;
+    b2Body* OwnStatic = nullptr;
+    bool OnBodyObject = false;
+    unsigned Version = 0;            // chain version of the part of the hierarchy the shape depends on
+    Vector2 Scale;
+  };
+  struct KinematicPair {
+    b2Fixture* A;
+    b2Fixture* B;
+    bool Seen;
+  };
+
+  PhysicsWorld();
+  void MakeWorld();
+  /// Sum of the transform versions from `t` up to (not including) `stop`.
+  static unsigned ChainVersion(const Transform* t, const Transform* stop);
+  template <typename T, typename Fn>
+  bool DeferWhileStepping(T& obj, Fn fn);
+
+  // Attachment and fixtures.
+  Rigidbody2D* ResolveBody(const Collider2D& c) const;
+  void Attach(ColliderSlot& s, Rigidbody2D* body);
+  void CreateFixture(ColliderSlot& s);
+  void DestroyFixture(ColliderSlot& s);
+  void FixtureGone(b2Fixture* f);
+  void BuildShape(ColliderSlot& s, b2Shape& shape, b2Vec2& staticPosition, float& staticAngle) const;
+  void ApplyMass(Rigidbody2D& rb);
+  void FrictionAndBounce(const ColliderSlot& s, float& friction, float& bounce) const;
+  unsigned ShapeVersion(const ColliderSlot& s) const;
+  void WakeAround(b2Body& body);
+
+  // Sync.
+  void SyncBody(BodySlot& s, unsigned version);
+  void SyncCollider(ColliderSlot& s, unsigned version);
+  void PreStep(bool capturePreviousPose);
+  bool Accepts(const b2Fixture& f, int layerMask) const;
+  void WriteTransform(BodySlot& s, const b2Vec2& p, float angle);
+  void WriteAfterStep();
+  void SweepKinematicOverlaps();
+  void GatherStays();
+  void RunDeferred();
+
+  std::unique_ptr<b2World> _world;
+  std::vector<ContactEvent> _events;
+  std::vector<const b2Contact*> _began;
+  ContactRecorder _recorder{_events, _began};
+  ContactFilter _filter{*this};
+  std::vector<BodySlot> _bodies;
+  std::vector<ColliderSlot> _colliders;
+  std::vector<KinematicPair> _kinematicPairs;
+  std::vector<b2Fixture*> _scratchFixtures;
+  std::vector<Collider2D*> _scratchColliders;
+  std::vector<std::function<void()>> _deferred;
+  std::unordered_set<uint64_t> _ignoredPairs;
+  int _kinematicBodies = 0;
+  int _interpolatedBodies = 0;
+  float _lastStep = 0.02f;
+  bool _stepping = false;
+};
+
+// Game code never runs inside a step (callbacks are delivered after it), but a
+// change that arrives while Box2D is locked must wait, or Box2D aborts.
+template <typename T, typename Fn>
+inline bool PhysicsWorld::DeferWhileStepping(T& obj, Fn fn) {
+  if (!_world->IsLocked()) return false;
+  Handle<T> handle(&obj);
+  _deferred.push_back([handle, fn]() {
+    if (T* o = handle.Get()) fn(*o);
+  });
+  return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,97 @@
+#pragma once
+// A 2D physics body on a scene object. Colliders on the object and on its children
+// (down to the next body) move with it. The body and the object's transform stay in
+// step both ways: a transform moved by game code moves the body at the next step,
+// and after each step the body writes the transform (only when it moved).
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace Engine {
+
+struct PhysicsMaterial2D;
+
+enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+enum class CollisionDetectionMode2D { Discrete, Continuous };
+enum class RigidbodyInterpolation2D { None, Interpolate };
+enum class ForceMode2D { Force, Impulse };
+
+/// Creation parameters; every field can also be changed later.
+struct Rigidbody2DDef {
+  RigidbodyType2D BodyType = RigidbodyType2D::Dynamic;
+  float Mass = 1;                 ///< Kilograms, spread over the colliders' areas.
+  float LinearDrag = 0;
+  float AngularDrag = 0.05f;
+  float GravityScale = 1;
+  bool FreezeRotation = false;
+  CollisionDetectionMode2D CollisionDetection = CollisionDetectionMode2D::Discrete;
+  RigidbodyInterpolation2D Interpolation = RigidbodyInterpolation2D::None;
+  bool Simulated = true;          ///< False: no motion, no contacts, no queries.
+};
+
+class Rigidbody2D : public Component {
+ public:
+  explicit Rigidbody2D(const Rigidbody2DDef& def = {});
+  /// Copies the settings; the copy makes its own body when enabled.
+  Rigidbody2D(const Rigidbody2D& other);
+  ~Rigidbody2D() override;
+
+  RigidbodyType2D BodyType() const { return _def.BodyType; }
+  void SetBodyType(RigidbodyType2D type);
+  float Mass() const { return _def.Mass; }
+  /// Positive kilograms; other values log and are ignored.
+  void SetMass(float mass);
+  float LinearDrag() const { return _def.LinearDrag; }
+  void SetLinearDrag(float drag);
+  float AngularDrag() const { return _def.AngularDrag; }
+  void SetAngularDrag(float drag);
+  float GravityScale() const { return _def.GravityScale; }
+  void SetGravityScale(float scale);
+  bool FreezeRotation() const { return _def.FreezeRotation; }
+  void SetFreezeRotation(bool freeze);
+  CollisionDetectionMode2D CollisionDetection() const { return _def.CollisionDetection; }
+  /// Continuous also sweeps this body against other moving bodies (static ground always is).
+  void SetCollisionDetection(CollisionDetectionMode2D mode);
+  RigidbodyInterpolation2D Interpolation() const { return _def.Interpolation; }
+  /// Interpolate: the transform shows a blend of the last two steps, for smooth drawing.
+  void SetInterpolation(RigidbodyInterpolation2D mode);
+  bool Simulated() const { return _def.Simulated; }
+  /// Switching off ends this body's contacts (with exit callbacks) until switched on.
+  void SetSimulated(bool simulated);
+
+  /// World units per second.
+  Vector2 Velocity() const;
+  void SetVelocity(Vector2 velocity);
+  /// Degrees per second, counter-clockwise.
+  float AngularVelocity() const;
+  void SetAngularVelocity(float degreesPerSecond);
+  /// The body's own pose (the transform may show an interpolated one).
+  Vector2 Position() const;
+  float Rotation() const;
+  /// Teleports the body; the transform follows at once.
+  void SetPosition(Vector2 position);
+  void SetRotation(float degrees);
+  /// Force: applied over the next step. Impulse: changes the velocity now. Dynamic bodies only.
+  void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
+  bool IsAwake() const;
+  void WakeUp();
+
+  /// Material for attached colliders that have none of their own; null clears it.
+  void SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material);
+  const std::shared_ptr<PhysicsMaterial2D>& SharedMaterial() const { return _material; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  Rigidbody2DDef _def;
+  std::shared_ptr<PhysicsMaterial2D> _material;
+  Vector2 _velocity;              // kept while there is no body
+  float _angularVelocity = 0;     // degrees per second, likewise
+  int _slot = -1;                 // index in the physics world's body table
+};
+
+}  // namespace Engine
