@@ -1,21 +1,33 @@
 #include "engine/audio/audio_listener.h"
 
+#include <vector>
+
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 
 namespace Engine {
 
+namespace {
+// Enabled listeners in the order they were enabled; every source asks for the first each frame.
+std::vector<Handle<AudioListener>>& EnabledListeners() {
+  static std::vector<Handle<AudioListener>> listeners;
+  return listeners;
+}
+}  // namespace
+
 AudioListener* AudioListener::Current() {
-  // Usually one listener exists; finding it once per frame per source is cheap next to mixing.
-  static Handle<AudioListener> cached;
-  if (AudioListener* l = cached.Get(); l && l->IsActiveAndEnabled()) return l;
-  cached = Handle<AudioListener>(World::Current().FindFirstObjectByType<AudioListener>());
-  return cached.Get();
+  auto& listeners = EnabledListeners();
+  for (const auto& h : listeners)
+    if (AudioListener* l = h.Get()) return l;
+  return nullptr;
 }
 
 Vector3 AudioListener::Position() const {
   const Transform& t = GetTransform();
   return Vector3(t.Position(), t.Z());
 }
+
+void AudioListener::OnEnable() { EnabledListeners().push_back(Handle<AudioListener>(this)); }
+
+void AudioListener::OnDisable() { std::erase(EnabledListeners(), Handle<AudioListener>(this)); }
 
 }  // namespace Engine

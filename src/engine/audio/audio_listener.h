@@ -12,6 +12,10 @@ class AudioListener : public Component {
   static AudioListener* Current();
   /// World position with the transform's depth as z.
   Vector3 Position() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace Engine

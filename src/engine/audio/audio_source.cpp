@@ -53,12 +53,22 @@ VoiceParams AudioSource::ParamsFor(float scale, bool loop) const {
   return p;
 }
 
-void AudioSource::Play() {
-  if (!_clip) {
-    Log::Warning(LOG_SOURCE,
-                 "Cannot play: no clip on " + (HasGameObject() ? GetGameObject().Name() : std::string("?")));
-    return;
+bool AudioSource::CanPlay(const AudioClipRef& clip, std::string_view whatIfMissing) const {
+  std::string owner = HasGameObject() ? GetGameObject().Name() : std::string("?");
+  if (!clip) {
+    Log::Warning(LOG_SOURCE, std::string(whatIfMissing) + owner);
+    return false;
   }
+  // A source that is off is neither updated nor stopped with its object: it must not start.
+  if (!IsActiveAndEnabled()) {
+    Log::Warning(LOG_SOURCE, "Cannot play a disabled source on " + owner);
+    return false;
+  }
+  return true;
+}
+
+void AudioSource::Play() {
+  if (!CanPlay(_clip, "Cannot play: no clip on ")) return;
   AudioSystem::Install();
   Mixer& mixer = Mixer::Instance();
   mixer.Stop(_voice);
@@ -92,11 +102,7 @@ void AudioSource::Stop() {
 bool AudioSource::IsPlaying() const { return !_paused && Mixer::Instance().IsPlaying(_voice); }
 
 void AudioSource::PlayOneShot(AudioClipRef clip, float volumeScale) {
-  if (!clip) {
-    Log::Warning(LOG_SOURCE, "Cannot play a null one-shot clip on " +
-                                 (HasGameObject() ? GetGameObject().Name() : std::string("?")));
-    return;
-  }
+  if (!CanPlay(clip, "Cannot play a null one-shot clip on ")) return;
   AudioSystem::Install();
   float scale = std::isfinite(volumeScale) ? std::max(0.f, volumeScale) : 0.f;
   VoiceId id = Mixer::Instance().Start(std::move(clip), ParamsFor(scale, false));

@@ -5,6 +5,7 @@
 // from the listener; there is no Doppler effect and no spread. Disabling the
 // source or destroying its object stops everything it plays.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -52,7 +53,8 @@ class AudioSource : public Component {
   /// Silent from `distance` on; kept above MinDistance.
   void SetMaxDistance(float distance);
 
-  /// Plays the clip from the start (restarting it if it plays). Warns without a clip.
+  /// Plays the clip from the start (restarting it if it plays). Warns without a clip or while the
+  /// source is disabled or its object inactive.
   void Play();
   /// Holds the clip where it is; UnPause goes on from there.
   void Pause();
@@ -62,7 +64,7 @@ class AudioSource : public Component {
   /// True while the clip plays; false once it ended, after Stop and while paused. One-shots do not count.
   bool IsPlaying() const;
   /// Plays a clip once over whatever plays, at Volume() * volumeScale, with this source's pitch
-  /// and position. Warns on a null clip.
+  /// and position. Warns on a null clip or a disabled source.
   void PlayOneShot(AudioClipRef clip, float volumeScale = 1.f);
   /// Position of the clip in seconds.
   float Time() const;
@@ -90,6 +92,7 @@ class AudioSource : public Component {
     float Scale;
   };
   VoiceParams ParamsFor(float scale, bool loop) const;
+  bool CanPlay(const AudioClipRef& clip, std::string_view whatIfMissing) const;
   void Sync();
 
   AudioClipRef _clip;

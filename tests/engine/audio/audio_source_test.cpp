@@ -173,7 +173,7 @@ TEST_F(AudioSourceTest, PlayClipAtPointLivesForTheClipLengthOverPitchPlusATenth)
   EXPECT_FALSE(h.IsAlive());
 }
 
-TEST_F(AudioSourceTest, MissingClipsWarnAndDoNothing) {
+TEST_F(AudioSourceTest, MissingClipsAndDisabledSourcesWarnAndDoNothing) {
   LogCapture cap;
   source->Play();
   source->PlayOneShot(nullptr);
@@ -181,6 +181,11 @@ TEST_F(AudioSourceTest, MissingClipsWarnAndDoNothing) {
   EXPECT_TRUE(cap.Contains("[AudioSource] Cannot play: no clip on Speaker"));
   EXPECT_TRUE(cap.Contains("[AudioSource] Cannot play a null one-shot clip on Speaker"));
   EXPECT_TRUE(cap.Contains("[AudioSource] Cannot play a null clip at a point"));
+  source->SetClip(Constant(1.f));
+  source->SetEnabled(false);
+  source->Play();
+  source->PlayOneShot(Constant(1.f));
+  EXPECT_EQ(cap.Count("[AudioSource] Cannot play a disabled source on Speaker"), 2);
   EXPECT_EQ(mixer.ActiveVoiceCount(), 0);
 }
 
