@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/render/enabled_list.h"
 #include "engine/render/screen.h"
 
 namespace Engine {
 
 namespace {
-// Enabled cameras; handles so that a torn-down camera can never be reached.
-std::vector<Handle<Camera>>& EnabledCameras() {
-  static std::vector<Handle<Camera>> list;
+EnabledList<Camera>& EnabledCameras() {
+  static EnabledList<Camera> list;
   return list;
 }
 }  // namespace
@@ -51,16 +51,14 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   return {p.x, p.y, world.z - GetTransform().Z()};
 }
 
-void Camera::OnEnable() { EnabledCameras().push_back(Handle<Camera>(this)); }
+void Camera::OnEnable() { EnabledCameras().Add(this); }
 
-void Camera::OnDisable() {
-  std::erase_if(EnabledCameras(), [this](const Handle<Camera>& h) { return !h || h.Get() == this; });
-}
+void Camera::OnDisable() { EnabledCameras().Remove(this); }
 
 std::vector<Camera*> Camera::AllEnabled() {
   std::vector<Camera*> out;
-  for (auto& h : EnabledCameras())
-    if (Camera* c = h.Get(); c && c->IsActiveAndEnabled()) out.push_back(c);
+  for (Camera* c : EnabledCameras().Live())
+    if (c->IsActiveAndEnabled()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) {
     if (a->_depth != b->_depth) return a->_depth < b->_depth;
     return a->GetInstanceID() < b->GetInstanceID();

@@ -4,12 +4,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/render/enabled_list.h"
 
 namespace Engine {
 
 namespace {
-std::vector<Handle<Renderable>>& Registry() {
-  static std::vector<Handle<Renderable>> list;
+EnabledList<Renderable>& Registry() {
+  static EnabledList<Renderable> list;
   return list;
 }
 }  // namespace
@@ -30,11 +31,9 @@ Rect Renderable::Bounds() const {
   return {p.x, p.y, 0, 0};
 }
 
-void Renderable::OnEnable() { Registry().push_back(Handle<Renderable>(this)); }
+void Renderable::OnEnable() { Registry().Add(this); }
 
-void Renderable::OnDisable() {
-  std::erase_if(Registry(), [this](const Handle<Renderable>& h) { return !h || h.Get() == this; });
-}
+void Renderable::OnDisable() { Registry().Remove(this); }
 
 bool Renderable::DrawsBefore(const Renderable& a, const Renderable& b) {
   int la = a.SortingLayerIndex(), lb = b.SortingLayerIndex();
@@ -44,12 +43,8 @@ bool Renderable::DrawsBefore(const Renderable& a, const Renderable& b) {
 }
 
 std::vector<Renderable*> Renderable::CollectSorted() {
-  std::vector<Renderable*> out;
-  auto& reg = Registry();
-  std::erase_if(reg, [](const Handle<Renderable>& h) { return !h; });
-  out.reserve(reg.size());
-  for (auto& h : reg)
-    if (Renderable* r = h.Get(); r && r->IsActiveAndEnabled()) out.push_back(r);
+  std::vector<Renderable*> out = Registry().Live();
+  std::erase_if(out, [](Renderable* r) { return !r->IsActiveAndEnabled(); });
   std::sort(out.begin(), out.end(), [](Renderable* a, Renderable* b) { return DrawsBefore(*a, *b); });
   return out;
 }

@@ -7,64 +7,70 @@
 namespace Engine {
 
 namespace {
-std::map<std::string, TextureRef, std::less<>>& Textures() {
-  static std::map<std::string, TextureRef, std::less<>> m;
-  return m;
+// Assets of one kind by name.
+template <typename Ref>
+class NamedStore {
+ public:
+  Ref Find(std::string_view name) const {
+    auto it = _items.find(name);
+    return it == _items.end() ? nullptr : it->second;
+  }
+  void Put(const std::string& name, Ref item) { _items[name] = std::move(item); }
+  void Add(Ref item, const char* kind) {
+    if (!item) {
+      Log::Warning("TextureCache", std::string("Add") + kind + " called with nothing to add, ignored");
+      return;
+    }
+    std::string name = item->Name();
+    _items[name] = std::move(item);
+  }
+  void Clear() { _items.clear(); }
+  int Count() const { return static_cast<int>(_items.size()); }
+
+ private:
+  std::map<std::string, Ref, std::less<>> _items;
+};
+
+NamedStore<TextureRef>& Textures() {
+  static NamedStore<TextureRef> store;
+  return store;
 }
-std::map<std::string, SpriteRef, std::less<>>& Sprites() {
-  static std::map<std::string, SpriteRef, std::less<>> m;
-  return m;
+NamedStore<SpriteRef>& Sprites() {
+  static NamedStore<SpriteRef> store;
+  return store;
 }
 }  // namespace
 
-TextureRef TextureCache::FindTexture(std::string_view name) {
-  auto it = Textures().find(name);
-  return it == Textures().end() ? nullptr : it->second;
-}
+TextureRef TextureCache::FindTexture(std::string_view name) { return Textures().Find(name); }
 
 TextureRef TextureCache::GetOrCreateTexture(std::string_view name, const Painter& paint, TextureDef def) {
   if (TextureRef t = FindTexture(name)) return t;
   def.Name = std::string(name);
   TextureRef t = Texture::Create(paint ? paint() : Image{}, std::move(def));
-  Textures()[std::string(name)] = t;
+  Textures().Put(t->Name(), t);
   return t;
 }
 
-void TextureCache::AddTexture(TextureRef texture) {
-  if (!texture) {
-    Log::Warning("TextureCache", "AddTexture with no texture ignored");
-    return;
-  }
-  Textures()[texture->Name()] = std::move(texture);
-}
+void TextureCache::AddTexture(TextureRef texture) { Textures().Add(std::move(texture), "Texture"); }
 
-SpriteRef TextureCache::FindSprite(std::string_view name) {
-  auto it = Sprites().find(name);
-  return it == Sprites().end() ? nullptr : it->second;
-}
+SpriteRef TextureCache::FindSprite(std::string_view name) { return Sprites().Find(name); }
 
 SpriteRef TextureCache::GetOrCreateSprite(std::string_view name, const TextureRef& texture, SpriteDef def) {
   if (SpriteRef s = FindSprite(name)) return s;
   def.Name = std::string(name);
   SpriteRef s = Sprite::Create(texture, std::move(def));
-  if (s) Sprites()[std::string(name)] = s;
+  if (s) Sprites().Put(s->Name(), s);
   return s;
 }
 
-void TextureCache::AddSprite(SpriteRef sprite) {
-  if (!sprite) {
-    Log::Warning("TextureCache", "AddSprite with no sprite ignored");
-    return;
-  }
-  Sprites()[sprite->Name()] = std::move(sprite);
-}
+void TextureCache::AddSprite(SpriteRef sprite) { Sprites().Add(std::move(sprite), "Sprite"); }
 
 void TextureCache::Clear() {
-  Textures().clear();
-  Sprites().clear();
+  Textures().Clear();
+  Sprites().Clear();
 }
 
-int TextureCache::TextureCount() { return static_cast<int>(Textures().size()); }
-int TextureCache::SpriteCount() { return static_cast<int>(Sprites().size()); }
+int TextureCache::TextureCount() { return Textures().Count(); }
+int TextureCache::SpriteCount() { return Sprites().Count(); }
 
 }  // namespace Engine

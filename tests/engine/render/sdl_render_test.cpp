@@ -1,5 +1,5 @@
-// Draws through the real SDL software renderer when a video driver is available
-// (the dummy driver or Xvfb); skips cleanly on machines without one.
+// Draws through SDL's software renderer: into a window when a video driver is available
+// (the dummy driver or Xvfb; skipped cleanly otherwise), and into a memory surface always.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -18,23 +18,27 @@ namespace {
 
 class SdlRenderTest : public RenderTest {
  protected:
-  void SetUp() override {
-    RenderTest::SetUp();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "No video driver: " << SDL_GetError();
-    _window = SDL_CreateWindow("test", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
-    if (!_window) GTEST_SKIP() << "No window: " << SDL_GetError();
-    auto r = SdlRenderer::Create(_window, {.Software = true});
-    if (!r) GTEST_SKIP() << "No software renderer";
-    Vector2 size = r->OutputSize();
-    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
-    RenderPipeline::SetRenderer(std::move(r));
-  }
   void TearDown() override {
     RenderPipeline::SetRenderer(nullptr);
     if (_window) SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     RenderTest::TearDown();
   }
+  /// False when this machine has no video driver.
+  bool UseWindow() {
+    _video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!_video) return false;
+    _window = SDL_CreateWindow("test", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    return _window && Install(SdlRenderer::Create(_window, {.Software = true}));
+  }
+  bool Install(std::unique_ptr<SdlRenderer> r) {
+    if (!r) return false;
+    Vector2 size = r->OutputSize();
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    RenderPipeline::SetRenderer(std::move(r));
+    return true;
+  }
+  void DrawSpritesAndCheckPixels();
   SpriteRenderer* Square(Rgba8 color, Vector2 pos, int order) {
     GameObject* go = CreateGameObject("Square");
     go->GetTransform().SetPosition(pos);
@@ -45,13 +49,14 @@ class SdlRenderTest : public RenderTest {
     return sr;
   }
   SDL_Window* _window = nullptr;
+  bool _video = false;
 };
 
 bool Near(Rgba8 a, Rgba8 b, int fuzz = 2) {
   return std::abs(a.r - b.r) <= fuzz && std::abs(a.g - b.g) <= fuzz && std::abs(a.b - b.b) <= fuzz;
 }
 
-TEST_F(SdlRenderTest, SpritesLandWhereTheCameraPutsThemInSortingOrder) {
+void SdlRenderTest::DrawSpritesAndCheckPixels() {
   ASSERT_EQ(Screen::Width(), 64);
   GameObject* camObj = CreateGameObject("Main Camera");
   camObj->GetTransform().SetZ(-10);
@@ -83,7 +88,18 @@ TEST_F(SdlRenderTest, SpritesLandWhereTheCameraPutsThemInSortingOrder) {
   EXPECT_EQ(RenderPipeline::Current().Stats().Quads, 4);
 }
 
+TEST_F(SdlRenderTest, SpritesLandWhereTheCameraPutsThemInAWindow) {
+  if (!UseWindow()) GTEST_SKIP() << "No video driver: " << SDL_GetError();
+  DrawSpritesAndCheckPixels();
+}
+
+TEST_F(SdlRenderTest, SpritesLandWhereTheCameraPutsThemOffscreen) {
+  ASSERT_TRUE(Install(SdlRenderer::CreateOffscreen(64, 64)));
+  DrawSpritesAndCheckPixels();
+}
+
 TEST_F(SdlRenderTest, ScreenshotOfTheDrawnFrameIsWritten) {
+  ASSERT_TRUE(Install(SdlRenderer::CreateOffscreen(64, 64)));
   GameObject* camObj = CreateGameObject("Main Camera");
   camObj->AddComponent<Camera>()->SetBackgroundColor(Color::Red());
   auto path = (std::filesystem::temp_directory_path() / "cannonkeep_render_shot.png").string();

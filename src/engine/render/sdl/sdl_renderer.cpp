@@ -30,7 +30,23 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, SdlRenderer
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(r));
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
+  if (width < 1 || height < 1) {
+    Log::Error("SdlRenderer", "Offscreen size must be positive");
+    return nullptr;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!r) {
+    Log::Error("SdlRenderer", std::string("Cannot create an offscreen renderer: ") + SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, surface));
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -41,6 +57,7 @@ SdlRenderer::~SdlRenderer() {
   for (auto& [key, t] : _texts)
     if (t.Tex) SDL_DestroyTexture(t.Tex);
   if (_renderer) SDL_DestroyRenderer(_renderer);
+  if (_target) SDL_FreeSurface(_target);
 }
 
 Vector2 SdlRenderer::OutputSize() const {

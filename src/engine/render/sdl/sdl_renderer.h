@@ -23,6 +23,9 @@ class SdlRenderer : public Renderer {
  public:
   /// A renderer for the window, or null (logged) when SDL cannot make one. Destroy it before the window.
   static std::unique_ptr<SdlRenderer> Create(SDL_Window* window, SdlRendererDef def = {});
+  /// A software renderer drawing into a memory surface of width x height pixels: screenshots
+  /// without a window or video driver. Null (logged) for a bad size.
+  static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -53,7 +56,7 @@ class SdlRenderer : public Renderer {
     int Width = 0, Height = 0;
     long long LastUsed = 0;
   };
-  explicit SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
+  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : _renderer(renderer), _target(target) {}
   SDL_Texture* TextureFor(const Texture& texture, bool white);
   SDL_Texture* MakeTexture(const Texture& texture, bool white);
   void Evict();
@@ -61,6 +64,7 @@ class SdlRenderer : public Renderer {
   float Height() const { return OutputSize().y; }
 
   SDL_Renderer* _renderer = nullptr;
+  SDL_Surface* _target = nullptr;  // owned; only for offscreen renderers
   std::map<uint64_t, Upload> _uploads;
   std::map<std::tuple<int, int, std::string>, TextEntry> _texts;
   std::vector<SDL_Vertex> _verts;
