@@ -1,0 +1,76 @@
+#pragma once
+// The definition of one kind of defense (a "BuildingData" record of data/buildings.json):
+// its template, hit points, attack, coin drop and the cells it takes on a grid.
+#include <string>
+#include <vector>
+
+#include "engine/core/prefab.h"
+#include "engine/store/config_database.h"
+#include "game/building/grid_cell.h"
+#include "game/core/defense_type.h"
+
+namespace Project::Building {
+
+class BuildingData {
+ public:
+  const std::string& BuildingId() const { return _buildingId; }
+  const std::string& BuildingName() const { return _buildingName; }
+  DefenseType GetDefenseType() const { return _defenseType; }
+  /// Name of the menu thumbnail sprite.
+  const std::string& Sprite() const { return _sprite; }
+  /// Name of the object template, authored in cell units.
+  const std::string& PrefabName() const { return _prefab; }
+  /// The template registered under PrefabName in BuildingTemplates, or null.
+  Engine::PrefabRef Prefab() const;
+  /// 0 = indestructible.
+  float MaxHP() const { return _maxHP; }
+  /// Per attack; 0 = passive.
+  float Damage() const { return _damage; }
+  /// Seconds between attacks.
+  float AttackSpeed() const { return _attackSpeed; }
+  float AttackRange() const { return _attackRange; }
+  float DetectionRange() const { return _detectionRange; }
+  bool AttacksByDefault() const { return _attacksByDefault; }
+  int CoinDropMin() const { return _coinDropMin < 0 ? 0 : _coinDropMin; }
+  int CoinDropMax() const { return _coinDropMax < 0 ? 0 : _coinDropMax; }
+  GridCell Footprint() const { return _footprint; }
+
+  bool IsDestructible() const { return _maxHP > 0; }
+  bool CanAttack() const { return _damage > 0 && _attacksByDefault; }
+  /// 0 when CoinDropMax is 0; otherwise a uniform integer in [CoinDropMin, CoinDropMax].
+  int GetCoinDropAmount() const;
+  /// Cells relative to the origin (bottom-left): the custom shape, else the footprint rectangle.
+  const std::vector<GridCell>& GetOccupiedCells() const;
+  /// Width and height covered by the occupied cells (the footprint when there are none).
+  GridCell OccupiedSpan() const;
+
+  /// The first loaded definition whose template is this very template, or null.
+  static const BuildingData* FindByPrefab(const Engine::PrefabRef& prefab);
+
+  // Definition fields (public so tools and tests can author a definition in place).
+  std::string _buildingId;
+  std::string _buildingName;
+  DefenseType _defenseType = DefenseType::Building;
+  std::string _sprite;
+  std::string _prefab;
+  float _maxHP = 0;
+  float _damage = 0;
+  bool _attacksByDefault = true;
+  float _attackSpeed = 1;
+  float _attackRange = 1.5f;
+  float _detectionRange = 3;
+  int _coinDropMin = 0;
+  int _coinDropMax = 0;
+  GridCell _footprint{1, 1};
+  std::vector<GridCell> _customOccupiedCells;
+
+  ENGINE_CONFIG_RECORD(BuildingData, "BuildingData", _buildingId, _buildingName, _defenseType, (_sprite), _prefab,
+                       (_maxHP), (_damage), (_attacksByDefault), (_attackSpeed), (_attackRange), (_detectionRange),
+                       (_coinDropMin), (_coinDropMax), (_footprint), (_customOccupiedCells));
+
+ private:
+  mutable std::vector<GridCell> _rectangleCells;
+  mutable GridCell _rectangleFor{-1, -1};
+};
+
+}  // namespace Project::Building

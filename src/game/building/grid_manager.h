@@ -1,0 +1,85 @@
+#pragma once
+// One side's build grid: square cells in world space, which of them are reserved, and the
+// buildings placed on them. Cells count from the bottom-left corner.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "game/building/grid_cell.h"
+#include "game/core/unit_owner.h"
+
+namespace Project::Building {
+
+class BuildingData;
+class PlacedBuilding;
+
+class GridManager : public Engine::Component {
+ public:
+  // Designer settings. The size is fixed once the first cell is reserved; later changes are ignored.
+  int _width = 10;
+  int _height = 5;
+  float _cellSize = 1;
+  /// True: the grid's bottom-left corner is its object's position; false: _manualOrigin.
+  bool _useTransformAsOrigin = true;
+  Engine::Vector2 _manualOrigin;
+  Combat::UnitOwner _owner = Combat::UnitOwner::Player;
+
+  int Width() const { EnsureArrays(); return _arrayWidth; }
+  int Height() const { EnsureArrays(); return _arrayHeight; }
+  float CellSize() const { return _cellSize; }
+  Combat::UnitOwner Owner() const { return _owner; }
+  /// Buildings placed here, in placement order; an entry reads null once its object is gone.
+  const std::vector<Engine::Handle<PlacedBuilding>>& PlacedBuildings() const { return _placedBuildings; }
+  /// Bottom-left corner, re-read on every call so that moving the object moves the grid.
+  Engine::Vector2 WorldOrigin() const;
+
+  /// The cell under a point, or (-1, -1) outside the grid.
+  GridCell WorldToGrid(Engine::Vector2 point) const;
+  /// Centre of a cell.
+  Engine::Vector2 GridToWorld(GridCell cell) const;
+  /// Centre of a footprint whose bottom-left cell is originCell.
+  Engine::Vector2 GetBuildingCenter(GridCell originCell, GridCell footprint) const;
+  /// Origin cell for a building dragged with its centre at point, kept inside the grid when the
+  /// shape fits. Ignores occupancy. An empty shape stands for the footprint rectangle.
+  GridCell SnapToGrid(Engine::Vector2 point, GridCell footprint, const std::vector<GridCell>& occupiedCells) const;
+  bool IsInBounds(GridCell cell) const;
+  /// Every cell of the shape inside, free, and (for buildings, not traps) free of moving units.
+  bool CanPlace(GridCell originCell, const BuildingData* data) const;
+  /// A live unit that can move stands in the cell.
+  bool IsCellBlockedByUnit(GridCell cell) const;
+
+  /// Creates the building from its template and reserves its cells; null (logged for a missing
+  /// definition or template) when it cannot be placed there.
+  PlacedBuilding* PlaceBuilding(GridCell originCell, const BuildingData* data);
+  /// As above with card stats: overrides of 0 or less fall back to the definition.
+  PlacedBuilding* PlaceBuilding(GridCell originCell, const BuildingData* data, float hpOverride, float damageOverride);
+  /// Frees the building's cells and forgets it; destroys its object when asked.
+  void RemoveBuilding(PlacedBuilding* placed, bool destroy);
+  /// The building covering the cell under the point, or null.
+  PlacedBuilding* GetBuildingAt(Engine::Vector2 point) const;
+  /// Reserves absolute cells for fixed obstacles; cells outside are ignored.
+  void BlockCells(const std::vector<GridCell>& cells);
+  /// Releases blocked cells that no building covers.
+  void UnblockCells(const std::vector<GridCell>& cells);
+  /// True outside the grid, else whether the cell is reserved.
+  bool IsCellOccupied(GridCell cell) const;
+
+ protected:
+  void Awake() override;
+
+ private:
+  PlacedBuilding* Place(GridCell originCell, const BuildingData* data, bool overrides, float hp, float damage);
+  size_t IndexOf(GridCell cell) const { return static_cast<size_t>(cell.y) * static_cast<size_t>(_width) + cell.x; }
+  void EnsureArrays() const;
+
+  // Sized on first use from _width and _height (see EnsureArrays).
+  mutable std::vector<char> _occupied;
+  mutable std::vector<Engine::Handle<PlacedBuilding>> _cellOwner;
+  mutable int _arrayWidth = 0;
+  mutable int _arrayHeight = 0;
+  mutable bool _sizeLocked = false;
+  mutable bool _warnedResize = false;
+  std::vector<Engine::Handle<PlacedBuilding>> _placedBuildings;
+};
+
+}  // namespace Project::Building

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "game/building/building_registry.h"
+#include "game/building/grid_blocker.h"
+#include "game/building/placed_building.h"
+#include "game/building/building_test_world.h"
+
+using namespace Project::Building;
+using Project::Combat::UnitOwner;
+namespace W = BuildingTestWorld;
+
+namespace {
+
+class GridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    W::Reset();
+    W::RegisterTemplate("Wall");
+    W::RegisterTemplate("Tower");
+    wall = W::Definition("Wall", 100, 0);
+    tower = W::Definition("Tower", 100, 10, {2, 2});
+    trap = W::Definition("Wall", 0, 5);
+    trap._defenseType = DefenseType::Trap;
+    grid = W::MakeGrid(UnitOwner::Player);
+  }
+  void TearDown() override { Engine::World::Reset(); }
+
+  // Definitions outlive the buildings that point at them, as loaded records do.
+  BuildingData wall, tower, trap, ell;
+  GridManager* grid = nullptr;
+};
+
+TEST_F(GridTest, WorldPointsMapToCellsAndOutsideToMinusOne) {
+  struct Case {
+    Engine::Vector2 Point;
+    GridCell Cell;
+  };
+  const Case cases[] = {
+      {{9.99f, 4.99f}, {9, 4}}, {{10, 0}, {-1, -1}}, {{-0.01f, 0}, {-1, -1}}, {{0, 0}, {0, 0}},
+      {{3.5f, 5}, {-1, -1}},    {{0.5f, -0.2f}, {-1, -1}}, {{4.2f, 2.7f}, {4, 2}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(grid->WorldToGrid(c.Point), c.Cell) << c.Point.x << "," << c.Point.y;
+  EXPECT_EQ(grid->GridToWorld({3, 1}), Engine::Vector2(3.5f, 1.5f));
+  EXPECT_EQ(grid->GetBuildingCenter({2, 1}, {2, 2}), Engine::Vector2(3, 2));
+}
+
+TEST_F(GridTest, TheGridFollowsItsObjectOrItsManualOrigin) {
+  GridManager* moved = W::MakeGrid(UnitOwner::Enemy, {10, -2}, 4, 2, 0.5f);
+  EXPECT_EQ(moved->WorldToGrid({10.1f, -1.9f}), GridCell(0, 0));
+  EXPECT_EQ(moved->WorldToGrid({11.9f, -1.1f}), GridCell(3, 1));
+  EXPECT_EQ(moved->WorldToGrid({12.0f, -1.5f}), GridCell::Outside());
+  moved->GetTransform().SetPosition({0, 0});
+  EXPECT_EQ(moved->WorldToGrid({0.6f, 0.6f}), GridCell(1, 1));
+  moved->_useTransformAsOrigin = false;
+  moved->_manualOrigin = {-1, -1};
+  EXPECT_EQ(moved->WorldToGrid({-0.9f, -0.9f}), GridCell(0, 0));
+  EXPECT_EQ(moved->GridToWorld({0, 0}), Engine::Vector2(-0.75f, -0.75f));
+}
+
+TEST_F(GridTest, SnappingRoundsHalvesToEvenAndKeepsTheShapeInside) {
+  struct Case {
+    Engine::Vector2 Point;
+    GridCell Footprint;
+    std::vector<GridCell> Cells;
+    GridCell Origin;
+  };
+  const std::vector<GridCell> square = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+  const Case cases[] = {
+      {{1.0f, 1.0f}, {2, 2}, square, {0, 0}},
+      {{1.5f, 1.5f}, {2, 2}, square, {0, 0}},   // 0.5 -> 0
+      {{2.5f, 2.5f}, {2, 2}, square, {2, 2}},   // 1.5 -> 2
+      {{3.5f, 3.5f}, {2, 2}, square, {2, 2}},   // 2.5 -> 2
+      {{50, 50}, {2, 2}, square, {8, 3}},       // clamped to the top-right corner
+      {{-1.5f, 1}, {2, 2}, square, {0, 0}},     // -2.5 -> -2, clamped to 0
+      {{5, 2}, {2, 2}, {}, {4, 1}},             // no shape given: the footprint rectangle
+      {{5, 0.5f}, {12, 1}, RectangleCells({12, 1}), {0, 0}},  // wider than the grid: left edge
+      {{-0.5f, 0.5f}, {1, 1}, {{1, 0}, {1, 1}}, {-1, 0}},      // a shape that starts one column in
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(grid->SnapToGrid(c.Point, c.Footprint, c.Cells), c.Origin) << c.Point.x << "," << c.Point.y;
+}
+
+TEST_F(GridTest, PlacementIsRefusedOutsideAndOnReservedCells) {
+  EXPECT_FALSE(grid->CanPlace({9, 4}, &tower));  // sticks out on the right and the top
+  EXPECT_FALSE(grid->CanPlace({-1, 0}, &wall));
+  EXPECT_FALSE(grid->CanPlace({0, 0}, nullptr));
+  ASSERT_NE(grid->PlaceBuilding({2, 1}, &tower), nullptr);
+  EXPECT_FALSE(grid->CanPlace({3, 2}, &wall));
+  EXPECT_EQ(grid->PlaceBuilding({1, 0}, &tower), nullptr);
+  EXPECT_TRUE(grid->CanPlace({4, 1}, &wall));
+  grid->BlockCells({{4, 1}});
+  EXPECT_FALSE(grid->CanPlace({4, 1}, &wall));
+  EXPECT_EQ(grid->PlacedBuildings().size(), 1u);
+}
+
+TEST_F(GridTest, MovingUnitsBlockBuildingsButNotTraps) {
+  W::MakeUnit(UnitOwner::Enemy, {5.5f, 2.5f});
+  EXPECT_TRUE(grid->IsCellBlockedByUnit({5, 2}));
+  EXPECT_FALSE(grid->CanPlace({5, 2}, &wall));
+  EXPECT_TRUE(grid->CanPlace({5, 2}, &trap));
+
+  auto* dead = W::MakeUnit(UnitOwner::Enemy, {1.5f, 1.5f});
+  dead->Health()->TakeDamage(1000);
+  W::MakeUnit(UnitOwner::Player, {7.5f, 0.5f}, "Statue");
+  EXPECT_TRUE(grid->CanPlace({1, 1}, &wall));
+  EXPECT_TRUE(grid->CanPlace({7, 0}, &wall));
+}
+
+TEST_F(GridTest, PlacingCreatesANamedChildAtTheCentreAndReservesItsShape) {
+  PlacedBuilding* placed = grid->PlaceBuilding({2, 1}, &tower);
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->GetGameObject().Name(), "Tower [2,1]");
+  EXPECT_EQ(placed->GetTransform().Parent(), &grid->GetTransform());
+  EXPECT_EQ(placed->GetTransform().Position(), Engine::Vector2(3, 2));
+  EXPECT_EQ(placed->GetTransform().LocalScale(), Engine::Vector2(1, 1));
+  for (GridCell c : {GridCell{2, 1}, GridCell{3, 1}, GridCell{2, 2}, GridCell{3, 2}}) EXPECT_TRUE(grid->IsCellOccupied(c));
+  EXPECT_FALSE(grid->IsCellOccupied({4, 1}));
+  EXPECT_TRUE(grid->IsCellOccupied({-1, 0}));
+  EXPECT_EQ(grid->GetBuildingAt({3.9f, 2.9f}), placed);
+  EXPECT_EQ(grid->GetBuildingAt({4.1f, 2.5f}), nullptr);
+  EXPECT_EQ(placed->OriginCell(), GridCell(2, 1));
+  EXPECT_EQ(placed->Owner(), UnitOwner::Player);
+}
+
+TEST_F(GridTest, ADefinitionWithoutATemplateIsRefusedWithAWarning) {
+  Engine::LogCapture cap;
+  BuildingData ghost = W::Definition("Ghost", 10, 0);
+  EXPECT_EQ(grid->PlaceBuilding({0, 0}, &ghost), nullptr);
+  EXPECT_EQ(grid->PlaceBuilding({0, 0}, nullptr, 5, 5), nullptr);
+  EXPECT_EQ(cap.Count("[GridManager] PlaceBuilding refused"), 2);
+  EXPECT_FALSE(grid->IsCellOccupied({0, 0}));
+  EXPECT_TRUE(grid->PlacedBuildings().empty());
+}
+
+TEST_F(GridTest, CustomShapesReserveOnlyTheirCells) {
+  ell = W::Definition("Wall", 10, 0, {2, 2});
+  ell._customOccupiedCells = {{0, 0}, {1, 0}, {0, 1}};
+  EXPECT_EQ(ell.OccupiedSpan(), GridCell(2, 2));
+  ASSERT_NE(grid->PlaceBuilding({0, 0}, &ell), nullptr);
+  EXPECT_FALSE(grid->IsCellOccupied({1, 1}));
+  EXPECT_TRUE(grid->CanPlace({1, 1}, &wall));
+}
+
+TEST_F(GridTest, RemovingFreesTheCellsAndForgetsTheBuilding) {
+  PlacedBuilding* placed = grid->PlaceBuilding({0, 0}, &tower);
+  grid->RemoveBuilding(nullptr, true);
+  grid->RemoveBuilding(placed, true);
+  EXPECT_TRUE(grid->PlacedBuildings().empty());
+  EXPECT_FALSE(grid->IsCellOccupied({1, 1}));
+  Engine::HeadlessDriver{}.StepFrames(1);
+  EXPECT_EQ(Engine::World::Current().FindByName("Tower [0,0]"), nullptr);
+}
+
+TEST_F(GridTest, UnblockingLeavesBuildingCellsReservedAndBlockingIgnoresOutsideCells) {
+  grid->PlaceBuilding({0, 0}, &wall);
+  grid->BlockCells({{1, 0}, {20, 20}, {-1, 3}});
+  grid->UnblockCells({{0, 0}, {1, 0}});
+  EXPECT_TRUE(grid->IsCellOccupied({0, 0}));
+  EXPECT_FALSE(grid->IsCellOccupied({1, 0}));
+}
+
+TEST_F(GridTest, BlockersReserveTheirCellsWhileTheyExist) {
+  auto* castle = Engine::CreateGameObject("Castle")->AddComponent<GridBlocker>();
+  castle->_gridManager = grid;
+  castle->_originCell = {6, 0};
+  castle->_size = {4, 3};
+  castle->_customBlockedCells = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};  // the roof row stays free
+  Engine::HeadlessDriver{}.StepFrames(1);
+  EXPECT_TRUE(grid->IsCellOccupied({9, 0}));
+  EXPECT_FALSE(grid->IsCellOccupied({7, 1}));
+  Engine::Destroy(&castle->GetGameObject());
+  Engine::HeadlessDriver{}.StepFrames(1);
+  EXPECT_FALSE(grid->IsCellOccupied({9, 0}));
+
+  Engine::LogCapture cap;
+  auto* orphan = Engine::CreateGameObject("Orphan")->AddComponent<GridBlocker>();
+  EXPECT_EQ(orphan->GetAbsoluteBlockedCells().size(), 12u);
+  Engine::HeadlessDriver{}.StepFrames(1);
+  EXPECT_TRUE(cap.Contains("[GridBlocker] GridBlocker on 'Orphan' has no GridManager assigned."));
+}
+
+TEST_F(GridTest, LoadingASceneEmptiesTheBuildingRegistry) {
+  Engine::SceneManager::Register("Next", [] {});
+  grid->PlaceBuilding({0, 0}, &wall);
+  EXPECT_EQ(BuildingRegistry::ActiveBuildings().size(), 1u);
+  Engine::DontDestroyOnLoad(&grid->GetGameObject());  // even a building that never unregisters
+  Engine::SceneManager::LoadSceneImmediate("Next");
+  EXPECT_TRUE(BuildingRegistry::ActiveBuildings().empty());
+}
+
+}  // namespace
