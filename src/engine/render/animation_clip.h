@@ -56,9 +56,11 @@ using AnimationClipRef = std::shared_ptr<const AnimationClip>;
 
 class AnimationClip {
  public:
+  /// Sorts keys, frames and events by time; never null.
   static AnimationClipRef Create(AnimationClipDef def);
 
   const std::string& Name() const { return _def.Name; }
+  /// Seconds (0 or more).
   float Length() const { return _def.Length; }
   bool IsLooping() const { return _def.Loop; }
   const std::vector<ClipCurve>& Curves() const { return _def.Curves; }

@@ -30,20 +30,25 @@ class Animator : public Component {
   /// Copies the controller, speed and update mode; playback starts fresh.
   Animator(const Animator& other);
 
+  /// The shared controller being played, or null.
   const AnimatorControllerRef& Controller() const { return _controller; }
   /// Swaps the controller: offsets and rotations it applied are taken back, the parameters take
   /// the new defaults and the default state plays from its start. Null stops animating.
   void SetController(AnimatorControllerRef controller);
 
   // Parameters. Unknown names log a warning; without a controller they are ignored.
+  /// Sets a trigger; it stays set until a transition uses it or ResetTrigger.
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
   void SetBool(std::string_view name, bool value);
+  /// The value, or false (logged) for an unknown name.
   bool GetBool(std::string_view name) const;
   void SetFloat(std::string_view name, float value);
+  /// The value, or 0 (logged) for an unknown name.
   float GetFloat(std::string_view name) const;
   void SetInteger(std::string_view name, int value);
   int GetInteger(std::string_view name) const;
+  /// True when the controller declares the parameter.
   bool HasParameter(std::string_view name) const { return ParameterIndex(name) >= 0; }
 
   /// Jumps to a state at a normalised time now, ending any transition. Only layer 0 exists.
@@ -51,6 +56,7 @@ class Animator : public Component {
   /// Playback speed multiplier (0 freezes; negative values are taken as 0).
   float Speed() const { return _speed; }
   void SetSpeed(float speed) { _speed = speed < 0 ? 0 : speed; }
+  /// Scaled game time (default) or real time.
   AnimatorUpdateMode UpdateMode() const { return _updateMode; }
   void SetUpdateMode(AnimatorUpdateMode mode) { _updateMode = mode; }
 
@@ -58,6 +64,7 @@ class Animator : public Component {
   AnimatorStateInfo GetCurrentStateInfo(int layer = 0) const;
   /// The destination of the running transition; empty when none.
   AnimatorStateInfo GetNextStateInfo(int layer = 0) const;
+  /// True while blending into the next state.
   bool IsInTransition(int layer = 0) const;
   /// Length of the controller's first clip, 0 without a controller or clips.
   float FirstClipLength() const;

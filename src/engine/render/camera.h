@@ -16,6 +16,7 @@ class Camera : public Component {
   void SetOrthographicSize(float size);
   /// Screen width over height.
   float Aspect() const;
+  /// Colour the frame is cleared to (the first camera's).
   Color BackgroundColor() const { return _background; }
   void SetBackgroundColor(const Color& c) { _background = c; }
   /// Drawing order among cameras (lower first).

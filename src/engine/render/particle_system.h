@@ -17,6 +17,7 @@ class ParticleSystem : public Renderable {
   /// Copies the settings and texture; the copy starts with no particles.
   ParticleSystem(const ParticleSystem& other);
 
+  /// The tunables; changes apply from the next simulated step.
   ParticleSettings& Settings() { return _settings; }
   const ParticleSettings& Settings() const { return _settings; }
   /// Each particle draws this texture; null draws solid squares.
@@ -32,7 +33,9 @@ class ParticleSystem : public Renderable {
   void Emit(int count);
   /// Emitting, or still showing particles of a stopped cycle.
   bool IsPlaying() const { return _playing; }
+  /// True while a cycle is running and not stopped.
   bool IsEmitting() const { return _emitting; }
+  /// Live particles.
   int ParticleCount() const { return static_cast<int>(_particles.size()); }
   /// Seconds into the current cycle.
   float PlaybackTime() const { return _time; }

@@ -74,6 +74,7 @@ class Renderer {
   void SetView(const Affine2& worldToScreen) { _view = worldToScreen; }
   const Affine2& View() const { return _view; }
   void SetSpace(RenderSpace space) { _space = space; }
+  /// The space draw coordinates are read in (Screen after BeginFrame).
   RenderSpace Space() const { return _space; }
   /// Current space -> screen pixels.
   Vector2 ToScreen(Vector2 p) const { return _space == RenderSpace::World ? _view.Apply(p) : p; }
@@ -84,18 +85,22 @@ class Renderer {
   void FillRect(const Rect& rect, const Color& color);
   /// Triangles (indices into vertices, three per triangle); null texture = solid colour.
   void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+  /// Draws one line of text; nothing without a font (measuring still works).
   void DrawText(const TextDraw& text);
   /// Width and height of a line of text, in the units of `size`. Works in every back end.
   Vector2 MeasureText(std::string_view text, FontStyle style, float size);
   /// Distance between baselines for `size`.
   float LineHeight(FontStyle style, float size);
+  /// The fonts this back end measures and draws with.
   FontCache& Fonts() { return _fonts; }
 
   /// Intersects the clip with a screen-pixel rectangle until the matching PopClipRect.
   void PushClipRect(const Rect& screenPixels);
+  /// Restores the clip before the matching push; an unmatched pop is logged and ignored.
   void PopClipRect();
   /// The current clip in screen pixels, or the whole output.
   Rect ClipRect() const;
+  /// Counts since BeginFrame.
   const RenderStats& Stats() const { return _stats; }
 
  protected:

@@ -27,6 +27,7 @@ class Sprite {
   static SpriteRef Create(TextureRef texture, SpriteDef def = {});
 
   const std::string& Name() const { return _def.Name; }
+  /// The texture the region lies in (never null).
   const TextureRef& GetTexture() const { return _texture; }
   /// Region in texture pixels (origin bottom-left).
   const Rect& Region() const { return _def.Region; }

@@ -12,9 +12,11 @@ enum class SpriteDrawMode { Simple, Tiled };
 
 class SpriteRenderer : public Renderable {
  public:
+  /// The sprite drawn, or null.
   const SpriteRef& GetSprite() const { return _sprite; }
   /// Null hides the sprite (bounds shrink to the position).
   void SetSprite(SpriteRef sprite) { _sprite = std::move(sprite); }
+  /// Tint multiplied into the sprite's pixels (alpha included).
   const Color& GetColor() const { return _color; }
   void SetColor(const Color& c) { _color = c; }
   /// Mirrors the drawing about the object's origin (the sprite's pivot).
@@ -23,6 +25,7 @@ class SpriteRenderer : public Renderable {
   bool FlipY() const { return _flipY; }
   void SetFlipY(bool f) { _flipY = f; }
 
+  /// Simple (default) or tiled.
   SpriteDrawMode DrawMode() const { return _drawMode; }
   /// Tiled: the sprite repeats continuously over Size(), one copy per sprite size, from the bottom-left.
   void SetDrawMode(SpriteDrawMode mode) { _drawMode = mode; }
@@ -30,6 +33,7 @@ class SpriteRenderer : public Renderable {
   Vector2 Size() const;
   void SetSize(Vector2 size) { _size = size; }
 
+  /// The material shared with other renderers, or null for the plain sprite look.
   const MaterialRef& SharedMaterial() const { return _material; }
   void SetSharedMaterial(MaterialRef m) { _material = std::move(m); }
   /// Copies this renderer's own values into `out`.

@@ -28,8 +28,10 @@ class Texture {
   static TextureRef Create(Image image, TextureDef def = {});
 
   const std::string& Name() const { return _def.Name; }
+  /// Size in pixels.
   int Width() const { return _image.Width(); }
   int Height() const { return _image.Height(); }
+  /// Sampling: point or bilinear; clamped or repeated past the edges.
   FilterMode Filter() const { return _def.Filter; }
   WrapMode Wrap() const { return _def.Wrap; }
   void SetFilter(FilterMode f) { _def.Filter = f; ++_version; }

@@ -17,9 +17,11 @@ class TrailRenderer : public Renderable {
   float StartWidth() const { return _startWidth; }
   float EndWidth() const { return _endWidth; }
   void SetWidths(float start, float end);
+  /// Colour at the object and at the tail.
   const Color& StartColor() const { return _startColor; }
   const Color& EndColor() const { return _endColor; }
   void SetColors(const Color& start, const Color& end) { _startColor = start; _endColor = end; }
+  /// World distance the object moves before a new point is dropped (default 0.1).
   float MinVertexDistance() const { return _minVertexDistance; }
   void SetMinVertexDistance(float d) { _minVertexDistance = d < 0 ? 0 : d; }
   /// While false no points are added; the existing ones still fade out.
@@ -33,6 +35,7 @@ class TrailRenderer : public Renderable {
   void Clear() { _points.clear(); }
   /// Points dropped so far and still alive, oldest first (the head is the object itself).
   int PositionCount() const { return static_cast<int>(_points.size()); }
+  /// The point in world units, or the origin for an index out of range.
   Vector2 GetPosition(int index) const;
 
   Rect Bounds() const override;

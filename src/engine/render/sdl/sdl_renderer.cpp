@@ -237,9 +237,7 @@ bool SdlRenderer::ReadPixels(Image& out) {
   int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
   if (w <= 0 || h <= 0) return false;
   std::vector<Rgba8> rows(static_cast<size_t>(w) * h);
-  SDL_RenderSetClipRect(_renderer, nullptr);
   int rc = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rows.data(), w * 4);
-  ApplyClip(nullptr);
   if (rc != 0) {
     Log::Error("SdlRenderer", std::string("Cannot read pixels: ") + SDL_GetError());
     return false;
