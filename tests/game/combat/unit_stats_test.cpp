@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/store/config_database.h"
 #include "game/combat/unit_stats.h"
@@ -38,6 +39,7 @@ TEST_F(UnitStatsTest, OmittedFieldsKeepTheDefaults) {
 }
 
 TEST_F(UnitStatsTest, MistypedFieldIsALoadError) {
+  Engine::LogCapture log;
   auto result = Config::LoadText(R"({"UnitStats": [{"name": "T", "MaxHp": 5}]})", "units.json");
   EXPECT_FALSE(result.Ok);
   EXPECT_NE(result.Error.find("units.json"), std::string::npos) << result.Error;
