@@ -30,6 +30,13 @@ void Animator::OnEnable() {
   EnterDefaultState();
 }
 
+void Animator::Rebind() {
+  if (!_controller) return;
+  OnEnable();
+  _fired.clear();
+  ApplyPose();
+}
+
 void Animator::EnterDefaultState() { EnterState(_controller->DefaultState(), 0.f); }
 
 void Animator::EnterState(int state, float normalizedTime) {

@@ -69,6 +69,8 @@ class Animator : public Component {
   /// Length of the controller's first clip, 0 without a controller or clips.
   float FirstClipLength() const;
 
+  /// Back to the default state's first frame with default parameters, pose applied now.
+  void Rebind();
   /// Advances by `seconds` now (times the speed) and applies the pose; 0 only applies it.
   void Evaluate(float seconds);
 

@@ -203,6 +203,14 @@ TEST_F(AnimatorTest, PoseDrivesChildScaleOffsetAndTintAlongsideGameMoves) {
   EXPECT_FLOAT_EQ(body->GetTransform().LocalPosition().x, 7.f);
   EXPECT_FLOAT_EQ(body->GetTransform().LocalPosition().y, 2.f);
   EXPECT_FLOAT_EQ(sr->GetColor().a, 0.f);
+  a->Rebind();  // the first frame again, frozen there with speed 0
+  a->SetSpeed(0);
+  a->Evaluate(0.3f);
+  EXPECT_FLOAT_EQ(body->GetTransform().LocalScale().x, 1.f);
+  EXPECT_FLOAT_EQ(body->GetTransform().LocalPosition().y, 0.f);
+  a->Evaluate(0.5f);
+  a->SetSpeed(1);
+  a->Evaluate(0.5f);
   a->SetController(nullptr);  // takes its offset back
   EXPECT_FLOAT_EQ(body->GetTransform().LocalPosition().y, 0.f);
 }
