@@ -14,14 +14,18 @@
 namespace Engine {
 
 void Canvas::Awake() {
+  RectTransform::InvalidateSizes();
   GetGameObject().GetOrAddComponent<RectTransform>();
   UIRenderer::Install();
 }
 
 void Canvas::OnEnable() { DriveRootRect(); }
 
+void Canvas::OnDestroy() { RectTransform::InvalidateSizes(); }
+
 void Canvas::SetRenderMode(RenderMode mode) {
   _renderMode = mode;
+  RectTransform::InvalidateSizes();
   if (mode != RenderMode::ScreenSpaceOverlay && _driven && HasGameObject()) {
     GetTransform().SetLocalScale(_undrivenScale);
     GetTransform().SetLocalPosition(_undrivenPosition);
@@ -31,9 +35,13 @@ void Canvas::SetRenderMode(RenderMode mode) {
 
 void Canvas::SetReferenceResolution(Vector2 r) {
   _referenceResolution = {std::max(r.x, 1.f), std::max(r.y, 1.f)};
+  RectTransform::InvalidateSizes();
 }
 
-void Canvas::SetMatchWidthOrHeight(float m) { _match = Mathf::Clamp01(m); }
+void Canvas::SetMatchWidthOrHeight(float m) {
+  _match = Mathf::Clamp01(m);
+  RectTransform::InvalidateSizes();
+}
 
 float Canvas::ScaleFactorFor(Vector2 screenSize) const {
   // Blending in log space keeps a window twice as wide and half as tall at scale 1

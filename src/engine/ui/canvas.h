@@ -80,6 +80,7 @@ class Canvas : public Component {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDestroy() override;
 
  private:
   friend class RectTransform;

@@ -82,13 +82,14 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     Canvas* canvas = *it;
     if (!canvas->RootCanvas()->ReceivesRaycasts()) continue;
+    Vector2 world;
+    if (!canvas->ScreenToWorld(screenPosition, world)) continue;
     UIGraph::Collect(*canvas, items);
     for (auto gi = items.rbegin(); gi != items.rend(); ++gi) {
       Graphic* g = gi->Item;
-      if (!g->RaycastTarget()) continue;
+      if (!g->RaycastTarget() || !gi->State.BlocksRaycasts) continue;
       if (gi->Clipped && !gi->ClipScreen.Contains(screenPosition)) continue;
-      if (!CanvasGroup::AllowsRaycasts(g->GetGameObject())) continue;
-      if (!g->HitTest(screenPosition)) continue;
+      if (!g->HitTestWorld(world, gi->State)) continue;
       RaycastResult r;
       r.Object = Handle<GameObject>(&g->GetGameObject());
       r.Hit = Handle<Graphic>(g);

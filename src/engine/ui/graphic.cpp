@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -9,9 +11,11 @@ namespace Engine {
 
 void Graphic::Awake() { GetGameObject().GetOrAddComponent<RectTransform>(); }
 
-Color Graphic::DrawColor() const {
+Color Graphic::DrawColor() const { return DrawColor(CanvasGroup::EffectiveAlpha(GetGameObject())); }
+
+Color Graphic::DrawColor(float groupAlpha) const {
   Color c = _color * _tint;
-  c.a *= CanvasGroup::EffectiveAlpha(GetGameObject());
+  c.a *= groupAlpha;
   return c;
 }
 
@@ -29,6 +33,14 @@ bool Graphic::HitTest(Vector2 screenPoint) const {
   if (!canvas->ScreenToWorld(screenPoint, world)) return false;
   Vector2 local;
   return rt->WorldToLocal(world, local) && rt->GetRect().Contains(local) && IsRaycastLocationValid(local);
+}
+
+bool Graphic::HitTestWorld(Vector2 worldPoint, const GraphicState& state) const {
+  RectTransform* rt = GetRectTransform();
+  const Affine2& m = state.LocalToWorld;
+  if (!rt || std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;  // scaled to nothing
+  Vector2 local = m.Inverse().Apply(worldPoint);
+  return rt->GetRect().Contains(local) && IsRaycastLocationValid(local);
 }
 
 }  // namespace Engine

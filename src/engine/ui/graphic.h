@@ -4,12 +4,20 @@
 // (screen pixels for an overlay, world units for a world-space canvas).
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
 
 namespace Engine {
 
 class Canvas;
 class RectTransform;
 class Renderer;
+
+/// What a walk over the canvas worked out for one graphic.
+struct GraphicState {
+  Affine2 LocalToWorld;       ///< The element's local space -> the canvas's world space.
+  float GroupAlpha = 1.f;     ///< Product of the canvas groups' alphas above it.
+  bool BlocksRaycasts = true; ///< False when a canvas group above lets hits through.
+};
 
 class Graphic : public Component {
  public:
@@ -25,6 +33,8 @@ class Graphic : public Component {
   void SetTintColor(const Color& c) { _tint = c; }
   /// Colour × tint × the canvas groups' alpha: what is drawn.
   Color DrawColor() const;
+  /// Colour × tint with the given group alpha multiplied in.
+  Color DrawColor(float groupAlpha) const;
 
   RectTransform* GetRectTransform() const;
   /// The nearest canvas at or above, or null.
@@ -32,10 +42,12 @@ class Graphic : public Component {
 
   /// True when the screen point lies on this graphic (its rectangle, then the graphic's own test).
   bool HitTest(Vector2 screenPoint) const;
+  /// The same for a point already in the canvas's world space, with the walk's state.
+  bool HitTestWorld(Vector2 worldPoint, const GraphicState& state) const;
   /// Refines a hit inside the rectangle; the point is in the element's local space.
   virtual bool IsRaycastLocationValid(Vector2 localPoint) const;
   /// Draws into the renderer, whose space is the canvas's world space.
-  virtual void Draw(Renderer& renderer) const = 0;
+  virtual void Draw(Renderer& renderer, const GraphicState& state) const = 0;
   /// Natural size for layout (a sprite's pixel size, a text's extent); negative when it has none.
   virtual Vector2 PreferredSize() const { return {-1, -1}; }
 

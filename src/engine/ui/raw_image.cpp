@@ -11,7 +11,7 @@ Vector2 RawImage::PreferredSize() const {
   return {static_cast<float>(_texture->Width()), static_cast<float>(_texture->Height())};
 }
 
-void RawImage::Draw(Renderer& renderer) const {
+void RawImage::Draw(Renderer& renderer, const GraphicState& state) const {
   RectTransform* rt = GetRectTransform();
   if (!rt) return;
   Rect r = rt->GetRect();
@@ -20,8 +20,8 @@ void RawImage::Draw(Renderer& renderer) const {
   quad.Tex = _texture.get();
   // A window outside [0, 1] repeats a texture whose wrap mode is Repeat (scrolling backgrounds).
   quad.UV = _uvRect;
-  quad.SetTransformed(r, GetTransform().LocalToWorld());
-  quad.Tint = DrawColor();
+  quad.SetTransformed(r, state.LocalToWorld);
+  quad.Tint = DrawColor(state.GroupAlpha);
   renderer.DrawQuad(quad);
 }
 

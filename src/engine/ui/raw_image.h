@@ -14,7 +14,7 @@ class RawImage : public Graphic {
   Rect UvRect() const { return _uvRect; }
   void SetUvRect(const Rect& r) { _uvRect = r; }
 
-  void Draw(Renderer& renderer) const override;
+  void Draw(Renderer& renderer, const GraphicState& state) const override;
   Vector2 PreferredSize() const override;
 
  private:

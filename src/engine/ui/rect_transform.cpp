@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 
 namespace Engine {
@@ -15,19 +16,29 @@ Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 void RectTransform::Awake() {
   // Whatever the Transform holds now is a plain position, not a move to adopt.
   _lastWritten = GetTransform().LocalPosition();
+  InvalidateSizes();
   SyncSelf();
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { AnchoredPosition(); _anchorMin = v; SyncSelf(); }
-void RectTransform::SetAnchorMax(Vector2 v) { AnchoredPosition(); _anchorMax = v; SyncSelf(); }
+void RectTransform::OnDestroy() { InvalidateSizes(); }
+
+void RectTransform::SetSizeFields(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta) {
+  if (anchorMin == _anchorMin && anchorMax == _anchorMax && sizeDelta == _sizeDelta) return;
+  _anchorMin = anchorMin;
+  _anchorMax = anchorMax;
+  _sizeDelta = sizeDelta;
+  InvalidateSizes();
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) { AnchoredPosition(); SetSizeFields(v, _anchorMax, _sizeDelta); SyncSelf(); }
+void RectTransform::SetAnchorMax(Vector2 v) { AnchoredPosition(); SetSizeFields(_anchorMin, v, _sizeDelta); SyncSelf(); }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   AnchoredPosition();
-  _anchorMin = min;
-  _anchorMax = max;
+  SetSizeFields(min, max, _sizeDelta);
   SyncSelf();
 }
 void RectTransform::SetPivot(Vector2 v) { AnchoredPosition(); _pivot = v; SyncSelf(); }
-void RectTransform::SetSizeDelta(Vector2 v) { AnchoredPosition(); _sizeDelta = v; SyncSelf(); }
+void RectTransform::SetSizeDelta(Vector2 v) { AnchoredPosition(); SetSizeFields(_anchorMin, _anchorMax, v); SyncSelf(); }
 
 Vector2 RectTransform::AnchoredPosition() const {
   // A move made on the Transform (a tween of the local position, a reparent that kept
@@ -53,14 +64,14 @@ Vector2 RectTransform::OffsetMax() const { return AnchoredPosition() + Scale(_si
 
 void RectTransform::SetOffsetMin(Vector2 v) {
   Vector2 offset = v - OffsetMin();
-  _sizeDelta -= offset;
+  SetSizeFields(_anchorMin, _anchorMax, _sizeDelta - offset);
   _anchoredPosition += Scale(offset, Vector2::One() - _pivot);
   SyncSelf();
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
   Vector2 offset = v - OffsetMax();
-  _sizeDelta += offset;
+  SetSizeFields(_anchorMin, _anchorMax, _sizeDelta + offset);
   _anchoredPosition += Scale(offset, _pivot);
   SyncSelf();
 }
@@ -68,17 +79,49 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
   AnchoredPosition();
   Vector2 parent = ParentSize();
+  Vector2 delta = _sizeDelta;
   if (axis == RectAxis::Horizontal)
-    _sizeDelta.x = size - parent.x * (_anchorMax.x - _anchorMin.x);
+    delta.x = size - parent.x * (_anchorMax.x - _anchorMin.x);
   else
-    _sizeDelta.y = size - parent.y * (_anchorMax.y - _anchorMin.y);
+    delta.y = size - parent.y * (_anchorMax.y - _anchorMin.y);
+  SetSizeFields(_anchorMin, _anchorMax, delta);
   SyncSelf();
+}
+
+bool RectTransform::CacheValid() const {
+  const Transform* parent = HasGameObject() ? GetTransform().Parent() : nullptr;
+  return _cache.Epoch == LayoutEpoch() && _cache.Parent == parent && _cache.ScreenW == Screen::Width() &&
+         _cache.ScreenH == Screen::Height();
+}
+
+void RectTransform::Refresh() const {
+  // Sizes change only through the setters (which bump the epoch), a new parent or a new window size.
+  _cache.Epoch = LayoutEpoch();
+  _cache.ScreenW = Screen::Width();
+  _cache.ScreenH = Screen::Height();
+  _cache.Parent = HasGameObject() ? GetTransform().Parent() : nullptr;
+  _cache.ParentRect = _cache.Parent ? _cache.Parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+  if (RectTransform* parent = _cache.ParentRect) {
+    _cache.Size = Scale(parent->Size(), _anchorMax - _anchorMin) + _sizeDelta;
+  } else if (Canvas* canvas = HasGameObject() ? GetGameObject().GetComponent<Canvas>() : nullptr;
+             canvas && canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay) {
+    _cache.Size = canvas->RootSize();
+  } else {
+    _cache.Size = _sizeDelta;
+  }
 }
 
 RectTransform* RectTransform::ParentRect() const {
   if (!HasGameObject()) return nullptr;
-  Transform* parent = GetTransform().Parent();
-  return parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+  if (!CacheValid()) Refresh();
+  return _cache.ParentRect;
+}
+
+void RectTransform::InvalidateSizes() { ++LayoutEpoch(); }
+
+unsigned& RectTransform::LayoutEpoch() {
+  static unsigned epoch = 1;
+  return epoch;
 }
 
 Canvas* RectTransform::GetCanvas() const {
@@ -91,15 +134,8 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::GetRect() const {
-  Vector2 size;
-  if (RectTransform* parent = ParentRect()) {
-    size = Scale(parent->Size(), _anchorMax - _anchorMin) + _sizeDelta;
-  } else if (Canvas* canvas = HasGameObject() ? GetGameObject().GetComponent<Canvas>() : nullptr;
-             canvas && canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay) {
-    size = canvas->RootSize();
-  } else {
-    size = _sizeDelta;
-  }
+  if (!CacheValid()) Refresh();
+  Vector2 size = _cache.Size;
   return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 

@@ -65,13 +65,28 @@ class RectTransform : public Component {
   Canvas* GetCanvas() const;
   /// Brings this element's and its ancestors' Transforms up to date with the layout now.
   void SyncTransform() const;
+  /// Forgets every element's cached size (after a change the setters cannot see, e.g. canvas settings).
+  static void InvalidateSizes();
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   friend class Canvas;
   friend class LayoutRebuilder;
+  friend class UIGraph;
+  struct SizeCache {
+    unsigned Epoch = 0;
+    int ScreenW = 0, ScreenH = 0;
+    const Transform* Parent = nullptr;
+    RectTransform* ParentRect = nullptr;
+    Vector2 Size;
+  };
+  static unsigned& LayoutEpoch();
+  bool CacheValid() const;
+  void Refresh() const;
+  void SetSizeFields(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta);
   Vector2 ParentSize() const;
   /// Where the pivot sits, in the parent's local space, at a zero anchored position.
   Vector2 AnchorReferencePoint() const;
@@ -84,6 +99,7 @@ class RectTransform : public Component {
   mutable Vector2 _anchoredPosition;
   Vector2 _sizeDelta{100, 100};
   mutable Vector2 _lastWritten;
+  mutable SizeCache _cache;
 };
 
 }  // namespace Engine

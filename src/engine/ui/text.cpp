@@ -54,14 +54,9 @@ const Text::Layout& Text::ComputeLayout() const {
   RectTransform* rt = GetRectTransform();
   Rect rect = rt ? rt->GetRect() : Rect{};
   float k = PixelScale();
-  // Relayout only when something that shapes the lines changed.
-  std::string key = _text;
-  for (float f : {rect.width, rect.height, k, _fontSize, static_cast<float>(_maxVisible)}) key += "|" + std::to_string(f);
-  key += _bold ? "b" : "r";
-  key += _wordWrapping ? "w" : "s";
-  key += std::to_string(static_cast<int>(_overflow));
+  LayoutKey key{_text, rect.width, rect.height, k, _fontSize, _maxVisible, static_cast<int>(_overflow), _bold, _wordWrapping};
   if (key == _layoutKey) return _layout;
-  _layoutKey = key;
+  _layoutKey = std::move(key);
 
   Layout out;
   out.LineHeight = RenderPipeline::Current().LineHeight(Style(), _fontSize * k) / k;
@@ -137,7 +132,7 @@ std::vector<std::string> Text::LayoutLines() const { return ComputeLayout().Line
 
 bool Text::IsOverflowing() const { return ComputeLayout().Overflowing; }
 
-void Text::Draw(Renderer& renderer) const {
+void Text::Draw(Renderer& renderer, const GraphicState& state) const {
   RectTransform* rt = GetRectTransform();
   if (!rt) return;
   const Layout& layout = ComputeLayout();
@@ -146,9 +141,9 @@ void Text::Draw(Renderer& renderer) const {
   Vector2 align = AlignmentFraction(_alignment);
   float blockHeight = layout.LineHeight * static_cast<float>(layout.Lines.size());
   float top = rect.y + rect.height - (rect.height - blockHeight) * align.y;
-  Affine2 m = GetTransform().LocalToWorld();
+  Affine2 m = state.LocalToWorld;
   float worldScale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
-  Color tint = DrawColor();
+  Color tint = DrawColor(state.GroupAlpha);
   for (size_t i = 0; i < layout.Lines.size(); ++i) {
     if (layout.Lines[i].empty()) continue;
     float x = rect.x + (rect.width - layout.Widths[i]) * align.x;

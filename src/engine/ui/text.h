@@ -40,7 +40,7 @@ class Text : public Graphic {
   /// True when the text does not fit the rectangle as laid out.
   bool IsOverflowing() const;
 
-  void Draw(Renderer& renderer) const override;
+  void Draw(Renderer& renderer, const GraphicState& state) const override;
 
  private:
   struct Layout {
@@ -62,8 +62,16 @@ class Text : public Graphic {
   bool _wordWrapping = true;
   TextOverflowMode _overflow = TextOverflowMode::Overflow;
   int _maxVisible = -1;
+  /// Everything that shapes the lines; the layout is redone only when it changes.
+  struct LayoutKey {
+    std::string Text;
+    float Width = -1, Height = -1, PixelScale = 0, FontSize = 0;
+    int MaxVisible = 0, Overflow = 0;
+    bool Bold = false, Wrap = false;
+    bool operator==(const LayoutKey&) const = default;
+  };
   mutable Layout _layout;
-  mutable std::string _layoutKey;
+  mutable LayoutKey _layoutKey;
 };
 
 }  // namespace Engine

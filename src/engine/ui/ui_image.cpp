@@ -79,7 +79,7 @@ bool UIImage::IsRaycastLocationValid(Vector2 localPoint) const {
   return _type != ImageType::Filled || DrawnRect().Contains(localPoint);
 }
 
-void UIImage::Draw(Renderer& renderer) const {
+void UIImage::Draw(Renderer& renderer, const GraphicState& state) const {
   Rect rect = DrawnRect();
   if (rect.width <= 0 || rect.height <= 0) return;
   QuadDraw quad;
@@ -90,8 +90,8 @@ void UIImage::Draw(Renderer& renderer) const {
     quad.Tex = &tex;
     quad.UV = {src.x / w, src.y / h, src.width / w, src.height / h};
   }
-  quad.SetTransformed(rect, GetTransform().LocalToWorld());
-  quad.Tint = DrawColor();
+  quad.SetTransformed(rect, state.LocalToWorld);
+  quad.Tint = DrawColor(state.GroupAlpha);
   renderer.DrawQuad(quad);
 }
 

@@ -37,7 +37,7 @@ class UIImage : public Graphic {
   Rect DrawnSource() const;
 
   bool IsRaycastLocationValid(Vector2 localPoint) const override;
-  void Draw(Renderer& renderer) const override;
+  void Draw(Renderer& renderer, const GraphicState& state) const override;
   Vector2 PreferredSize() const override;
 
  private:

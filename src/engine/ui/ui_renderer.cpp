@@ -33,9 +33,9 @@ void UIRenderer::DrawAll(Renderer& renderer) {
     }
     UIGraph::Collect(*canvas, items);
     for (const UIDrawItem& item : items) {
-      if (item.Item->DrawColor().a <= 0) continue;
+      if (item.Item->DrawColor(item.State.GroupAlpha).a <= 0) continue;
       if (item.Clipped) renderer.PushClipRect(item.ClipScreen);
-      item.Item->Draw(renderer);
+      item.Item->Draw(renderer, item.State);
       if (item.Clipped) renderer.PopClipRect();
     }
   }
