@@ -249,6 +249,18 @@ TEST_F(MatchManagerTest, EndMatchOnceStopsEverythingAndNoFurtherPhaseBegins) {
   EXPECT_EQ(Count("started"), 1);
 }
 
+TEST_F(MatchManagerTest, MatchEndedAsThePhaseStartsEndingBeginsNothingMore) {
+  Build();
+  Match().OnPhaseEnding().Add([this](MatchPhase) { Match().EndMatch(false); });
+  ASSERT_TRUE(RunUntilPhase(MatchPhase::PlayerDefense));
+  SpendMoves(3);
+  driver.StepSeconds(10);
+  EXPECT_EQ(results, std::vector<bool>{false});
+  EXPECT_EQ(Count("ending"), 1);
+  EXPECT_EQ(Count("ended"), 0);
+  EXPECT_EQ(Count("started"), 1);
+}
+
 TEST_F(MatchManagerTest, CameraThatNeverCallsBackShowsTheUiAfterFiveSeconds) {
   options.WithCamera = true;
   Build();
