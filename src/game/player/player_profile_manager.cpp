@@ -111,7 +111,12 @@ void PlayerProfileManager::SaveProfile() {
   if (!previous.empty()) store.SetString(PROFILE_BACKUP_KEY, previous);
   store.SetString(PROFILE_PREF_KEY, _profile->ToJson());
   // Backup and main go to disk in the same save: a crash keeps both old or both new.
-  store.Save();
+  if (!store.Save()) {
+    // The writes stay buffered in the store; pause, quit or the next save try again.
+    Engine::Log::Warning(SOURCE, "Profile could not be written; it will be saved again later");
+    _hasUnsavedChanges = true;
+    return;
+  }
   _hasUnsavedChanges = false;
   OnProfileSaved.Raise(*_profile);
   Info("Profile saved");

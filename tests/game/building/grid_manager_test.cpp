@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
+
 #include "engine/core/log.h"
 #include "game/building/building_registry.h"
 #include "game/building/grid_blocker.h"
@@ -187,6 +191,45 @@ TEST_F(GridTest, LoadingASceneEmptiesTheBuildingRegistry) {
   Engine::DontDestroyOnLoad(&grid->GetGameObject());  // even a building that never unregisters
   Engine::SceneManager::LoadSceneImmediate("Next");
   EXPECT_TRUE(BuildingRegistry::ActiveBuildings().empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadFile(const std::string& name) {
+  std::ifstream in(std::string(CANNONKEEP_DATA_DIR) + "/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The shipped defenses load, traps leave the attack to their triggers, and every defense
+// card of the catalogue fields a template that some definition uses.
+TEST(ShippedBuildingsTest, DefinitionsLoadAndEveryDefenseCardHasOne) {
+  Engine::Config::Clear();
+  auto result = Engine::Config::LoadText(ReadFile("buildings.json"), "buildings.json");
+  ASSERT_TRUE(result.Ok) << result.Error;
+  std::set<std::string> prefabs;
+  for (const BuildingData* d : Engine::Config::All<BuildingData>()) {
+    prefabs.insert(d->PrefabName());
+    EXPECT_GE(d->Footprint().x, 1) << d->BuildingId();
+    EXPECT_GE(d->Footprint().y, 1) << d->BuildingId();
+    EXPECT_LE(d->CoinDropMin(), d->CoinDropMax()) << d->BuildingId();
+    if (d->GetDefenseType() == DefenseType::Trap) EXPECT_FALSE(d->CanAttack()) << d->BuildingId();
+    else if (d->CanAttack()) EXPECT_LT(d->AttackRange(), d->DetectionRange() + 1e-3f) << d->BuildingId();
+  }
+  Engine::Json::Value cards;
+  std::string error;
+  ASSERT_TRUE(Engine::Json::Parse(ReadFile("cards.json"), cards, error, true)) << error;
+  int defenseCards = 0;
+  for (const auto& card : cards["CardData"]) {
+    if (card["Category"] != "Defense") continue;
+    ++defenseCards;
+    EXPECT_EQ(prefabs.count(card["UnitPrefab"].get<std::string>()), 1u) << card["CardId"];
+  }
+  EXPECT_GE(defenseCards, 5);
+  Engine::Config::Clear();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -242,7 +243,11 @@ TEST_F(ProfileManagerTest, AFailedStoreSaveKeepsTheOldProfileOnDisk) {
   m->AddCoins(10);
   store->Medium()->FailSaves = true;
   Engine::LogCapture cap;
+  events.clear();
   m->AddCoins(5);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Saved"), 0);
+  EXPECT_TRUE(m->HasUnsavedChanges());
+  EXPECT_TRUE(cap.Contains("[PlayerProfileManager] Profile could not be written"));
   store->SimulateCrash();
   store->Medium()->FailSaves = false;
   Engine::World::Reset();
