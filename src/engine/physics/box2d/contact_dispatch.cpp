@@ -15,7 +15,7 @@ T* Resolve(ObjectId id) {
 }
 
 // Index loop with fresh lookups: a callback may add components, or (through an
-// immediate scene load) free objects; the walk stops when the target is gone.
+// immediate scene load) free objects; the walk stops when either side is gone.
 template <typename Fn>
 void ForEachComponent(GameObject* go, ObjectId other, Fn fn) {
   if (!go) return;
@@ -29,23 +29,19 @@ void ForEachComponent(GameObject* go, ObjectId other, Fn fn) {
   }
 }
 
-void DeliverSide(const ContactEvent& e, bool sideA) {
-  ObjectId selfId = sideA ? e.ColliderA : e.ColliderB;
+void DeliverSide(const ContactEvent& e, bool sideA, Collider2D& self, Collider2D& other) {
   ObjectId otherId = sideA ? e.ColliderB : e.ColliderA;
-  auto* self = Resolve<Collider2D>(selfId);
-  auto* other = Resolve<Collider2D>(otherId);
-  if (!self || !other) return;
   auto* selfBody = Resolve<Rigidbody2D>(sideA ? e.BodyA : e.BodyB);
-  GameObject* selfGo = &self->GetGameObject();
+  GameObject* selfGo = &self.GetGameObject();
   GameObject* bodyGo = selfBody ? &selfBody->GetGameObject() : nullptr;
   if (bodyGo == selfGo) bodyGo = nullptr;
 
   if (e.Trigger) {
     auto send = [&](Component& c) {
       switch (e.Type) {
-        case ContactEvent::Kind::Enter: ComponentDispatch::TriggerEnter(c, *other); break;
-        case ContactEvent::Kind::Stay: ComponentDispatch::TriggerStay(c, *other); break;
-        case ContactEvent::Kind::Exit: ComponentDispatch::TriggerExit(c, *other); break;
+        case ContactEvent::Kind::Enter: ComponentDispatch::TriggerEnter(c, other); break;
+        case ContactEvent::Kind::Stay: ComponentDispatch::TriggerStay(c, other); break;
+        case ContactEvent::Kind::Exit: ComponentDispatch::TriggerExit(c, other); break;
       }
     };
     ForEachComponent(selfGo, otherId, send);
@@ -54,9 +50,9 @@ void DeliverSide(const ContactEvent& e, bool sideA) {
   }
 
   Collision2D col;
-  col.Collider = other;
+  col.Collider = &other;
   col.Rigidbody = Resolve<Rigidbody2D>(sideA ? e.BodyB : e.BodyA);
-  col.OwnCollider = self;
+  col.OwnCollider = &self;
   col.OwnRigidbody = selfBody;
   col.RelativeVelocity = sideA ? e.VelocityB - e.VelocityA : e.VelocityA - e.VelocityB;
   col.ContactCount = e.PointCount;
@@ -81,14 +77,20 @@ void DeliverSide(const ContactEvent& e, bool sideA) {
 
 void DispatchContacts(std::vector<ContactEvent>& events) {
   PhysicsWorld& world = PhysicsWorld::Get();
+  // Enter and stay events were recorded with live fixtures; only a callback that
+  // removes one can make them stale.
+  const unsigned removals = world.FixtureRemovals();
   for (size_t i = 0; i < events.size(); ++i) {
     const ContactEvent e = events[i];
     auto* a = Resolve<Collider2D>(e.ColliderA);
     auto* b = Resolve<Collider2D>(e.ColliderB);
     if (!a || !b) continue;
-    if (e.Type != ContactEvent::Kind::Exit && (!world.FixtureOf(*a) || !world.FixtureOf(*b))) continue;
-    DeliverSide(e, true);
-    DeliverSide(e, false);
+    if (e.Type != ContactEvent::Kind::Exit && world.FixtureRemovals() != removals && (!world.FixtureOf(*a) || !world.FixtureOf(*b)))
+      continue;
+    DeliverSide(e, true, *a, *b);
+    a = Resolve<Collider2D>(e.ColliderA);
+    b = Resolve<Collider2D>(e.ColliderB);
+    if (a && b) DeliverSide(e, false, *b, *a);
   }
   events.clear();
 }

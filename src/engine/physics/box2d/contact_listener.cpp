@@ -11,12 +11,10 @@ namespace Engine {
 namespace {
 
 void Identify(ContactEvent& e, b2Fixture& a, b2Fixture& b) {
-  e.ColliderA = ColliderOf(&a)->Id();
-  e.ColliderB = ColliderOf(&b)->Id();
-  Rigidbody2D* ra = RigidbodyOf(a.GetBody());
-  Rigidbody2D* rb = RigidbodyOf(b.GetBody());
-  e.BodyA = ra ? ra->Id() : ObjectId{};
-  e.BodyB = rb ? rb->Id() : ObjectId{};
+  e.ColliderA = ColliderIdOf(&a);
+  e.ColliderB = ColliderIdOf(&b);
+  e.BodyA = RigidbodyIdOf(a.GetBody());
+  e.BodyB = RigidbodyIdOf(b.GetBody());
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
   bd.fixedRotation = d.FreezeRotation;
   bd.bullet = d.CollisionDetection == CollisionDetectionMode2D::Continuous;
   bd.enabled = d.Simulated;
-  bd.userData.pointer = UserData(&rb);
+  bd.userData.pointer = PackId(rb);
   b2Body* body = _world->CreateBody(&bd);
   bool interpolate = d.Interpolation == RigidbodyInterpolation2D::Interpolate;
   bool kinematic = bd.type == b2_kinematicBody;
@@ -141,6 +141,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
   }
   WakeAround(*body);
   _world->DestroyBody(body);
+  ++_fixtureRemovals;
   if (index + 1 != _bodies.size()) {
     _bodies[index] = _bodies.back();
     _bodies[index].Owner->_slot = static_cast<int>(index);

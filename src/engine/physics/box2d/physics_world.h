@@ -74,6 +74,8 @@ class PhysicsWorld {
   void SyncTransforms();
   void Reset();
   int BodyCount() const { return _world->GetBodyCount(); }
+  /// Grows whenever a fixture is destroyed: delivery re-checks events only after one was.
+  unsigned FixtureRemovals() const { return _fixtureRemovals; }
 
  private:
   struct BodySlot {
@@ -148,6 +150,7 @@ class PhysicsWorld {
   std::vector<Collider2D*> _scratchColliders;
   std::vector<std::function<void()>> _deferred;
   std::unordered_set<uint64_t> _ignoredPairs;
+  unsigned _fixtureRemovals = 0;
   int _kinematicBodies = 0;
   int _interpolatedBodies = 0;
   float _lastStep = 0.02f;

@@ -103,7 +103,7 @@ void PhysicsWorld::CreateFixture(ColliderSlot& s) {
   fd.density = 1;
   FrictionAndBounce(s, fd.friction, fd.restitution);
   fd.isSensor = c._isTrigger;
-  fd.userData.pointer = UserData(&c);
+  fd.userData.pointer = PackId(c);
   c._layer = s.Go->Layer();
   s.Fixture = body->CreateFixture(&fd);
   s.Version = ShapeVersion(s);
@@ -118,6 +118,7 @@ void PhysicsWorld::DestroyFixture(ColliderSlot& s) {
   WakeAround(*body);
   body->DestroyFixture(s.Fixture);
   s.Fixture = nullptr;
+  ++_fixtureRemovals;
 }
 
 // Shapes live in their body's frame. A static collider's own body sits at the

@@ -1,0 +1,193 @@
+// Physics cost through our layer against raw Box2D with the same bodies, and a
+// frame of walking units. The ratio line at the end compares the first two.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace {
+
+constexpr int CIRCLES = 2000;
+constexpr int STEPS = 300;
+constexpr float RADIUS = 0.1f;
+constexpr float STEP = Engine::Time::FIXED_DELTA_TIME;
+
+struct Launch {
+  float X, Y, Vx, Vy;
+};
+
+// The same launches for both runs: spread along a long ground, thrown up and sideways.
+const std::vector<Launch>& Launches() {
+  static const std::vector<Launch> launches = [] {
+    std::mt19937 rng(1234);
+    std::uniform_real_distribution<float> x(-200, 200), y(1, 20), vx(-3, 3), vy(0, 8);
+    std::vector<Launch> out;
+    for (int i = 0; i < CIRCLES; ++i) out.push_back({x(rng), y(rng), vx(rng), vy(rng)});
+    return out;
+  }();
+  return launches;
+}
+
+// Fastest run of each, the figure least disturbed by other work on the machine.
+double g_ourMs = 0, g_rawMs = 0;
+
+void KeepFastest(double& best, double ms) { best = best > 0 ? std::min(best, ms) : ms; }
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BuildOurScene() {
+  using namespace Engine;
+  World::Reset();
+  GameObject* ground = CreateGameObject("Ground");
+  ground->GetTransform().SetPosition({0, -0.5f});
+  ground->AddComponent<BoxCollider2D>(Vector2{440, 1});
+  for (const Launch& l : Launches()) {
+    GameObject* go = CreateGameObject("Circle");
+    go->GetTransform().SetPosition({l.X, l.Y});
+    go->AddComponent<Rigidbody2D>()->SetVelocity({l.Vx, l.Vy});
+    go->AddComponent<CircleCollider2D>(RADIUS);
+  }
+}
+
+// Steps through the physics hook only: our bookkeeping plus Box2D.
+void BM_CirclesOurLayer(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    BuildOurScene();
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < STEPS; ++i) Engine::FrameLoop::OnPhysicsStep().Raise(STEP);
+    KeepFastest(g_ourMs, MillisecondsSince(start));
+  }
+  Engine::World::Reset();
+}
+BENCHMARK(BM_CirclesOurLayer)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Whole frames (one step each): adds the core loop's calls on the 4,000 components.
+void BM_CirclesOurLayerFullFrames(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    BuildOurScene();
+    state.ResumeTiming();
+    for (int i = 0; i < STEPS; ++i) Engine::FrameLoop::Tick(STEP);
+  }
+  Engine::World::Reset();
+}
+BENCHMARK(BM_CirclesOurLayerFullFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CirclesRawBox2D(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
+    b2BodyDef groundDef;
+    groundDef.position.Set(0, -0.5f);
+    b2PolygonShape groundBox;
+    groundBox.SetAsBox(220, 0.5f);
+    world->CreateBody(&groundDef)->CreateFixture(&groundBox, 1);
+    b2CircleShape circle;
+    circle.m_radius = RADIUS;
+    for (const Launch& l : Launches()) {
+      b2BodyDef bd;
+      bd.type = b2_dynamicBody;
+      bd.position.Set(l.X, l.Y);
+      bd.linearVelocity.Set(l.Vx, l.Vy);
+      bd.angularDamping = 0.05f;
+      b2FixtureDef fd;
+      fd.shape = &circle;
+      fd.density = 1;
+      fd.friction = 0.4f;
+      world->CreateBody(&bd)->CreateFixture(&fd);
+    }
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < STEPS; ++i) world->Step(STEP, 8, 3);
+    KeepFastest(g_rawMs, MillisecondsSince(start));
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CirclesRawBox2D)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A walking unit: sets its horizontal speed every frame, as ground behaviour does.
+class Walker : public Engine::Component {
+ public:
+  float Speed = 1;
+
+ protected:
+  void Update() override {
+    auto* body = GetComponent<Engine::Rigidbody2D>();
+    body->SetVelocity({Speed, body->Velocity().y});
+  }
+};
+
+// 1,000 units on the "Unit" layer (which ignores itself) walking over a ground
+// among 100 buildings; one 60 Hz frame of the whole loop per iteration.
+void BM_WalkingUnitsFrame(benchmark::State& state) {
+  using namespace Engine;
+  World::Reset();
+  Physics2D::ResetSettings();
+  const int unitLayer = Physics2D::NameToLayer("Unit");
+  Physics2D::IgnoreLayerCollision(unitLayer, unitLayer);
+  GameObject* ground = CreateGameObject("Ground");
+  ground->SetLayer(Physics2D::NameToLayer("Ground"));
+  ground->GetTransform().SetPosition({0, -0.5f});
+  ground->AddComponent<BoxCollider2D>(Vector2{400, 1});
+  for (int i = 0; i < 100; ++i) {
+    GameObject* b = CreateGameObject("Building");
+    b->SetLayer(Physics2D::NameToLayer("Obstacle"));
+    b->GetTransform().SetPosition({-150.f + i * 3.f, 0.75f});
+    b->AddComponent<BoxCollider2D>(Vector2{1, 1.5f});
+  }
+  std::mt19937 rng(99);
+  std::uniform_real_distribution<float> gap(-0.6f, 0.6f), speed(-1.5f, 1.5f);
+  for (int i = 0; i < 1000; ++i) {
+    GameObject* u = CreateGameObject("Unit");
+    u->SetLayer(unitLayer);
+    // Ten units in each gap between two buildings, none inside one.
+    u->GetTransform().SetPosition({-150.f + (i % 100) * 3.f + 1.5f + gap(rng), 0.3f});
+    Rigidbody2DDef def;
+    def.Mass = 100;
+    def.FreezeRotation = true;
+    def.CollisionDetection = CollisionDetectionMode2D::Continuous;
+    def.Interpolation = RigidbodyInterpolation2D::Interpolate;
+    u->AddComponent<Rigidbody2D>(def);
+    auto* box = u->AddComponent<BoxCollider2D>(Vector2{0.5f, 0.1f}, Vector2{0, 0.05f});
+    box->SetEdgeRadius(0.02f);
+    u->AddComponent<Walker>()->Speed = speed(rng);
+  }
+  HeadlessDriver driver(1.f / 60.f);
+  driver.StepFrames(60);
+  for (auto _ : state) driver.StepFrames(1);
+  World::Reset();
+  Physics2D::ResetSettings();
+}
+BENCHMARK(BM_WalkingUnitsFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (g_ourMs > 0 && g_rawMs > 0)
+    std::printf("%d circles, %d steps, fastest runs: our layer %.1f ms, raw Box2D %.1f ms, ratio %.2fx\n", CIRCLES, STEPS, g_ourMs, g_rawMs,
+                g_ourMs / g_rawMs);
+  return 0;
+}
