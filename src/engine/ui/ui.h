@@ -26,4 +26,5 @@
 #include "engine/ui/ui_graph.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_renderer.h"
+#include "engine/ui/ui_tweens.h"
 #include "engine/ui/ui_types.h"

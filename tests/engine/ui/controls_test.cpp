@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
 #include "ui_test_fixture.h"
 
 using namespace Engine;
@@ -144,6 +147,28 @@ TEST_F(ControlsTest, InputFieldLimitsCharactersAndTakesTypedTextWhenFocused) {
   InputField::FeedSubmit();
   EXPECT_EQ(ended, "hélp!");
   EXPECT_EQ(InputField::Focused(), nullptr);
+}
+
+TEST_F(ControlsTest, UITweensFadeAndSlideAndEndWithTheirElement) {
+  UIImage* panel = MakeImage(canvasObject, "Panel");
+  auto* group = panel->GetGameObject().AddComponent<CanvasGroup>();
+  RectTransform* rt = panel->GetGameObject().GetComponent<RectTransform>();
+  bool faded = false;
+  UITweens::Fade(*group, 0.f, 0.5f).OnComplete([&] { faded = true; });
+  UITweens::MoveAnchoredY(*rt, -800.f, 0.5f);
+  Frames(15);
+  EXPECT_GT(group->Alpha(), 0.f);
+  EXPECT_LT(group->Alpha(), 1.f);
+  Frames(15);
+  EXPECT_TRUE(faded);
+  EXPECT_FLOAT_EQ(group->Alpha(), 0.f);
+  EXPECT_FLOAT_EQ(rt->AnchoredPosition().y, -800.f);
+
+  UITweens::Fade(*panel, 0.f, 1.f);
+  EXPECT_TRUE(Tweens::IsTweening(panel));
+  World::Current().Destroy(&panel->GetGameObject());
+  Frames(2);
+  EXPECT_EQ(Tweens::ActiveCount(), 0) << "the element's destruction ends its tweens";
 }
 
 }  // namespace
