@@ -143,12 +143,7 @@ bool InputState::FingerDown(int id, Vector2 position) {
     f->Position = position;
     return true;
   }
-  Finger f;
-  f.Id = id;
-  f.Position = position;
-  f.FrameStart = position;
-  f.BeganNow = true;
-  _fingers.push_back(f);
+  _fingers.push_back({.Id = id, .Position = position, .FrameStart = position, .BeganNow = true});
   return true;
 }
 

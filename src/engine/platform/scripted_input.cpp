@@ -43,12 +43,7 @@ ScriptedSource& Source() {
 }
 
 void Schedule(long long frame, InputEvent::Type kind, int id, Vector2 value = {}, bool hasPosition = true) {
-  InputEvent e;
-  e.Kind = kind;
-  e.Id = id;
-  e.Value = value;
-  e.HasPosition = hasPosition;
-  Source().Add(frame, e);
+  Source().Add(frame, {kind, id, value, hasPosition});
 }
 
 }  // namespace

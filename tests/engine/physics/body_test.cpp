@@ -196,6 +196,33 @@ TEST_F(PhysicsTest, InterpolatedBodiesMoveSmoothlyBetweenSteps) {
   }
 }
 
+TEST_F(PhysicsTest, CollidersFollowBodiesThatComeAndGo) {
+  StaticBox("Ground", {0, -0.5f}, {20, 1});
+  GameObject* crate = CreateGameObject("Crate");
+  crate->GetTransform().SetPosition({0, 3});
+  GameObject* lid = crate->CreateChild("Lid");
+  lid->GetTransform().SetLocalPosition({0, 0.6f});
+  auto* box = crate->AddComponent<BoxCollider2D>(Vector2{1, 1});
+  auto* lidBox = lid->AddComponent<BoxCollider2D>(Vector2{1, 0.2f});
+  EXPECT_EQ(box->AttachedRigidbody(), nullptr);  // static until a body arrives
+  auto* body = crate->AddComponent<Rigidbody2D>();
+  EXPECT_EQ(box->AttachedRigidbody(), body);
+  EXPECT_EQ(lidBox->AttachedRigidbody(), body);
+  driver.StepSeconds(1.5f);
+  EXPECT_NEAR(crate->GetTransform().Position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(lid->GetTransform().Position().y, 1.1f, 0.05f);
+
+  // The body goes: its colliders stay where they are, static again.
+  crate->GetTransform().SetPosition({5, 0.5f});
+  Destroy(body);
+  driver.StepFrames(2);
+  EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({5, 1.1f}), lidBox);
+  Vector2 restingAt = crate->GetTransform().Position();
+  driver.StepSeconds(1.f);
+  EXPECT_EQ(crate->GetTransform().Position(), restingAt);
+}
+
 TEST_F(PhysicsTest, TemplatesCarryBodySettingsIntoEachCopy) {
   auto prefab = Prefab::Create("Coin", [](GameObject& root) {
     Rigidbody2DDef def;

@@ -115,6 +115,10 @@ TEST_F(QueryTest, BoundsAndPointTestsFollowScaleOffsetAndMoves) {
   EXPECT_TRUE(box->OverlapPoint({21, 10}));
   EXPECT_NEAR(box->Bounds().x, 19.9f, 1e-4f);
 
+  // Scaling the object rescales the shape.
+  crate->GetTransform().SetLocalScale({4, 1});
+  EXPECT_NEAR(box->Bounds().width, 4.2f, 1e-4f);
+
   // A disabled collider has no shape in the world.
   box->SetEnabled(false);
   EXPECT_FALSE(box->OverlapPoint({21, 10}));

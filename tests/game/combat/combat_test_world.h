@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/physics2d.h"
@@ -36,13 +37,16 @@ inline constexpr const char* TEST_CANNON_CONFIGS = R"({"CannonConfig": [
   {"name": "Undamped", "BounceDamping": 1, "FlightDrag": 0}
 ]})";
 
+/// Owner tag of the landing handlers the test launcher adds.
+inline constexpr char LAUNCHER_TAG = 0;
+
 class CombatTestWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     World::Reset();
     Config::Clear();
     UnitTemplates::Clear();
-    Log::SetMinimumLevel(LogLevel::Warning);
+    Log::SetMinimumLevel(LogLevel::Error);
     Random::Seed(20240611);
     Physics2D::ResetSettings();
     GameLayers::Setup();
@@ -90,12 +94,12 @@ class CombatTestWorld : public ::testing::Test {
     flight->Initialize(velocity, spreadOffset, _config->SpreadDuration(), config ? config : _config,
                        GameLayers::GroundMask(), unit->Stats()->MaxBounces());
     flight->OnLanded().Add([owner](LaunchedUnit& landed) {
-      landed.OnLanded().RemoveAllOwner(nullptr);
+      landed.OnLanded().RemoveAllOwner(&LAUNCHER_TAG);
       if (auto* ai = landed.GetGameObject().GetComponent<UnitAI>()) {
         ai->SetOwner(owner);
         ai->Activate();
       }
-    });
+    }, &LAUNCHER_TAG);
     return unit;
   }
 

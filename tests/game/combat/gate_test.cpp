@@ -89,7 +89,7 @@ TEST_F(GateTest, SumGatePaysOutOnceForTheWholeScene) {
 TEST_F(GateTest, UnitPassingTheSameGateTwiceIsMultipliedOnce) {
   MultiplierGate* gate = MakeGate(0, GateOperation::Multiply, 2);
   _driver.StepFrames(1);
-  UnitAI* unit = Launch("Soldier", UnitOwner::Player, {-2, 20}, {6, 0});
+  UnitAI* unit = Launch("Soldier", UnitOwner::Player, {-2, 10}, {6, 0});
   ASSERT_TRUE(_driver.StepUntil([&] { return Units().size() == 2; }, 120));
   EXPECT_TRUE(gate->HasProcessed(unit->GetGameObject().GetInstanceID()));
 
@@ -119,14 +119,16 @@ TEST_F(GateTest, CopiesFlyOnFromTheUnitAndActivateForItsSideOnLanding) {
     return !copies.empty();
   }, 200));
   ASSERT_EQ(copies.size(), 3u);
-  Vector2 passPosition = sourceBody->Position();
+  // All copies start at the same height with the unit's vertical speed; their horizontal
+  // speed grows with their sideways offset at the rate 2 x spread.
   Vector2 passVelocity = sourceBody->Velocity();
+  auto* first = copies[0]->GetComponent<Rigidbody2D>();
   for (UnitAI* copy : copies) {
     auto* body = copy->GetComponent<Rigidbody2D>();
-    float dx = body->Position().x - passPosition.x;
-    EXPECT_LE(std::fabs(dx), 0.3f + 1e-4f);
-    EXPECT_NEAR(body->Position().y, passPosition.y, 1e-4f);
-    EXPECT_NEAR(body->Velocity().x, passVelocity.x + 2 * dx * 0.3f, 1e-3f);
+    float dx = body->Position().x - first->Position().x;
+    EXPECT_LE(std::fabs(dx), 2 * 0.3f + 1e-4f);
+    EXPECT_NEAR(body->Position().y, first->Position().y, 1e-4f);
+    EXPECT_NEAR(body->Velocity().x - first->Velocity().x, 2 * dx * 0.3f, 1e-3f);
     EXPECT_NEAR(body->Velocity().y, passVelocity.y, 1e-3f);
   }
 

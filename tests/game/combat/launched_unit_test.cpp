@@ -39,7 +39,9 @@ TEST_F(LaunchedUnitTest, BounceLimitLandsAtOnceEvenAtHighSpeed) {
     }
     // Later ground contacts of the walking body land nothing again.
     _driver.StepFrames(30);
-    if (c.LandsOnFirstContact) EXPECT_EQ(landings, 1);
+    if (c.LandsOnFirstContact) {
+      EXPECT_EQ(landings, 1);
+    }
     World::Current().Destroy(&unit->GetGameObject());
     _driver.StepFrames(1);
   }

@@ -61,12 +61,7 @@ Vector2 SdlInputSource::FromWindow(float x, float y) const {
 }
 
 void SdlInputSource::Push(InputEvent::Type kind, int id, Vector2 value, bool hasPosition) {
-  InputEvent e;
-  e.Kind = kind;
-  e.Id = id;
-  e.Value = value;
-  e.HasPosition = hasPosition;
-  _pending.push_back(e);
+  _pending.push_back({kind, id, value, hasPosition});
 }
 
 // SDL finger ids are arbitrary 64-bit values; game code expects small ids from 0,

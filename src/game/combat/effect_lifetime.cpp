@@ -1,0 +1,17 @@
+#include "game/combat/effect_lifetime.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/animator.h"
+
+namespace Project::Combat {
+
+float EffectLifetime(const Engine::GameObject& effect, float fallback) {
+  if (auto* animator = effect.GetComponentInChildren<Engine::Animator>(true)) {
+    float length = animator->FirstClipLength();
+    if (length > 0) return length;
+  }
+  // The engine has no particle systems yet; their duration would be the next choice.
+  return fallback;
+}
+
+}  // namespace Project::Combat

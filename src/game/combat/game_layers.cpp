@@ -1,0 +1,22 @@
+#include "game/combat/game_layers.h"
+
+#include "engine/physics/physics2d.h"
+
+namespace Project::Combat {
+
+void GameLayers::Setup() {
+  using Engine::Physics2D;
+  Physics2D::SetLayerName(DEFAULT, DEFAULT_NAME);
+  Physics2D::SetLayerName(GROUND, GROUND_NAME);
+  Physics2D::SetLayerName(UNIT, UNIT_NAME);
+  Physics2D::SetLayerName(OBSTACLE, OBSTACLE_NAME);
+  Physics2D::SetLayerName(COIN, COIN_NAME);
+
+  // Spacing between walking units comes from separation, not from contacts.
+  Physics2D::IgnoreLayerCollision(UNIT, UNIT, true);
+  // Dropped coins fall onto the ground and nothing else may knock them about.
+  for (int layer = 0; layer < Physics2D::MAX_LAYERS; ++layer)
+    Physics2D::IgnoreLayerCollision(COIN, layer, layer != GROUND);
+}
+
+}  // namespace Project::Combat

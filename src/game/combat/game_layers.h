@@ -1,0 +1,30 @@
+#pragma once
+// The physics layers of a battle and which of them collide. Scenes call Setup once
+// before they build their objects; it is cheap and idempotent.
+namespace Project::Combat {
+
+class GameLayers {
+ public:
+  // The engine's default names put these layers at these indices already.
+  static constexpr int DEFAULT = 0;
+  static constexpr int GROUND = 1;
+  static constexpr int UNIT = 2;
+  static constexpr int OBSTACLE = 3;
+  static constexpr int COIN = 4;
+
+  static constexpr const char* DEFAULT_NAME = "Default";
+  static constexpr const char* GROUND_NAME = "Ground";
+  static constexpr const char* UNIT_NAME = "Unit";
+  static constexpr const char* OBSTACLE_NAME = "Obstacle";
+  static constexpr const char* COIN_NAME = "Coin";
+
+  /// Names the layers and sets the matrix: walking units pass through each other, coins
+  /// touch only the ground; every other pair collides.
+  static void Setup();
+
+  /// Layer masks the unit templates, cannons and gates hand out.
+  static int GroundMask() { return 1 << GROUND; }
+  static int ObstacleMask() { return 1 << OBSTACLE; }
+};
+
+}  // namespace Project::Combat

@@ -1,0 +1,58 @@
+#pragma once
+// The designer record behind one unit template (type "UnitTemplate" in
+// data/unit_templates.json): which stats it fights with, its side and King role when it
+// stands in the scene, its ground-behaviour settings and its placeholder look.
+#include <cstdint>
+
+#include "engine/core/math.h"
+#include "engine/store/config_ref.h"
+#include "game/combat/unit_stats.h"
+#include "game/core/unit_owner.h"
+
+namespace Project::Combat {
+
+/// Outline of the generated placeholder sprite.
+enum class UnitShape : int32_t { Round = 0, Block = 1, Slim = 2, Crowned = 3 };
+ENGINE_JSON_ENUM(UnitShape, Round, Block, Slim, Crowned);
+
+class UnitTemplateData {
+ public:
+  const UnitStats* Stats() const { return _stats.Get(); }
+  const std::string& StatsName() const { return _stats.Name(); }
+  UnitOwner Owner() const { return _owner; }
+  /// The template is a side's King: it carries KingTarget and activates where it stands.
+  bool IsKing() const { return _king; }
+  bool ActivateOnStart() const { return _activateOnStart || _king; }
+  float GetUpDelay() const { return _getUpDelay; }
+  float SeparationStrength() const { return _separationStrength; }
+  float FriendlySeparationStrength() const { return _friendlySeparationStrength; }
+  float WalkColliderHeight() const { return _walkColliderHeight; }
+  float DeathDelay() const { return _deathDelay; }
+  /// Width and height of the flight collider and the sprite, world units; the feet at the origin.
+  Engine::Vector2 BodySize() const { return _bodySize; }
+  UnitShape Shape() const { return _shape; }
+  const Engine::Color& Color() const { return _color; }
+
+ private:
+  Engine::ConfigRef<UnitStats> _stats;
+  UnitOwner _owner = UnitOwner::Player;
+  bool _king = false;
+  bool _activateOnStart = false;
+  float _getUpDelay = 0;
+  float _separationStrength = 8;
+  float _friendlySeparationStrength = 3;
+  float _walkColliderHeight = 0.1f;
+  float _deathDelay = 0.5f;
+  Engine::Vector2 _bodySize{0.3f, 0.36f};
+  UnitShape _shape = UnitShape::Round;
+  Engine::Color _color = Engine::Color::White();
+
+ public:
+  ENGINE_CONFIG_RECORD(UnitTemplateData, "UnitTemplate", _stats, ENGINE_OPTIONAL(_owner), ENGINE_OPTIONAL(_king),
+                       ENGINE_OPTIONAL(_activateOnStart), ENGINE_OPTIONAL(_getUpDelay),
+                       ENGINE_OPTIONAL(_separationStrength), ENGINE_OPTIONAL(_friendlySeparationStrength),
+                       ENGINE_OPTIONAL(_walkColliderHeight), ENGINE_OPTIONAL(_deathDelay),
+                       ENGINE_OPTIONAL(_bodySize), ENGINE_OPTIONAL(_shape), ENGINE_OPTIONAL(_color));
+};
+
+}  // namespace Project::Combat
