@@ -143,7 +143,10 @@ bool InputState::FingerDown(int id, Vector2 position) {
     f->Position = position;
     return true;
   }
-  _fingers.push_back({.Id = id, .Position = position, .FrameStart = position, .BeganNow = true});
+  Finger& f = _fingers.emplace_back();
+  f.Id = id;
+  f.Position = f.FrameStart = position;
+  f.BeganNow = true;
   return true;
 }
 
