@@ -216,8 +216,11 @@ TEST(ShippedBuildingsTest, DefinitionsLoadAndEveryDefenseCardHasOne) {
     EXPECT_GE(d->Footprint().x, 1) << d->BuildingId();
     EXPECT_GE(d->Footprint().y, 1) << d->BuildingId();
     EXPECT_LE(d->CoinDropMin(), d->CoinDropMax()) << d->BuildingId();
-    if (d->GetDefenseType() == DefenseType::Trap) EXPECT_FALSE(d->CanAttack()) << d->BuildingId();
-    else if (d->CanAttack()) EXPECT_LT(d->AttackRange(), d->DetectionRange() + 1e-3f) << d->BuildingId();
+    if (d->GetDefenseType() == DefenseType::Trap) {
+      EXPECT_FALSE(d->CanAttack()) << d->BuildingId();
+    } else if (d->CanAttack()) {
+      EXPECT_LE(d->AttackRange(), d->DetectionRange()) << d->BuildingId();
+    }
   }
   Engine::Json::Value cards;
   std::string error;
