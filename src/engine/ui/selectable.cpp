@@ -8,6 +8,9 @@
 namespace Engine {
 
 void Selectable::Awake() {
+  // A copy of a live control starts neither hovered nor pressed.
+  _hovered = false;
+  _pressed = false;
   if (!_targetGraphic) _targetGraphic = Handle<Graphic>(GetGameObject().GetComponent<Graphic>());
 }
 

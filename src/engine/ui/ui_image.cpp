@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 
@@ -22,7 +24,10 @@ Vector2 UIImage::PreferredSize() const {
 
 void UIImage::SetNativeSize() {
   RectTransform* rt = GetRectTransform();
-  if (!_sprite || !rt) return;
+  if (!_sprite || !rt) {
+    Log::Warning("UIImage", StrFormat("SetNativeSize on '{0}' needs a sprite", GetGameObject().Name()));
+    return;
+  }
   Vector2 size = PreferredSize();
   rt->SetSizeWithCurrentAnchors(RectAxis::Horizontal, size.x);
   rt->SetSizeWithCurrentAnchors(RectAxis::Vertical, size.y);
