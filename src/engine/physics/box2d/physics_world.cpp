@@ -63,7 +63,7 @@ void PhysicsWorld::Reset() {
   for (ColliderSlot& s : _colliders) s.Owner->_slot = -1;
   _bodies.clear();
   _colliders.clear();
-  _kinematicPairs.clear();
+  _kinematic.Clear();
   _deferred.clear();
   _ignoredPairs.clear();
   _kinematicBodies = 0;
@@ -224,12 +224,9 @@ void PhysicsWorld::ApplyBodyMaterial(Rigidbody2D& rb) {
 // ---------------------------------------------------------------- frame
 
 void PhysicsWorld::Step(float dt) {
-  _lastStep = dt;
   PreStep(true);
   _began.clear();
-  _stepping = true;
   _world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
-  _stepping = false;
   RunDeferred();
   SweepKinematicOverlaps();
   WriteAfterStep();
@@ -341,70 +338,16 @@ void PhysicsWorld::GatherStays() {
   }
 }
 
-// Box2D never pairs two non-dynamic bodies, yet a kinematic (or transform-moved)
-// trigger must still notice static and kinematic colliders, and a kinematic body
-// must notice static triggers. Those overlaps are found here, after each step.
 void PhysicsWorld::SweepKinematicOverlaps() {
-  if (_kinematicBodies == 0 && _kinematicPairs.empty()) return;
-  for (KinematicPair& p : _kinematicPairs) p.Seen = false;
-  struct Collect : b2QueryCallback {
-    std::vector<b2Fixture*>* Out;
-    bool ReportFixture(b2Fixture* f) override {
-      Out->push_back(f);
-      return true;
-    }
-  } query;
-  query.Out = &_scratchFixtures;
-  for (BodySlot& s : _bodies) {
-    if (!s.Kinematic) continue;
-    b2Body* b = s.Body;
-    if (!b->IsEnabled()) continue;
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      b2AABB box;
-      f->GetShape()->ComputeAABB(&box, b->GetTransform(), 0);
-      _scratchFixtures.clear();
-      _world->QueryAABB(&query, box);
-      for (b2Fixture* g : _scratchFixtures) {
-        b2Body* other = g->GetBody();
-        if (other == b || other->GetType() == b2_dynamicBody || !other->IsEnabled()) continue;
-        if (!f->IsSensor() && !g->IsSensor()) continue;
-        if (other->GetType() == b2_kinematicBody && other < b) continue;  // found from the other side
-        if (!ShouldCollide(*ColliderOf(f), *ColliderOf(g))) continue;
-        if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, b->GetTransform(), other->GetTransform())) continue;
-        auto it = std::find_if(_kinematicPairs.begin(), _kinematicPairs.end(),
-                               [f, g](const KinematicPair& p) { return p.A == f && p.B == g; });
-        if (it == _kinematicPairs.end()) {
-          _kinematicPairs.push_back({f, g, true});
-          ContactRecorder::RecordPair(_events, ContactEvent::Kind::Enter, *f, *g);
-        } else if (!it->Seen) {
-          it->Seen = true;
-          ContactRecorder::RecordPair(_events, ContactEvent::Kind::Stay, *f, *g);
-        }
-      }
-    }
-  }
-  for (size_t i = 0; i < _kinematicPairs.size();) {
-    if (_kinematicPairs[i].Seen) {
-      ++i;
-      continue;
-    }
-    ContactRecorder::RecordPair(_events, ContactEvent::Kind::Exit, *_kinematicPairs[i].A, *_kinematicPairs[i].B);
-    _kinematicPairs[i] = _kinematicPairs.back();
-    _kinematicPairs.pop_back();
-  }
+  if (_kinematicBodies == 0 && _kinematic.Empty()) return;
+  _kinematicScratch.clear();
+  for (const BodySlot& s : _bodies)
+    if (s.Kinematic) _kinematicScratch.push_back(s.Body);
+  _kinematic.Sweep(*_world, _kinematicScratch, _events);
 }
 
 void PhysicsWorld::FixtureGone(b2Fixture* f) {
-  for (size_t i = 0; i < _kinematicPairs.size();) {
-    KinematicPair& p = _kinematicPairs[i];
-    if (p.A != f && p.B != f) {
-      ++i;
-      continue;
-    }
-    ContactRecorder::RecordPair(_events, ContactEvent::Kind::Exit, *p.A, *p.B);
-    p = _kinematicPairs.back();
-    _kinematicPairs.pop_back();
-  }
+  if (!_kinematic.Empty()) _kinematic.FixtureGone(f, _events);
 }
 
 // Box2D leaves sleeping neighbours asleep when a shape appears, moves by teleport or

@@ -15,6 +15,8 @@
 #include "engine/physics/box2d/contact_event.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/box2d/contact_listener.h"
+#include "engine/physics/box2d/kinematic_overlaps.h"
+#include "engine/physics/box2d/physics_slots.h"
 
 namespace Engine {
 
@@ -78,35 +80,8 @@ class PhysicsWorld {
   unsigned FixtureRemovals() const { return _fixtureRemovals; }
 
  private:
-  struct BodySlot {
-    Rigidbody2D* Owner;
-    b2Body* Body;
-    Transform* Xf;
-    unsigned Version;       // transform chain version after our last read or write
-    Vector2 Scale;          // lossy scale the attached shapes were built with
-    b2Vec2 PrevPosition;    // pose before the last step, for interpolation
-    float PrevAngle;
-    b2Vec2 WrittenPosition; // pose last written to the transform
-    float WrittenAngle;
-    bool Interpolate;
-    bool Kinematic;
-  };
-  struct ColliderSlot {
-    Collider2D* Owner;
-    GameObject* Go;
-    b2Fixture* Fixture = nullptr;
-    Rigidbody2D* Body = nullptr;     // null: static, on OwnStatic
-    Transform* BodyXf = nullptr;
-    b2Body* OwnStatic = nullptr;
-    bool OnBodyObject = false;
-    unsigned Version = 0;            // chain version of the part of the hierarchy the shape depends on
-    Vector2 Scale;
-  };
-  struct KinematicPair {
-    b2Fixture* A;
-    b2Fixture* B;
-    bool Seen;
-  };
+  using BodySlot = PhysicsBodySlot;
+  using ColliderSlot = PhysicsColliderSlot;
 
   PhysicsWorld();
   void MakeWorld();
@@ -145,16 +120,14 @@ class PhysicsWorld {
   ContactFilter _filter{*this};
   std::vector<BodySlot> _bodies;
   std::vector<ColliderSlot> _colliders;
-  std::vector<KinematicPair> _kinematicPairs;
+  KinematicOverlaps _kinematic{*this};
+  std::vector<b2Body*> _kinematicScratch;
   std::vector<b2Fixture*> _scratchFixtures;
-  std::vector<Collider2D*> _scratchColliders;
   std::vector<std::function<void()>> _deferred;
   std::unordered_set<uint64_t> _ignoredPairs;
   unsigned _fixtureRemovals = 0;
   int _kinematicBodies = 0;
   int _interpolatedBodies = 0;
-  float _lastStep = 0.02f;
-  bool _stepping = false;
 };
 
 // Game code never runs inside a step (callbacks are delivered after it), but a

@@ -1,0 +1,42 @@
+#pragma once
+// Table entries of the physics world: one per enabled body, one per enabled collider.
+#include <box2d/box2d.h>
+
+#include "engine/core/math.h"
+
+namespace Engine {
+
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+class Transform;
+
+/// A body's entry: its Box2D body and what transform sync needs.
+struct PhysicsBodySlot {
+  Rigidbody2D* Owner;
+  b2Body* Body;
+  Transform* Xf;
+  unsigned Version;       // transform chain version after our last read or write
+  Vector2 Scale;          // lossy scale the attached shapes were built with
+  b2Vec2 PrevPosition;    // pose before the last step, for interpolation
+  float PrevAngle;
+  b2Vec2 WrittenPosition; // pose last written to the transform
+  float WrittenAngle;
+  bool Interpolate;
+  bool Kinematic;
+};
+
+/// A collider's entry: its fixture, the body it belongs to, what shape sync needs.
+struct PhysicsColliderSlot {
+  Collider2D* Owner;
+  GameObject* Go;
+  b2Fixture* Fixture = nullptr;
+  Rigidbody2D* Body = nullptr;     // null: static, on OwnStatic
+  Transform* BodyXf = nullptr;
+  b2Body* OwnStatic = nullptr;
+  bool OnBodyObject = false;
+  unsigned Version = 0;            // chain version of the part of the hierarchy the shape depends on
+  Vector2 Scale;
+};
+
+}  // namespace Engine
