@@ -20,7 +20,9 @@ Collider2D::Collider2D(const Collider2D& other)
       _material(other._material) {}
 
 Collider2D::~Collider2D() {
+  // Normally done by the disable and destroy callbacks; a collider that never woke skips them.
   if (_slot >= 0) PhysicsWorld::Get().RemoveCollider(*this);
+  if (_ignoreCount > 0) PhysicsWorld::Get().ForgetPairs(*this);
 }
 
 void Collider2D::OnEnable() { PhysicsWorld::Get().AddCollider(*this); }

@@ -62,6 +62,10 @@ void ContactRecorder::RecordPair(std::vector<ContactEvent>& out, ContactEvent::K
   e.VelocityB = FromB2(b.GetBody()->GetLinearVelocity());
 }
 
-bool ContactFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) { return _world.ShouldCollide(*ColliderOf(a), *ColliderOf(b)); }
+bool ContactFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  const Collider2D* ca = ColliderOf(a);
+  const Collider2D* cb = ColliderOf(b);
+  return ca && cb && _world.ShouldCollide(*ca, *cb);
+}
 
 }  // namespace Engine

@@ -136,6 +136,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
   for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
     FixtureGone(f);
     Collider2D* c = ColliderOf(f);
+    if (!c) continue;
     _colliders[static_cast<size_t>(c->_slot)].Fixture = nullptr;
     orphans.push_back(c);
   }
@@ -218,7 +219,8 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
 void PhysicsWorld::ApplyBodyMaterial(Rigidbody2D& rb) {
   b2Body* b = BodyOf(rb);
   if (!b) return;
-  for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ApplyMaterial(*ColliderOf(f));
+  for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+    if (Collider2D* c = ColliderOf(f)) ApplyMaterial(*c);
 }
 
 // ---------------------------------------------------------------- frame
@@ -272,7 +274,8 @@ void PhysicsWorld::SyncBody(BodySlot& s, unsigned version) {
   if (scale == s.Scale) return;
   s.Scale = scale;
   std::vector<Collider2D*> attached;
-  for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) attached.push_back(ColliderOf(f));
+  for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+    if (Collider2D* c = ColliderOf(f)) attached.push_back(c);
   for (Collider2D* c : attached) UpdateShape(*c);
 }
 

@@ -8,7 +8,8 @@ namespace Engine {
 
 bool PhysicsWorld::Accepts(const b2Fixture& f, int layerMask) const {
   if (f.IsSensor() && !PhysicsSettings::Get().QueriesHitTriggers) return false;
-  return Physics2D::MaskContains(layerMask, ColliderOf(&f)->_layer);
+  const Collider2D* c = ColliderOf(&f);
+  return c && Physics2D::MaskContains(layerMask, c->_layer);
 }
 
 RaycastHit2D PhysicsWorld::Cast(Vector2 from, Vector2 to, int layerMask) {
