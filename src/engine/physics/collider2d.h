@@ -28,10 +28,10 @@ class Collider2D : public Component {
   /// Null clears it: the body's material, else the default surface, applies.
   void SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material);
 
-  /// World axis-aligned box of the shape as the physics world has it (since the last
-  /// step or sync); a zero-size box at the object's position while not in the world.
+  /// World axis-aligned box of the shape: under a body as of the last step, body-less at
+  /// its transform now; a zero-size box at the object's position while not in the world.
   Rect Bounds() const;
-  /// True when the world point lies inside the shape; false while not in the world.
+  /// True when the world point lies inside the shape (posed as for Bounds); false while not in the world.
   bool OverlapPoint(Vector2 point) const;
   /// The body this collider moves with, or null for a static collider.
   Rigidbody2D* AttachedRigidbody() const;

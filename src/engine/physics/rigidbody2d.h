@@ -37,17 +37,22 @@ class Rigidbody2D : public Component {
   Rigidbody2D(const Rigidbody2D& other);
   ~Rigidbody2D() override;
 
+  /// Dynamic moves under forces; kinematic by its velocity only; static not at all.
   RigidbodyType2D BodyType() const { return _def.BodyType; }
+  /// Ends the body's contacts (with exits); those still touching begin again next step.
   void SetBodyType(RigidbodyType2D type);
   float Mass() const { return _def.Mass; }
   /// Positive kilograms; other values log and are ignored.
   void SetMass(float mass);
+  /// Velocity damping per second, 0 for none; negative values count as 0.
   float LinearDrag() const { return _def.LinearDrag; }
   void SetLinearDrag(float drag);
   float AngularDrag() const { return _def.AngularDrag; }
   void SetAngularDrag(float drag);
+  /// Multiplies world gravity for this body (0: floats).
   float GravityScale() const { return _def.GravityScale; }
   void SetGravityScale(float scale);
+  /// A frozen body never turns, whatever hits it.
   bool FreezeRotation() const { return _def.FreezeRotation; }
   void SetFreezeRotation(bool freeze);
   CollisionDetectionMode2D CollisionDetection() const { return _def.CollisionDetection; }
@@ -74,6 +79,7 @@ class Rigidbody2D : public Component {
   void SetRotation(float degrees);
   /// Force: applied over the next step. Impulse: changes the velocity now. Dynamic bodies only.
   void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
+  /// Box2D lets bodies at rest sleep; contacts, forces and moves wake them.
   bool IsAwake() const;
   void WakeUp();
 
