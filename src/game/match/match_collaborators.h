@@ -20,6 +20,8 @@ class IBattleHand : public Engine::Component {
   virtual void SetMovesForDeck(Meta::DeckType deck, int moves) = 0;
   /// Makes the deck active and deals a fresh hand from it.
   virtual void SwitchDeck(Meta::DeckType deck) = 0;
+  /// When true, player units and buildings fight with their own records instead of card stats.
+  virtual bool UsePrefabStatsForPlayer() const { return false; }
   /// Raised when a move is consumed and the active deck's moves reach 0.
   Engine::Event<>& OnMovesExhausted() { return _onMovesExhausted; }
 

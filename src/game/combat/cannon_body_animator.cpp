@@ -1,0 +1,36 @@
+#include "game/combat/cannon_body_animator.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/render/animator.h"
+
+namespace Project::Combat {
+
+CannonBodyAnimator::CannonBodyAnimator(const CannonBodyAnimatorSettings& settings) : _settings(settings) {}
+
+void CannonBodyAnimator::Awake() {
+  _animator = GetComponent<Engine::Animator>();
+  Engine::AudioSource* source = GetGameObject().GetOrAddComponent<Engine::AudioSource>();
+  source->SetPlayOnAwake(false);
+  source->SetSpatialBlend(1);
+  source->SetMinDistance(_settings.MinDistance);
+  source->SetMaxDistance(_settings.MaxDistance);
+  _audioSource = source;
+}
+
+Engine::AudioSource* CannonBodyAnimator::Source() const { return _audioSource.Get(); }
+
+void CannonBodyAnimator::PlayLoad() { PlayOneShot(_settings.LoadSFXClip); }
+
+void CannonBodyAnimator::PlayAimStart() { PlayOneShot(_settings.AimStartSFXClip); }
+
+void CannonBodyAnimator::PlayShoot() {
+  if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger(SHOOT_TRIGGER);
+  PlayOneShot(_settings.ShootSFXClip);
+}
+
+void CannonBodyAnimator::PlayOneShot(const std::string& sfxClip) {
+  if (sfxClip.empty() || !_audioSource) return;
+}
+
+}  // namespace Project::Combat
