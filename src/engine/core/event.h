@@ -133,8 +133,12 @@ class Subscription {
       if (auto s = weak.lock()) E::RemoveFrom(*s, id);
     };
   }
-  Subscription(const Subscription&) = delete;
-  Subscription& operator=(const Subscription&) = delete;
+  /// Copies start empty, so components holding subscriptions can still be copied.
+  Subscription(const Subscription&) {}
+  Subscription& operator=(const Subscription&) {
+    Reset();
+    return *this;
+  }
   Subscription(Subscription&& o) noexcept : _remove(std::move(o._remove)) { o._remove = nullptr; }
   Subscription& operator=(Subscription&& o) noexcept {
     if (this != &o) {
@@ -158,6 +162,15 @@ class Subscription {
 /// Several subscriptions released together (typically one per component).
 class SubscriptionSet {
  public:
+  SubscriptionSet() = default;
+  /// Copies start empty: subscriptions belong to the instance that made them.
+  SubscriptionSet(const SubscriptionSet&) {}
+  SubscriptionSet& operator=(const SubscriptionSet&) {
+    Clear();
+    return *this;
+  }
+  SubscriptionSet(SubscriptionSet&&) noexcept = default;
+  SubscriptionSet& operator=(SubscriptionSet&&) noexcept = default;
   template <typename... Args>
   void Add(Event<Args...>& event, typename Event<Args...>::Handler handler) {
     _subs.emplace_back(event, std::move(handler));

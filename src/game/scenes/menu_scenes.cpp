@@ -1,0 +1,51 @@
+#include "game/scenes/menu_scenes.h"
+
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "game/meta/card_upgrade_service_initializer.h"
+#include "game/meta/player_card_collection.h"
+#include "game/player/entry_scene_controller.h"
+#include "game/player/player_profile_manager.h"
+#include "game/player/player_progress_manager.h"
+#include "game/scenes/scene_names.h"
+#include "game/ui/main_menu_controller.h"
+#include "game/ui/ui_palette.h"
+
+namespace Project::Scenes {
+
+namespace {
+void CreateMenuCamera() {
+  Engine::GameObject* go = Engine::CreateGameObject("Main Camera");
+  go->GetTransform().SetZ(-10);
+  auto* cam = go->AddComponent<Engine::Camera>();
+  cam->SetBackgroundColor(UI::Palette::MENU_BACKDROP);
+  cam->SetOrthographicSize(5);
+  cam->SetIsMainCamera(true);
+}
+}  // namespace
+
+void EnsureServices() {
+  Player::PlayerProfileManager::Instance();
+  Player::PlayerProgressManager::Instance();
+  if (!Meta::PlayerCardCollection::HasInstance()) {
+    Engine::CreateGameObject("[PlayerCardCollection]")->AddComponent<Meta::PlayerCardCollection>();
+  }
+  Meta::WireCardUpgradeService();
+}
+
+void BuildEntryScene() {
+  EnsureServices();
+  CreateMenuCamera();
+  auto* entry = Engine::CreateGameObject("EntrySceneController")->AddComponent<Player::EntrySceneController>();
+  entry->_tutorialScene = SceneNames::TUTORIAL;
+  entry->_mainMenuScene = SceneNames::MAIN_MENU;
+}
+
+void BuildMainMenuScene() {
+  EnsureServices();
+  CreateMenuCamera();
+  auto* menu = Engine::CreateGameObject("MainMenu")->AddComponent<UI::MainMenuController>();
+  menu->_battleScene = SceneNames::DESERT_LANDS;
+}
+
+}  // namespace Project::Scenes

@@ -1,0 +1,85 @@
+#include "game/ui/ui_factory.h"
+
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+
+namespace Project::UI {
+
+using Engine::Vector2;
+
+Placement Placement::Stretch(float margin) {
+  Placement p;
+  p.AnchorMin = {0, 0};
+  p.AnchorMax = {1, 1};
+  p.Size = {-2 * margin, -2 * margin};
+  return p;
+}
+
+Placement Placement::At(Vector2 anchor, Vector2 size, Vector2 offset) {
+  Placement p;
+  p.AnchorMin = p.AnchorMax = anchor;
+  p.Pivot = anchor;
+  p.Size = size;
+  p.Position = offset;
+  return p;
+}
+
+Engine::GameObject* UiFactory::CreateCanvas(const std::string& name, int sortingOrder) {
+  Engine::GameObject* go = Engine::CreateGameObject(name);
+  auto* canvas = go->AddComponent<Engine::Canvas>();
+  canvas->SetSortingOrder(sortingOrder);
+  if (!Engine::EventSystem::Current()) Engine::CreateGameObject("EventSystem")->AddComponent<Engine::EventSystem>();
+  return go;
+}
+
+Engine::RectTransform* UiFactory::CreateRect(Engine::GameObject* parent, const std::string& name, const Placement& p) {
+  Engine::GameObject* go = parent->CreateChild(name);
+  auto* rt = go->AddComponent<Engine::RectTransform>();
+  rt->SetAnchors(p.AnchorMin, p.AnchorMax);
+  rt->SetPivot(p.Pivot);
+  rt->SetSizeDelta(p.Size);
+  rt->SetAnchoredPosition(p.Position);
+  return rt;
+}
+
+Engine::UIImage* UiFactory::CreatePanel(Engine::GameObject* parent, const std::string& name, const Placement& p,
+                                        Engine::Color color, Engine::SpriteRef sprite) {
+  Engine::RectTransform* rt = CreateRect(parent, name, p);
+  auto* img = rt->GetGameObject().AddComponent<Engine::UIImage>();
+  img->SetColor(color);
+  if (sprite) img->SetSprite(std::move(sprite));
+  return img;
+}
+
+Engine::Text* UiFactory::CreateText(Engine::GameObject* parent, const std::string& name, const std::string& text,
+                                    const Placement& p, float fontSize, Engine::Color color,
+                                    Engine::TextAnchor alignment, bool bold) {
+  Engine::RectTransform* rt = CreateRect(parent, name, p);
+  auto* t = rt->GetGameObject().AddComponent<Engine::Text>();
+  t->SetText(text);
+  t->SetFontSize(fontSize);
+  t->SetColor(color);
+  t->SetAlignment(alignment);
+  t->SetBold(bold);
+  // Labels never catch touches meant for what lies under them.
+  t->SetRaycastTarget(false);
+  return t;
+}
+
+Engine::Button* UiFactory::CreateButton(Engine::GameObject* parent, const std::string& name, const std::string& label,
+                                        const Placement& p, Engine::Color color, std::function<void()> onClick,
+                                        Engine::SpriteRef sprite, float fontSize) {
+  Engine::UIImage* bg = CreatePanel(parent, name, p, color, std::move(sprite));
+  auto* button = bg->GetGameObject().AddComponent<Engine::Button>();
+  button->SetTargetGraphic(bg);
+  if (onClick) button->OnClick().Add(std::move(onClick));
+  CreateText(&bg->GetGameObject(), "Label", label, Placement::Stretch(8), fontSize, Engine::Color::White(),
+             Engine::TextAnchor::MiddleCenter, true);
+  return button;
+}
+
+}  // namespace Project::UI

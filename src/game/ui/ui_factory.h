@@ -1,0 +1,50 @@
+#pragma once
+// Builds the game's screen-space UI pieces in code: canvases, panels, labels and
+// buttons, placed by anchors in the 1080 x 1920 reference layout.
+#include <functional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/text.h"
+
+namespace Engine {
+class Button;
+class RectTransform;
+class UIImage;
+}  // namespace Engine
+
+namespace Project::UI {
+
+/// Where an element sits in its parent: anchors, pivot, offset from the anchor, size.
+struct Placement {
+  Engine::Vector2 AnchorMin{0.5f, 0.5f};
+  Engine::Vector2 AnchorMax{0.5f, 0.5f};
+  Engine::Vector2 Pivot{0.5f, 0.5f};
+  Engine::Vector2 Position;
+  Engine::Vector2 Size{200, 80};
+  /// Fills the parent with a margin on every side.
+  static Placement Stretch(float margin = 0);
+  /// A box of `size` at a point of the parent (0..1 each way) with an offset.
+  static Placement At(Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 offset = {});
+};
+
+class UiFactory {
+ public:
+  /// An overlay canvas (and the scene's event system, when it has none yet).
+  static Engine::GameObject* CreateCanvas(const std::string& name, int sortingOrder = 0);
+  /// A bare rectangle.
+  static Engine::RectTransform* CreateRect(Engine::GameObject* parent, const std::string& name, const Placement& p);
+  /// A filled rectangle; with a sprite it is drawn stretched.
+  static Engine::UIImage* CreatePanel(Engine::GameObject* parent, const std::string& name, const Placement& p,
+                                      Engine::Color color, Engine::SpriteRef sprite = nullptr);
+  static Engine::Text* CreateText(Engine::GameObject* parent, const std::string& name, const std::string& text,
+                                  const Placement& p, float fontSize, Engine::Color color = Engine::Color::White(),
+                                  Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter, bool bold = false);
+  /// A button with a background and a centred label; the label is the child "Label".
+  static Engine::Button* CreateButton(Engine::GameObject* parent, const std::string& name, const std::string& label,
+                                      const Placement& p, Engine::Color color, std::function<void()> onClick,
+                                      Engine::SpriteRef sprite = nullptr, float fontSize = 44);
+};
+
+}  // namespace Project::UI
