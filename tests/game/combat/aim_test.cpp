@@ -261,6 +261,37 @@ TEST_F(AimTest, TinyDragAimsWithDotsFallingStraightDown) {
   EXPECT_EQ(_cannon->CurrentState(), CannonState::Loaded);
 }
 
+// While aiming the camera widens as the drag pulls forward and tightens as it pulls back.
+// Holding the zoom button in mid-drag shows the enemy side at the button's size; letting
+// go puts the camera back and the aim zoom resumes; the drag's end restores the start size.
+TEST_F(AimTest, AimZoomFollowsTheDragAndYieldsToTheZoomButton) {
+  LoadCard();
+  PressAndMove(CANNON_POSITION, CANNON_POSITION + Vector2{-1.75f, 0});
+  float s = _aim->SignedDragNormalized();
+  EXPECT_LT(s, 0);
+  EXPECT_FLOAT_EQ(_zoom->BaseZoom(), 5);
+  EXPECT_FLOAT_EQ(_cameraController->TargetZoom(), 5 + s * _config->AimZoomInAmount());
+
+  ScriptedInput::Move(0, ScreenOf(CANNON_POSITION + Vector2{1.75f, 0}));
+  _driver.StepFrames(1);
+  s = _aim->SignedDragNormalized();
+  EXPECT_GT(s, 0);
+  EXPECT_FLOAT_EQ(_cameraController->TargetZoom(), 5 + s * _config->AimZoomOutAmount());
+
+  Vector2 cameraAt = _camera->GetTransform().Position();
+  _zoom->SetZoomButtonHeld(true);
+  _driver.StepFrames(1);
+  EXPECT_FLOAT_EQ(_cameraController->TargetZoom(), 8);
+  EXPECT_EQ(_cameraController->TargetPosition().XY(), (cameraAt + Vector2{3, 0}));
+  _zoom->SetZoomButtonHeld(false);
+  EXPECT_EQ(_cameraController->TargetPosition().XY(), cameraAt);
+  _driver.StepFrames(1);
+  EXPECT_FLOAT_EQ(_cameraController->TargetZoom(), 5 + _aim->SignedDragNormalized() * _config->AimZoomOutAmount());
+
+  Release();
+  EXPECT_FLOAT_EQ(_cameraController->TargetZoom(), 5);
+}
+
 class TrajectoryTest : public CannonTestScene {};
 
 // The arc stops at what it meets: a ground whose top the seventh point passes shows seven
