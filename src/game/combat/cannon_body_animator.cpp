@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/render/animator.h"
+#include "game/core/one_shot_sounds.h"
 
 namespace Project::Combat {
 
@@ -10,6 +11,7 @@ CannonBodyAnimator::CannonBodyAnimator(const CannonBodyAnimatorSettings& setting
 
 void CannonBodyAnimator::Awake() {
   _animator = GetComponent<Engine::Animator>();
+  // Heard from the cannon's place only: full volume near it, fading out linearly, no Doppler.
   Engine::AudioSource* source = GetGameObject().GetOrAddComponent<Engine::AudioSource>();
   source->SetPlayOnAwake(false);
   source->SetSpatialBlend(1);
@@ -30,7 +32,10 @@ void CannonBodyAnimator::PlayShoot() {
 }
 
 void CannonBodyAnimator::PlayOneShot(const std::string& sfxClip) {
-  if (sfxClip.empty() || !_audioSource) return;
+  Engine::AudioSource* source = _audioSource.Get();
+  if (sfxClip.empty() || !source) return;
+  // Pitch and volume come from the clip record and the player's sound-effect volume.
+  Core::OneShotSounds::PlayOn(*source, sfxClip);
 }
 
 }  // namespace Project::Combat

@@ -1,7 +1,8 @@
 #pragma once
 // The cannon body's show: the "Shoot" animation trigger and the cannon's three
 // sounds (load, aim start, shoot), played once each through its own positional
-// sound source (full volume within MinDistance, silent from MaxDistance).
+// sound source (full volume within MinDistance, silent from MaxDistance). Clips are
+// named by their record; the sound-effect manager plays them (see OneShotSounds).
 #include <string>
 
 #include "engine/core/component.h"
@@ -32,8 +33,8 @@ class CannonBodyAnimator : public Engine::Component {
   void PlayAimStart();
   /// Fires the "Shoot" trigger when an animator exists, then plays the shoot clip.
   void PlayShoot();
-  /// Plays a clip record once through the cannon's source; a missing record, audio or source
-  /// does nothing.
+  /// Plays a clip record once through the cannon's source; an empty name, no source or no
+  /// sound-effect player does nothing.
   void PlayOneShot(const std::string& sfxClip);
 
   /// The positional source made (or found) at creation; null before.

@@ -9,6 +9,11 @@ OneShotSounds::Player& CurrentPlayer() {
   static OneShotSounds::Player player;
   return player;
 }
+
+OneShotSounds::SourcePlayer& CurrentSourcePlayer() {
+  static OneShotSounds::SourcePlayer player;
+  return player;
+}
 }  // namespace
 
 void OneShotSounds::SetPlayer(Player player) { CurrentPlayer() = std::move(player); }
@@ -20,6 +25,15 @@ void OneShotSounds::Play(const std::string& clipName) {
   // Copy first: a player may replace itself while it plays.
   Player player = CurrentPlayer();
   if (player) player(clipName);
+}
+
+void OneShotSounds::SetSourcePlayer(SourcePlayer player) { CurrentSourcePlayer() = std::move(player); }
+void OneShotSounds::ClearSourcePlayer() { CurrentSourcePlayer() = nullptr; }
+
+void OneShotSounds::PlayOn(Engine::AudioSource& source, const std::string& clipName) {
+  if (clipName.empty()) return;
+  SourcePlayer player = CurrentSourcePlayer();
+  if (player) player(source, clipName);
 }
 
 }  // namespace Project::Core

@@ -1,9 +1,14 @@
 #pragma once
-// Where game code sends non-positional one-shot sounds, named by their clip record.
-// The sound-effect manager installs itself as the player when it comes to life and
-// removes itself when it goes; until then (and in tests without audio) nothing plays.
+// Where game code sends one-shot sounds, named by their clip record: non-positional
+// ones, and positional ones through a sound source the caller has set up on its own
+// object. The sound-effect manager installs itself as the player when it comes to life
+// and removes itself when it goes; until then (and in tests without audio) nothing plays.
 #include <functional>
 #include <string>
+
+namespace Engine {
+class AudioSource;
+}
 
 namespace Project::Core {
 
@@ -18,6 +23,15 @@ class OneShotSounds {
   static bool HasPlayer();
   /// Plays the named clip once; an empty name or no player does nothing.
   static void Play(const std::string& clipName);
+
+  /// Plays a named clip record once on a positional source: the record's random pitch on the
+  /// source, the record's audio at the scaled sound-effect volume.
+  using SourcePlayer = std::function<void(Engine::AudioSource& source, const std::string& clipName)>;
+  /// Installs the positional player (replacing any earlier one).
+  static void SetSourcePlayer(SourcePlayer player);
+  static void ClearSourcePlayer();
+  /// Plays the named clip once through `source`; an empty name or no player does nothing.
+  static void PlayOn(Engine::AudioSource& source, const std::string& clipName);
 };
 
 }  // namespace Project::Core

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cannon_test_scene.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "game/combat/unit_spread_calculator.h"
 
@@ -187,6 +188,39 @@ TEST_F(CannonTest, ShotWithoutTemplateWarnsPerUnitAndStillResets) {
   EXPECT_TRUE(Units().empty());
   EXPECT_EQ(_shots.size(), 1u);
   EXPECT_TRUE(_driver.StepUntil([&] { return _cannon->CurrentState() == CannonState::Empty; }, 120));
+}
+
+// The body plays the load sound on a load, the aim-start sound on entering Aiming, and on
+// the shot the "Shoot" animation and the shoot sound, all through its own positional source.
+TEST_F(CannonTest, BodyPlaysItsSoundsAndShootAnimation) {
+  struct Played {
+    AudioSource* Source;
+    std::string Clip;
+  };
+  std::vector<Played> played;
+  Project::Core::OneShotSounds::SetSourcePlayer(
+      [&](AudioSource& source, const std::string& clip) { played.push_back({&source, clip}); });
+  BuildScene();
+  AudioSource* source = _body->Source();
+  ASSERT_NE(source, nullptr);
+  EXPECT_FLOAT_EQ(source->SpatialBlend(), 1);
+  EXPECT_FLOAT_EQ(source->MinDistance(), 5);
+  EXPECT_FLOAT_EQ(source->MaxDistance(), 20);
+  EXPECT_FALSE(source->PlayOnAwake());
+
+  LoadCard(1);
+  _cannon->SimulateAim({6, 6});
+  _cannon->SimulateAim({7, 6});  // still aiming: no second aim-start sound
+  EXPECT_TRUE(_animator->GetCurrentStateInfo().IsName("Idle"));
+  _cannon->FireDirectly({7, 6});
+  _driver.StepFrames(1);
+  EXPECT_TRUE(_animator->GetCurrentStateInfo().IsName("Shoot"));
+
+  ASSERT_EQ(played.size(), 3u);
+  EXPECT_EQ(played[0].Clip, "CannonLoad");
+  EXPECT_EQ(played[1].Clip, "CannonAimStart");
+  EXPECT_EQ(played[2].Clip, "CannonShoot");
+  for (const Played& p : played) EXPECT_EQ(p.Source, source);
 }
 
 // The data file's record holds the designer's tuning; its gravity is the physics world's.

@@ -10,13 +10,16 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/platform/input.h"
 #include "engine/platform/scripted_input.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/combat/aim_camera_zoom.h"
 #include "game/combat/cannon_aim_controller.h"
+#include "game/combat/cannon_body_animator.h"
 #include "game/combat/cannon_controller.h"
 #include "game/combat/cannon_rotator.h"
 #include "game/combat/trajectory_renderer.h"
+#include "game/core/one_shot_sounds.h"
 #include "game/gameplay/camera_controller.h"
 #include "game/meta/card_data.h"
 #include "game/meta/card_instance.h"
@@ -43,6 +46,7 @@ class CannonTestScene : public CombatTestWorld {
     _card._stats = {Stat("Health", 150, 20), Stat("Attack", 12, 3), Stat("UnitCount", 3, 0.2f)};
   }
   void TearDown() override {
+    Project::Core::OneShotSounds::ClearSourcePlayer();
     CardData::SetTemplateLookup(nullptr);
     CombatTestWorld::TearDown();
   }
@@ -80,11 +84,18 @@ class CannonTestScene : public CombatTestWorld {
     rotator.BarrelPivot = barrel;
     _rotator = cannon->AddComponent<CannonRotator>(rotator);
     _zoom = cannon->AddComponent<AimCameraZoom>(Project::Combat::AimCameraZoomSettings{_aim, _cameraController, _config});
+    _animator = cannon->AddComponent<Animator>();
+    _animator->SetController(AnimatorController::Create(
+        {"CannonBody", {{"Shoot", AnimatorParameterType::Trigger}}, {{"Idle"}, {"Shoot"}}, "Idle",
+         {{"Idle", "Shoot", {{"Shoot"}}}}}));
+    _body = cannon->AddComponent<CannonBodyAnimator>(
+        Project::Combat::CannonBodyAnimatorSettings{"CannonLoad", "CannonAimStart", "CannonShoot"});
     Project::Combat::CannonControllerSettings settings;
     settings.Config = _config;
     settings.AimController = _aim;
     settings.Trajectory = _preview;
     settings.Rotator = _rotator;
+    settings.BodyAnimator = _body;
     settings.BarrelPivot = barrel;
     settings.GroundLayer = GameLayers::GroundMask();
     _cannon = cannon->AddComponent<CannonController>(settings);
@@ -114,6 +125,8 @@ class CannonTestScene : public CombatTestWorld {
   TrajectoryRenderer* _preview = nullptr;
   CannonRotator* _rotator = nullptr;
   AimCameraZoom* _zoom = nullptr;
+  Animator* _animator = nullptr;
+  CannonBodyAnimator* _body = nullptr;
   CannonController* _cannon = nullptr;
   std::vector<CannonState> _states;
   std::vector<Shot> _shots;
