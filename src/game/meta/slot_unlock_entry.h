@@ -1,0 +1,13 @@
+#pragma once
+// The unlock requirement of one slot of the attack and defense decks.
+#include "engine/store/json_record.h"
+
+namespace Project::Meta {
+
+struct SlotUnlockEntry {
+  /// "Player level required to unlock this slot. 0 = unlocked from start." At least 0.
+  int RequiredPlayerLevel = 0;
+  ENGINE_JSON_RECORD(SlotUnlockEntry, RequiredPlayerLevel);
+};
+
+}  // namespace Project::Meta
