@@ -1,0 +1,210 @@
+#include "game/content/art/art.h"
+
+#include <functional>
+#include <map>
+
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/render/texture_cache.h"
+#include "game/content/art/paintings.h"
+
+namespace Project::Content {
+
+using Combat::UnitOwner;
+
+namespace {
+constexpr const char* LOG_SOURCE = "Art";
+
+struct Entry {
+  std::string Name;
+  std::function<Artwork()> Paint;
+};
+
+struct UnitKind {
+  const char* Name;
+  UnitLook Look;
+};
+constexpr UnitKind UNIT_KINDS[] = {{"Soldier", UnitLook::Soldier}, {"Knight", UnitLook::Knight},   {"Scout", UnitLook::Scout},
+                                   {"Archer", UnitLook::Archer},   {"Spearman", UnitLook::Spearman}, {"Giant", UnitLook::Giant},
+                                   {"King", UnitLook::King}};
+
+struct BuildingKind {
+  const char* Name;
+  BuildingLook Look;
+};
+constexpr BuildingKind BUILDING_KINDS[] = {{"Wall", BuildingLook::Wall},
+                                           {"ArcherTower", BuildingLook::ArcherTower},
+                                           {"CannonTower", BuildingLook::CannonTower},
+                                           {"Mine", BuildingLook::Mine},
+                                           {"SpikeTrap", BuildingLook::SpikeTrap}};
+
+constexpr UnitOwner OWNERS[] = {UnitOwner::Player, UnitOwner::Enemy};
+
+struct ButtonKind {
+  const char* Name;
+  ButtonColor Color;
+};
+constexpr ButtonKind BUTTON_KINDS[] = {{"Green", ButtonColor::Green}, {"Blue", ButtonColor::Blue},     {"Red", ButtonColor::Red},
+                                       {"Yellow", ButtonColor::Yellow}, {"Purple", ButtonColor::Purple}, {"Grey", ButtonColor::Grey}};
+constexpr int DEFAULT_BUTTON_WIDTH = 360;
+constexpr int DEFAULT_BUTTON_HEIGHT = 120;
+constexpr int DEFAULT_PANEL_WIDTH = 600;
+constexpr int DEFAULT_PANEL_HEIGHT = 400;
+
+std::string Suffixed(std::string_view base, UnitOwner owner) { return std::string(base) + "_" + Combat::ToString(owner); }
+
+const char* ButtonName(ButtonColor color) {
+  for (const ButtonKind& k : BUTTON_KINDS)
+    if (k.Color == color) return k.Name;
+  return "Grey";
+}
+
+std::vector<Entry> BuildCatalog() {
+  std::vector<Entry> c;
+  auto add = [&](std::string name, std::function<Artwork()> paint) { c.push_back({std::move(name), std::move(paint)}); };
+  add("Sky", PaintSky);
+  add("Ground", PaintGround);
+  add("MenuBackdrop", PaintMenuBackdrop);
+  for (UnitOwner o : OWNERS) {
+    add(Suffixed("Castle", o), [o] { return PaintCastle(o); });
+    add(Suffixed("CannonBase", o), [o] { return PaintCannonBase(o); });
+    add(Suffixed("CannonBarrel", o), [o] { return PaintCannonBarrel(o); });
+  }
+  add("CannonBall", PaintCannonBall);
+  add("Arrow", PaintArrow);
+  add("Coin", PaintWorldCoin);
+  for (const UnitKind& k : UNIT_KINDS)
+    for (UnitOwner o : OWNERS) add(Suffixed(k.Name, o), [look = k.Look, o] { return PaintUnit(look, o); });
+  for (const BuildingKind& k : BUILDING_KINDS)
+    for (UnitOwner o : OWNERS) add(Suffixed(k.Name, o), [look = k.Look, o] { return PaintBuilding(look, o); });
+  add("GridCell_Valid", [] { return PaintGridCell(true); });
+  add("GridCell_Invalid", [] { return PaintGridCell(false); });
+  add("Gate_Multiply", [] { return PaintGate(GateLook::Multiply); });
+  add("Gate_Sum", [] { return PaintGate(GateLook::Sum); });
+  add("CardBack_Common", [] { return PaintCardFrame(CardTierLook::Common); });
+  add("CardBack_Rare", [] { return PaintCardFrame(CardTierLook::Rare); });
+  add("CardBack_Epic", [] { return PaintCardFrame(CardTierLook::Epic); });
+  add("CardBack_Legendary", [] { return PaintCardFrame(CardTierLook::Legendary); });
+  for (const UnitKind& k : UNIT_KINDS) add(std::string("Icon_") + k.Name, [look = k.Look] { return PaintUnitIcon(look); });
+  add("Icon_WarlordKing", [] { return PaintUnitIcon(UnitLook::WarlordKing); });
+  for (const BuildingKind& k : BUILDING_KINDS) {
+    add(std::string("Icon_") + k.Name, [look = k.Look] { return PaintBuildingIcon(look); });
+    add(std::string("Thumb_") + k.Name, [look = k.Look] { return PaintBuildingIcon(look); });
+  }
+  for (const ButtonKind& k : BUTTON_KINDS)
+    add(std::string("Button_") + k.Name, [color = k.Color] { return PaintButton(color, DEFAULT_BUTTON_WIDTH, DEFAULT_BUTTON_HEIGHT); });
+  add("Panel", [] { return PaintPanel(DEFAULT_PANEL_WIDTH, DEFAULT_PANEL_HEIGHT); });
+  add("HPBar_Frame", PaintHpBarFrame);
+  add("HPBar_Fill", PaintHpBarFill);
+  add("Icon_Coin", PaintCoinIcon);
+  add("Icon_Gem", PaintGemIcon);
+  add("Icon_XP", PaintXpIcon);
+  add("Chest_Closed", [] { return PaintChest(false); });
+  add("Chest_Open", [] { return PaintChest(true); });
+  add("Icon_Heart", PaintHeartIcon);
+  add("Icon_Clock", PaintClockIcon);
+  add("Icon_Lock", PaintLockIcon);
+  return c;
+}
+
+const std::vector<Entry>& Catalog() {
+  static const std::vector<Entry> catalog = BuildCatalog();
+  return catalog;
+}
+
+const Entry* FindEntry(std::string_view name) {
+  static const std::map<std::string, const Entry*, std::less<>> index = [] {
+    std::map<std::string, const Entry*, std::less<>> m;
+    for (const Entry& e : Catalog()) m[e.Name] = &e;
+    return m;
+  }();
+  auto it = index.find(name);
+  return it == index.end() ? nullptr : it->second;
+}
+
+// The cached sprite of this name, else the painting made into a texture and sprite and cached.
+Engine::SpriteRef Realise(const std::string& name, const std::function<Artwork()>& paint) {
+  if (Engine::SpriteRef cached = Engine::TextureCache::FindSprite(name)) return cached;
+  Artwork art = paint();
+  Engine::TextureDef textureDef;
+  textureDef.Name = name;
+  textureDef.Filter = Engine::FilterMode::Bilinear;
+  textureDef.Wrap = art.Wrap;
+  Engine::TextureRef texture = Engine::Texture::Create(std::move(art.Pixels), textureDef);
+  Engine::TextureCache::AddTexture(texture);
+  Engine::SpriteDef spriteDef;
+  spriteDef.Pivot = art.Pivot;
+  spriteDef.PixelsPerUnit = art.PixelsPerUnit;
+  return Engine::TextureCache::GetOrCreateSprite(name, texture, spriteDef);
+}
+}  // namespace
+
+Engine::SpriteRef Art::Sprite(std::string_view name) {
+  const Entry* entry = FindEntry(name);
+  if (!entry) {
+    Engine::Log::Warning(LOG_SOURCE, "Unknown sprite '" + std::string(name) + "'");
+    return nullptr;
+  }
+  return Realise(entry->Name, entry->Paint);
+}
+
+bool Art::Has(std::string_view name) { return FindEntry(name) != nullptr; }
+
+const std::vector<std::string>& Art::Names() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (const Entry& e : Catalog()) n.push_back(e.Name);
+    return n;
+  }();
+  return names;
+}
+
+std::string Art::UnitSpriteName(std::string_view kind, UnitOwner owner) {
+  if (kind == "PlayerKing" || kind == "EnemyKing") kind = "King";
+  for (const UnitKind& k : UNIT_KINDS)
+    if (kind == k.Name) return Suffixed(k.Name, owner);
+  return {};
+}
+
+std::string Art::BuildingSpriteName(std::string_view id, UnitOwner owner) {
+  for (const BuildingKind& k : BUILDING_KINDS)
+    if (id == k.Name) return Suffixed(k.Name, owner);
+  return {};
+}
+
+Engine::SpriteRef Art::UnitSprite(std::string_view kind, UnitOwner owner) {
+  std::string name = UnitSpriteName(kind, owner);
+  if (name.empty()) {
+    Engine::Log::Warning(LOG_SOURCE, "No unit look for the kind '" + std::string(kind) + "'");
+    return nullptr;
+  }
+  return Sprite(name);
+}
+
+Engine::SpriteRef Art::BuildingSprite(std::string_view id, UnitOwner owner) {
+  std::string name = BuildingSpriteName(id, owner);
+  if (name.empty()) {
+    Engine::Log::Warning(LOG_SOURCE, "No building look for the id '" + std::string(id) + "'");
+    return nullptr;
+  }
+  return Sprite(name);
+}
+
+Engine::SpriteRef Art::Button(ButtonColor color, int width, int height) {
+  if (width <= 0 || height <= 0) {
+    Engine::Log::Warning(LOG_SOURCE, Engine::StrFormat("A button cannot be {0} x {1} pixels", width, height));
+    return nullptr;
+  }
+  std::string name = Engine::StrFormat("Button_{0}_{1}x{2}", ButtonName(color), width, height);
+  return Realise(name, [=] { return PaintButton(color, width, height); });
+}
+
+Engine::SpriteRef Art::Panel(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    Engine::Log::Warning(LOG_SOURCE, Engine::StrFormat("A panel cannot be {0} x {1} pixels", width, height));
+    return nullptr;
+  }
+  return Realise(Engine::StrFormat("Panel_{0}x{1}", width, height), [=] { return PaintPanel(width, height); });
+}
+
+}  // namespace Project::Content
