@@ -172,6 +172,39 @@ TEST_F(CannonTest, BotShotUsesTemplateCountBonusesAndNoTouchInput) {
   }
 }
 
+// A template without a unit behaviour still flies, with no bounce limit, and nothing
+// activates it when it lands.
+TEST_F(CannonTest, TemplateWithoutBehaviourStillFlies) {
+  MakeGround();
+  BuildScene();
+  PrefabRef crate = Prefab::Create("Crate", [](GameObject&) {});
+  _cannon->LoadPrefab(crate, 0);  // no stats: the default count
+  EXPECT_EQ(_cannon->UnitCount(), 1);
+  _cannon->FireDirectly({3, 3});
+  std::vector<LaunchedUnit*> flying = FindObjectsByType<LaunchedUnit>();
+  ASSERT_EQ(flying.size(), 1u);
+  EXPECT_EQ(flying[0]->MaxBounces(), -1);
+  EXPECT_TRUE(flying[0]->IsInitialized());
+  EXPECT_TRUE(_driver.StepUntil([&] { return flying[0]->HasLanded(); }, 600));
+}
+
+// The development template is loaded at start, with at least one unit, and again after
+// every shot instead of emptying the cannon.
+TEST_F(CannonTest, DevelopmentTemplateReloadsAfterEveryShot) {
+  Project::Combat::CannonControllerSettings settings;
+  settings.Config = _config;
+  settings.DebugUnitPrefab = UnitTemplates::Get("Scout");
+  settings.DebugUnitCount = 0;
+  auto* cannon = CreateGameObject("DevCannon")->AddComponent<CannonController>(settings);
+  _driver.StepFrames(1);
+  ASSERT_EQ(cannon->CurrentState(), CannonState::Loaded);
+  EXPECT_EQ(cannon->UnitCount(), 1);
+  cannon->FireDirectly({4, 4});
+  EXPECT_TRUE(_driver.StepUntil([&] { return cannon->CurrentState() != CannonState::Fired; }, 200));
+  EXPECT_EQ(cannon->CurrentState(), CannonState::Loaded);
+  EXPECT_EQ(cannon->LoadedPrefabOverride(), UnitTemplates::Get("Scout"));
+}
+
 // A shot without a template warns once per unit and creates nothing, but is still
 // announced and the cannon still empties.
 TEST_F(CannonTest, ShotWithoutTemplateWarnsPerUnitAndStillResets) {
