@@ -27,7 +27,8 @@ std::string ResolveDataDir(const std::string& setting) {
 
 std::string FirstScene(const LaunchSettings& settings) {
   if (!settings.Scene.empty()) return settings.Scene;
-  return SceneNames::ENTRY;
+  // Autoplay goes straight to a battle: there is no one to press the menu's buttons.
+  return settings.Autoplay ? SceneNames::DESERT_LANDS : SceneNames::ENTRY;
 }
 
 BootResult Boot(const LaunchSettings& settings) {

@@ -14,6 +14,7 @@
 #include "engine/render/screen_capture.h"
 #include "engine/render/sdl/sdl_renderer.h"
 #include "game/scenes/game_boot.h"
+#include "game/scenes/match_outcome_reporter.h"
 
 namespace Project::Scenes {
 
@@ -23,7 +24,34 @@ constexpr float HEADLESS_FRAME_TIME = 1.f / 60.f;
 constexpr int HEADLESS_DEFAULT_FRAMES = 60 * 600;
 }  // namespace
 
+// Plays matches back to back with a bot on each side and prints one line per match.
+int RunAutoplay(const LaunchSettings& settings) {
+  Engine::HeadlessDriver driver(HEADLESS_FRAME_TIME);
+  // A match lasts at most its timer plus the end sequence; this is a safety net only.
+  const int framesPerMatchLimit = settings.Frames > 0 ? settings.Frames : 60 * 60 * 12;
+  int decided = 0;
+  for (int match = 1; match <= settings.Matches; ++match) {
+    Engine::SceneManager::LoadSceneImmediate(FirstScene(settings));
+    MatchOutcomeReporter* reporter = Engine::FindFirstObjectByType<MatchOutcomeReporter>();
+    if (!reporter) {
+      std::fprintf(stderr, "cannonkeep: the scene \"%s\" is not a battle\n", FirstScene(settings).c_str());
+      return 1;
+    }
+    Engine::Handle<MatchOutcomeReporter> watch(reporter);
+    bool done = driver.StepUntil([&] { return !watch || watch->Outcome().Decided; }, framesPerMatchLimit);
+    MatchOutcome outcome = watch ? watch->Outcome() : MatchOutcomeReporter::Last();
+    if (done && outcome.Decided) ++decided;
+    std::printf("match %d: %s\n", match, MatchOutcomeReporter::Describe(outcome).c_str());
+    std::fflush(stdout);
+    // Let the end of the match (the losing side's fall) play out before the next one.
+    driver.StepSeconds(2.f);
+  }
+  Engine::World::Current().SendApplicationQuit();
+  return decided == settings.Matches ? 0 : 1;
+}
+
 int RunHeadless(const LaunchSettings& settings) {
+  if (settings.Autoplay) return RunAutoplay(settings);
   // A screenshot needs pixels: draw into an offscreen software target, no display needed.
   if (!settings.Screenshot.empty()) {
     auto offscreen = Engine::SdlRenderer::CreateOffscreen(Engine::Screen::Width(), Engine::Screen::Height());

@@ -1,0 +1,59 @@
+#include "game/scenes/battle_content.h"
+
+#include "engine/core/prefab.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/store/config_database.h"
+#include "game/building/building_data.h"
+#include "game/building/building_templates.h"
+#include "game/combat/game_layers.h"
+#include "game/combat/unit_templates.h"
+#include "game/content/art/art.h"
+#include "game/meta/card_data.h"
+
+namespace Project::Scenes {
+
+namespace {
+
+// Templates are authored for the player's side; the grid mirrors enemy buildings.
+Engine::PrefabRef MakeDefenseTemplate(const Building::BuildingData& data) {
+  const Building::GridCell size = data.Footprint();
+  const bool solid = data.GetDefenseType() == Building::DefenseType::Building;
+  const std::string id = data.BuildingId();
+  return Engine::Prefab::Create(data.PrefabName(), [size, solid, id](Engine::GameObject& root) {
+    // The grid puts the root at the centre of the footprint; the art stands on its bottom edge.
+    Engine::GameObject* look = root.CreateChild("Sprite");
+    look->GetTransform().SetLocalPosition({0, -size.y * 0.5f});
+    auto* sprite = look->AddComponent<Engine::SpriteRenderer>();
+    sprite->SetSprite(Content::Art::BuildingSprite(id, Combat::UnitOwner::Player));
+    sprite->SetSortingLayerName("Buildings");
+    if (solid) {
+      root.SetLayer(Combat::GameLayers::OBSTACLE);
+      root.AddComponent<Engine::BoxCollider2D>(Engine::Vector2{size.x * 0.9f, static_cast<float>(size.y)});
+    } else {
+      // Traps lie flat; walkers step onto them rather than into them.
+      auto* area = root.AddComponent<Engine::BoxCollider2D>(Engine::Vector2{size.x * 0.9f, 0.4f});
+      area->SetOffset({0, -size.y * 0.5f + 0.2f});
+      area->SetIsTrigger(true);
+    }
+  });
+}
+
+}  // namespace
+
+void RegisterDefenseTemplates() {
+  for (const Building::BuildingData* data : Engine::Config::All<Building::BuildingData>()) {
+    if (!data || data->PrefabName().empty()) continue;
+    if (Building::BuildingTemplates::Find(data->PrefabName())) continue;
+    Building::BuildingTemplates::Register(data->PrefabName(), MakeDefenseTemplate(*data));
+  }
+}
+
+void InstallCardTemplateLookup() {
+  Meta::CardData::SetTemplateLookup([](const Meta::CardData& card, const std::string& name) -> Engine::PrefabRef {
+    if (card.Category() == Meta::CardCategory::Defense) return Building::BuildingTemplates::Find(name);
+    return Combat::UnitTemplates::Get(name);
+  });
+}
+
+}  // namespace Project::Scenes

@@ -1,0 +1,355 @@
+#include "game/scenes/battle_scene.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/prefab.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/render/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/store/config_database.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/building/build_area_visual.h"
+#include "game/building/building_placement_controller.h"
+#include "game/building/grid_blocker.h"
+#include "game/building/grid_manager.h"
+#include "game/combat/aim_camera_zoom.h"
+#include "game/combat/cannon_aim_controller.h"
+#include "game/combat/cannon_body_animator.h"
+#include "game/combat/cannon_config.h"
+#include "game/combat/cannon_controller.h"
+#include "game/combat/cannon_rotator.h"
+#include "game/combat/game_layers.h"
+#include "game/combat/multiplier_gate.h"
+#include "game/combat/trajectory_renderer.h"
+#include "game/combat/unit_templates.h"
+#include "game/content/art/art.h"
+#include "game/gameplay/battle_deck_manager.h"
+#include "game/gameplay/bot_brain.h"
+#include "game/gameplay/camera_controller.h"
+#include "game/gameplay/opponent_ai.h"
+#include "game/match/king_death_handler.h"
+#include "game/match/match_manager.h"
+#include "game/match/match_result_controller.h"
+#include "game/match/match_timer_controller.h"
+#include "game/match/turn_timer_controller.h"
+#include "game/meta/card_meta_config.h"
+#include "game/meta/deck_slot_config.h"
+#include "game/scenes/auto_player.h"
+#include "game/scenes/battle_content.h"
+#include "game/scenes/battle_hud_stub.h"
+#include "game/scenes/battlefield_layout.h"
+#include "game/scenes/match_outcome_reporter.h"
+#include "game/scenes/menu_scenes.h"
+
+namespace Project::Scenes {
+
+using Combat::UnitOwner;
+using Engine::GameObject;
+using Engine::Vector2;
+
+namespace {
+
+constexpr float SIDE[2] = {-1.f, 1.f};  // x sign of the player's and the enemy's side
+
+float Side(UnitOwner owner) { return SIDE[owner == UnitOwner::Player ? 0 : 1]; }
+
+Engine::SpriteRenderer* AddSprite(GameObject* go, const std::string& artName, const std::string& layer, int order) {
+  auto* r = go->AddComponent<Engine::SpriteRenderer>();
+  r->SetSprite(Content::Art::Sprite(artName));
+  r->SetSortingLayerName(layer);
+  r->SetSortingOrder(order);
+  return r;
+}
+
+const Combat::CannonConfig* FindCannonConfig() {
+  if (const auto* c = Engine::Config::Find<Combat::CannonConfig>("Default")) return c;
+  auto all = Engine::Config::All<Combat::CannonConfig>();
+  return all.empty() ? nullptr : all.front();
+}
+
+const Gameplay::BotBrain* FindBrain(const std::string& name) {
+  if (const auto* b = Engine::Config::Find<Gameplay::BotBrain>(name)) return b;
+  auto all = Engine::Config::All<Gameplay::BotBrain>();
+  Engine::Log::Warning("BattleScene", "No bot brain named \"" + name + "\".");
+  return all.empty() ? nullptr : all.front();
+}
+
+struct Camera {
+  Engine::Camera* Cam = nullptr;
+  Gameplay::CameraController* Controller = nullptr;
+};
+
+Camera BuildCamera(const BattlefieldLayout& layout) {
+  GameObject* go = Engine::CreateGameObject("Main Camera");
+  go->GetTransform().SetPosition({layout._cameraMinX, layout._cameraY});
+  go->GetTransform().SetZ(-10);
+  Camera c;
+  c.Cam = go->AddComponent<Engine::Camera>();
+  c.Cam->SetIsMainCamera(true);
+  c.Cam->SetOrthographicSize(layout._cameraSize);
+  c.Cam->SetBackgroundColor(Engine::Color::Hex(0x8CC8F0));
+  Gameplay::CameraControllerSettings s;
+  s.MinZoom = layout._cameraMinZoom;
+  s.MaxZoom = layout._cameraMaxZoom;
+  s.PanBounds = Engine::Rect{layout._cameraMinX, layout._cameraY - 2, layout._cameraMaxX - layout._cameraMinX, 4};
+  c.Controller = go->AddComponent<Gameplay::CameraController>(s);
+
+  // The sky hangs behind the camera and moves with it, so it always fills the view.
+  GameObject* sky = go->CreateChild("Sky");
+  Engine::SpriteRenderer* r = AddSprite(sky, layout._background, "Background", -100);
+  Engine::Rect b = r->Bounds();
+  float cover = 2.f * layout._cameraMaxZoom * 1.15f;
+  float scale = b.height > 0 ? cover / b.height : 1.f;
+  if (b.width > 0) scale = std::max(scale, cover * 0.8f / b.width);
+  sky->GetTransform().SetLocalScale({scale, scale});
+  sky->GetTransform().SetLocalPosition({0, -(b.y + b.height * 0.5f - go->GetTransform().Position().y) * scale});
+  return c;
+}
+
+void BuildGround(const BattlefieldLayout& layout) {
+  GameObject* ground = Engine::CreateGameObject("Ground");
+  ground->SetLayer(Combat::GameLayers::GROUND);
+  ground->GetTransform().SetPosition({0, -0.5f});
+  ground->AddComponent<Engine::BoxCollider2D>(Vector2{layout._groundWidth, 1});
+  GameObject* look = ground->CreateChild("GroundLook");
+  look->GetTransform().SetLocalPosition({0, 0.5f});
+  Engine::SpriteRenderer* r = AddSprite(look, "Ground", "Background", -10);
+  r->SetDrawMode(Engine::SpriteDrawMode::Tiled);
+  Engine::Rect b = r->Bounds();
+  r->SetSize({layout._groundWidth, b.height > 0 ? b.height : 3.f});
+}
+
+GameObject* BuildCastle(UnitOwner owner, const BattlefieldLayout& layout) {
+  GameObject* castle = Engine::CreateGameObject(owner == UnitOwner::Player ? "PlayerCastle" : "EnemyCastle");
+  castle->GetTransform().SetPosition({Side(owner) * layout._castleX, 0});
+  AddSprite(castle, owner == UnitOwner::Player ? "Castle_Player" : "Castle_Enemy", "Buildings", -5);
+  return castle;
+}
+
+GameObject* BuildKing(UnitOwner owner, const BattlefieldLayout& layout) {
+  GameObject* king = Engine::Instantiate(Combat::UnitTemplates::Get(owner == UnitOwner::Player ? "PlayerKing" : "EnemyKing"),
+                                         {Side(owner) * layout._kingX, 0});
+  if (king) king->AddComponent<Combat::KingDeathHandler>();
+  return king;
+}
+
+Building::GridManager* BuildGrid(UnitOwner owner, const BattlefieldLayout& layout) {
+  GameObject* go = Engine::CreateGameObject(owner == UnitOwner::Player ? "PlayerGrid" : "EnemyGrid");
+  float width = layout._gridWidth * layout._cellSize;
+  float left = owner == UnitOwner::Player ? -layout._gridStartX : layout._gridStartX - width;
+  go->GetTransform().SetPosition({left, 0});
+  auto* grid = go->AddComponent<Building::GridManager>();
+  grid->_width = layout._gridWidth;
+  grid->_height = layout._gridHeight;
+  grid->_cellSize = layout._cellSize;
+  grid->_owner = owner;
+  return grid;
+}
+
+struct CannonParts {
+  Combat::CannonController* Controller = nullptr;
+  Combat::CannonAimController* Aim = nullptr;
+};
+
+CannonParts BuildCannon(UnitOwner owner, const BattlefieldLayout& layout, const Combat::CannonConfig* config,
+                        const Camera& camera, bool playerInput) {
+  const bool player = owner == UnitOwner::Player;
+  GameObject* cannon = Engine::CreateGameObject(player ? "PlayerCannon" : "EnemyCannon");
+  cannon->GetTransform().SetPosition({Side(owner) * layout._cannonX, 0});
+  Content::CannonLayout art = Content::Art::Cannon();
+  GameObject* base = cannon->CreateChild("Base");
+  if (!player) base->GetTransform().SetLocalScale({-1, 1});
+  AddSprite(base, "CannonBase", "Buildings", 20);
+  GameObject* barrel = cannon->CreateChild("Barrel");
+  barrel->GetTransform().SetLocalPosition({art.Trunnion.x * Side(owner) * -1.f, art.Trunnion.y});
+  GameObject* barrelLook = barrel->CreateChild("BarrelLook");
+  AddSprite(barrelLook, "CannonBarrel", "Buildings", 19);
+  GameObject* muzzle = barrel->CreateChild("Muzzle");
+  muzzle->GetTransform().SetLocalPosition(art.Muzzle);
+
+  Combat::CannonControllerSettings settings;
+  settings.Config = config;
+  settings.BarrelPivot = barrel;
+  settings.Muzzle = muzzle;
+  settings.GroundLayer = Combat::GameLayers::GroundMask();
+  settings.Owner = owner;
+
+  Combat::CannonRotatorSettings rot;
+  rot.BarrelPivot = barrel;
+  rot.FlipX = !player;
+  settings.Rotator = cannon->AddComponent<Combat::CannonRotator>(rot);
+
+  Combat::TrajectoryRendererSettings traj;
+  traj.Config = config;
+  traj.DotColor = player ? Engine::Color::White() : Engine::Color::Hex(0xFFB0A8);
+  traj.CollisionMask = Combat::GameLayers::GroundMask() | Combat::GameLayers::ObstacleMask();
+  settings.Trajectory = cannon->AddComponent<Combat::TrajectoryRenderer>(traj);
+
+  auto* animator = cannon->AddComponent<Engine::Animator>();
+  animator->SetController(Engine::AnimatorController::Create(
+      {"CannonBody", {{"Shoot", Engine::AnimatorParameterType::Trigger}}, {{"Idle"}, {"Shoot"}}, "Idle",
+       {{"Idle", "Shoot", {{"Shoot"}}}}}));
+  settings.BodyAnimator = cannon->AddComponent<Combat::CannonBodyAnimator>(
+      Combat::CannonBodyAnimatorSettings{"CannonLoad", "CannonAimStart", "CannonShoot"});
+
+  CannonParts parts;
+  if (playerInput) {
+    GameObject* touch = cannon->CreateChild("TouchArea");
+    touch->GetTransform().SetLocalPosition({0, 0.8f});
+    auto* area = touch->AddComponent<Engine::BoxCollider2D>(Vector2{2.4f, 2.4f});
+    area->SetIsTrigger(true);
+    GameObject* behind = cannon->CreateChild("BehindArea");
+    behind->GetTransform().SetLocalPosition({Side(owner) * 2.4f, 0.8f});
+    auto* behindArea = behind->AddComponent<Engine::BoxCollider2D>(Vector2{2.4f, 2.4f});
+    behindArea->SetIsTrigger(true);
+    parts.Aim = cannon->AddComponent<Combat::CannonAimController>(
+        Combat::CannonAimControllerSettings{camera.Cam, config, area, behindArea});
+    settings.AimController = parts.Aim;
+    cannon->AddComponent<Combat::AimCameraZoom>(Combat::AimCameraZoomSettings{parts.Aim, camera.Controller, config});
+  }
+  parts.Controller = cannon->AddComponent<Combat::CannonController>(settings);
+  return parts;
+}
+
+void BuildGate(const GateLayout& g, const Combat::CannonConfig* config) {
+  const bool sum = g._operation == "Sum";
+  GameObject* go = Engine::CreateGameObject(sum ? "Gate_Sum" : "Gate_Multiply");
+  go->GetTransform().SetPosition({g._x, g._y});
+  go->AddComponent<Engine::BoxCollider2D>(Vector2{0.5f, g._height})->SetIsTrigger(true);
+  GameObject* look = go->CreateChild("GateLook");
+  Engine::SpriteRenderer* r = AddSprite(look, sum ? "Gate_Sum" : "Gate_Multiply", "Default", 5);
+  Engine::Rect b = r->Bounds();
+  if (b.height > 0) {
+    float s = g._height / b.height;
+    look->GetTransform().SetLocalScale({s, s});
+    look->GetTransform().SetLocalPosition({0, -(b.y + b.height * 0.5f - g._y) * s});
+  }
+  // The label rides on a small world-space canvas over the gate.
+  GameObject* labelCanvas = go->CreateChild("Label");
+  labelCanvas->GetTransform().SetLocalPosition({0, g._height * 0.5f + 0.45f});
+  labelCanvas->AddComponent<Engine::Canvas>(Engine::RenderMode::WorldSpace);
+  auto* rt = labelCanvas->AddComponent<Engine::RectTransform>();
+  rt->SetSizeDelta({2.4f, 0.9f});
+  auto* text = labelCanvas->CreateChild("Value")->AddComponent<Engine::Text>();
+  auto* trt = text->GetGameObject().GetComponent<Engine::RectTransform>();
+  if (!trt) trt = text->GetGameObject().AddComponent<Engine::RectTransform>();
+  trt->SetAnchors({0, 0}, {1, 1});
+  trt->SetSizeDelta({0, 0});
+  text->SetFontSize(0.75f);
+  text->SetBold(true);
+  text->SetColor(sum ? Engine::Color::Hex(0x7CFF6B) : Engine::Color::Hex(0xFFE14A));
+  text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+  auto* gate = go->AddComponent<Combat::MultiplierGate>();
+  gate->SetCannonConfig(config);
+  gate->SetGroundLayer(Combat::GameLayers::GroundMask());
+  gate->SetValueText(text);
+  gate->SetGate(sum ? Combat::GateOperation::Sum : Combat::GateOperation::Multiply, g._value);
+}
+
+}  // namespace
+
+void BuildBattleScene(const BattleSceneSpec& spec) {
+  Combat::GameLayers::Setup();
+  Engine::SortingLayers::Set({"Background", "Buildings", "Default", "Units", "Effects", "Foreground"});
+  RegisterDefenseTemplates();
+  InstallCardTemplateLookup();
+  EnsureServices();
+
+  const BattlefieldLayout& layout = BattlefieldLayout::Get(spec.LayoutName);
+  const Combat::CannonConfig* cannonConfig = FindCannonConfig();
+
+  Camera camera = BuildCamera(layout);
+  BuildGround(layout);
+  GameObject* playerCastle = BuildCastle(UnitOwner::Player, layout);
+  GameObject* enemyCastle = BuildCastle(UnitOwner::Enemy, layout);
+  BuildKing(UnitOwner::Player, layout);
+  BuildKing(UnitOwner::Enemy, layout);
+  Building::GridManager* playerGrid = BuildGrid(UnitOwner::Player, layout);
+  Building::GridManager* enemyGrid = BuildGrid(UnitOwner::Enemy, layout);
+  CannonParts playerCannon = BuildCannon(UnitOwner::Player, layout, cannonConfig, camera, !spec.Autoplay);
+  CannonParts enemyCannon = BuildCannon(UnitOwner::Enemy, layout, cannonConfig, camera, false);
+  for (const GateLayout& g : layout._gates) BuildGate(g, cannonConfig);
+
+  // The grid overlay and the placement of dragged defenses on the player's grid.
+  Building::BuildAreaVisualSettings areaSettings;
+  areaSettings.GridManager = playerGrid;
+  auto* area = playerGrid->GetGameObject().AddComponent<Building::BuildAreaVisual>(areaSettings);
+  Building::BuildingPlacementControllerSettings placeSettings;
+  placeSettings.GridManager = playerGrid;
+  placeSettings.Camera = camera.Cam;
+  auto* placement = playerGrid->GetGameObject().AddComponent<Building::BuildingPlacementController>(placeSettings);
+
+  GameObject* services = Engine::CreateGameObject("MatchServices");
+  Gameplay::BattleDeckManagerSettings deckSettings;
+  deckSettings.CannonController = playerCannon.Controller;
+  deckSettings.BuildingPlacementController = placement;
+  deckSettings.GridManager = playerGrid;
+  deckSettings.Camera = camera.Cam;
+  deckSettings.CardMetaConfig = Meta::CardMetaConfig::Loaded();
+  auto slots = Engine::Config::All<Meta::DeckSlotConfig>();
+  deckSettings.DeckSlotConfig = slots.empty() ? nullptr : slots.front();
+  deckSettings.EnableDebugLogs = spec.EnableDebugLogs;
+  auto* deck = services->AddComponent<Gameplay::BattleDeckManager>(deckSettings);
+
+  Gameplay::OpponentAISettings botSettings;
+  botSettings.Brain = FindBrain(spec.BrainName);
+  botSettings.EnemyCannon = enemyCannon.Controller;
+  botSettings.EnemyGridManager = enemyGrid;
+  botSettings.PlayerGridManager = playerGrid;
+  botSettings.EnableDebugLogs = spec.EnableDebugLogs;
+  auto* bot = services->AddComponent<Gameplay::OpponentAI>(botSettings);
+
+  BattleHudParts hud = BuildBattleHudStub();
+
+  Gameplay::TurnTimerSettings turnSettings;
+  turnSettings.TimerValueText = hud.TurnTimerText;
+  turnSettings.TimerRoot = hud.TurnTimerRoot;
+  turnSettings.TickSFX = "TimerTick";
+  auto* turnTimer = services->AddComponent<Gameplay::TurnTimerController>(turnSettings);
+  Gameplay::MatchTimerSettings matchTimerSettings;
+  matchTimerSettings.TimerValueText = hud.MatchTimerText;
+  matchTimerSettings.TimerRoot = hud.MatchTimerRoot;
+  auto* matchTimer = services->AddComponent<Gameplay::MatchTimerController>(matchTimerSettings);
+
+  Gameplay::MatchManagerSettings matchSettings;
+  matchSettings.EnableDebugLogs = spec.EnableDebugLogs;
+  Gameplay::MatchManagerReferences refs;
+  refs.BattleDeckManager = deck;
+  refs.BattleDeckUI = hud.HandView;
+  refs.CannonController = playerCannon.Controller;
+  refs.CannonAimController = playerCannon.Aim;
+  refs.BuildAreaVisual = area;
+  refs.OpponentAI = bot;
+  refs.TurnTimer = turnTimer;
+  refs.MatchTimer = matchTimer;
+  auto* match = services->AddComponent<Gameplay::MatchManager>(matchSettings, refs);
+
+  Gameplay::MatchResultSettings resultSettings;
+  resultSettings.EnableDebugLogs = spec.EnableDebugLogs;
+  Gameplay::MatchResultReferences resultRefs;
+  resultRefs.MatchManager = match;
+  resultRefs.MatchRewardController = hud.ResultPopup;
+  resultRefs.MatchTimer = matchTimer;
+  resultRefs.PlayerCastle = playerCastle;
+  resultRefs.EnemyCastle = enemyCastle;
+  services->AddComponent<Gameplay::MatchResultController>(resultSettings, resultRefs);
+
+  auto* reporter = services->AddComponent<MatchOutcomeReporter>();
+  reporter->_tutorial = spec.Tutorial;
+
+  if (spec.Autoplay) {
+    AutoPlayerSettings auto_;
+    auto_.Hand = deck;
+    auto_.Cannon = playerCannon.Controller;
+    auto_.Grid = playerGrid;
+    services->AddComponent<AutoPlayer>(auto_);
+  }
+}
+
+}  // namespace Project::Scenes
