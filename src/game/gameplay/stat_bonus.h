@@ -1,0 +1,19 @@
+#pragma once
+// Extra stats the bot's side receives in one match as the player keeps winning: added to
+// the bot's buildings, its fired units and its King. Six floats, all 0 for no bonus.
+#include "engine/store/json_record.h"
+
+namespace Project::Gameplay {
+
+struct StatBonus {
+  float DefenseHPPlus = 0;     ///< "Extra HP added to bot defense buildings."
+  float DefenseAttackPlus = 0; ///< "Extra damage added to bot defense buildings (traps, turrets)."
+  float AttackHPPlus = 0;      ///< "Extra HP added to bot attack units."
+  float AttackAttackPlus = 0;  ///< "Extra damage added to bot attack units."
+  float KingHPPlus = 0;        ///< "Extra HP added to the enemy King."
+  float KingAttackPlus = 0;    ///< "Extra damage added to the enemy King."
+  ENGINE_JSON_RECORD(StatBonus, (DefenseHPPlus), (DefenseAttackPlus), (AttackHPPlus), (AttackAttackPlus),
+                     (KingHPPlus), (KingAttackPlus));
+};
+
+}  // namespace Project::Gameplay
