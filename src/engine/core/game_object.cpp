@@ -80,6 +80,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, Component::Cloner
   raw->_gameObject = this;
   raw->_cloner = cloner;
   _components.push_back(std::move(c));
+  InvalidateLookups();
   if (_inWorld && _activeInHierarchy) World::Current().ActivateComponent(*raw);
 }
 

@@ -100,6 +100,10 @@ class GameObject : public Object {
   bool _markedForDestroy = false;
   Transform _transform;
   std::vector<std::unique_ptr<Component>> _components;
+  /// Type -> first live component of it (or null); cleared whenever _components changes.
+  /// Holds pointers to components only (not Component*, which would need a cast through void).
+  mutable std::vector<std::pair<const std::type_info*, void*>> _lookupCache;
+  void InvalidateLookups() const { _lookupCache.clear(); }
   std::weak_ptr<const Prefab> _sourcePrefab;
   ObjectStore* _store = nullptr;
   size_t _storeIndex = 0;
@@ -116,10 +120,21 @@ T* GameObject::AddComponent(A&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
-  for (const auto& c : _components)
-    if (!c->_destroyed)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-  return nullptr;
+  // Lookups repeat every frame for the same few types: remember each type's answer
+  // (misses too) until the object's components change.
+  const std::type_info* key = &typeid(T);
+  for (const auto& [type, found] : _lookupCache)
+    if (type == key) return static_cast<T*>(found);
+  T* result = nullptr;
+  for (const auto& c : _components) {
+    if (c->_destroyed) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      result = t;
+      break;
+    }
+  }
+  _lookupCache.emplace_back(key, static_cast<void*>(result));
+  return result;
 }
 
 template <typename T>

@@ -94,6 +94,7 @@ void World::Destroy(Object* obj, float delay) {
   } else if (auto* c = dynamic_cast<Component*>(obj)) {
     if (c->_destroyed) return;
     c->_destroyed = true;
+    if (c->_gameObject) c->_gameObject->InvalidateLookups();
     _destroyQueue.push_back(c->Id());
   }
 }
@@ -264,6 +265,7 @@ void World::FlushDestroyed() {
         ReleaseTree(*go);
       } else if (auto* c = dynamic_cast<Component*>(obj)) {
         GameObject* owner = c->_gameObject;
+        owner->InvalidateLookups();
         auto& comps = owner->_components;
         for (auto it = comps.begin(); it != comps.end(); ++it) {
           if (it->get() == c) {

@@ -218,3 +218,22 @@ TEST_F(LifecycleTest, FindByTypeSeesPersistentAndSkipsTemplates) {
 }
 
 }  // namespace
+
+namespace {
+class Base : public Engine::Component {};
+class Derived : public Base {};
+
+TEST_F(LifecycleTest, ComponentLookupFollowsAddAndRemove) {
+  GameObject* go = CreateGameObject("Lookups");
+  EXPECT_EQ(go->GetComponent<Base>(), nullptr);  // a remembered miss...
+  auto* d = go->AddComponent<Derived>();
+  EXPECT_EQ(go->GetComponent<Base>(), d) << "...is forgotten when a component is added";
+  EXPECT_EQ(go->GetComponent<Derived>(), d);
+  Destroy(d);
+  EXPECT_EQ(go->GetComponent<Base>(), nullptr) << "a component marked for destruction is not found";
+  driver.StepFrames(1);
+  auto* b = go->AddComponent<Base>();
+  EXPECT_EQ(go->GetComponent<Base>(), b);
+  EXPECT_EQ(go->GetComponent<Derived>(), nullptr);
+}
+}  // namespace
