@@ -3,8 +3,11 @@
 // classes (battle hand, hand view, cannon, launched units, bot, match camera)
 // derive from these and the scene hands them to MatchManager as handles. The
 // interfaces are header-only, so implementing one needs no link to game_match.
+#include <functional>
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "game/core/cannon_state.h"
 #include "game/core/deck_type.h"
 #include "game/core/match_phase.h"
@@ -76,9 +79,23 @@ class IMatchCamera : public Engine::Component {
   /// The camera move for that phase has ended.
   Engine::Event<MatchPhase>& OnPhaseCinematicComplete() { return _onPhaseCinematicComplete; }
 
+  /// The match is ending: from now on touches no longer take the camera from its cinematic.
+  virtual void LockForMatchEnd() {}
+  /// A cinematic pan to a world position and zoom (orthographic half-height) over `duration`
+  /// seconds; `onComplete` runs when it ends. A camera that cannot pan never calls it: the
+  /// match result then goes on after its own time limit.
+  virtual void PanTo(Engine::Vector2 /*position*/, float /*zoom*/, float /*duration*/,
+                     std::function<void()> /*onComplete*/) {}
+
  protected:
   Engine::Event<> _onOpeningComplete;
   Engine::Event<MatchPhase> _onPhaseCinematicComplete;
+};
+
+/// The result popup that closes a match (MatchRewardController).
+class IMatchResultPopup : public Engine::Component {
+ public:
+  virtual void ShowMatchResult(bool playerWon) = 0;
 };
 
 }  // namespace Project::Gameplay
