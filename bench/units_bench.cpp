@@ -1,8 +1,9 @@
 // One battle frame with many walking, fighting units and a row of defenses: the
 // whole loop (physics step, target scans, separation, melee, buildings), and the
-// per-frame updates alone.
+// per-frame updates of that frame alone.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/frame_loop.h"
@@ -28,8 +29,29 @@ using Project::Building::BuildingData;
 using Project::Building::PlacedBuilding;
 
 constexpr int BUILDINGS = 40;
+// Frames timed per run: the same two seconds of every battle, from when the front lines meet.
+constexpr int FRAMES = 120;
 // Hit points high enough that nobody dies while frames are timed: the population stays put.
 constexpr float ENDURING_HP = 1e9f;
+
+// Brackets the per-frame updates: one is created before every unit and building and
+// one after, and the loop updates components in creation order.
+class UpdateStopwatch : public Component {
+ public:
+  explicit UpdateStopwatch(bool isStart) : _isStart(isStart) {}
+  static inline std::chrono::steady_clock::time_point Started;
+  static inline double LastSeconds = 0;
+
+ protected:
+  void Update() override {
+    auto now = std::chrono::steady_clock::now();
+    if (_isStart) Started = now;
+    else LastSeconds = std::chrono::duration<double>(now - Started).count();
+  }
+
+ private:
+  bool _isStart;
+};
 
 bool LoadData() {
   Config::Clear();
@@ -56,6 +78,7 @@ void BuildBattle(int unitCount) {
   Physics2D::ResetSettings();
   GameLayers::Setup();
   UnitTemplates::Clear();
+  CreateGameObject("UpdatesBegin")->AddComponent<UpdateStopwatch>(true);
   GameObject* ground = CreateGameObject("Ground");
   ground->SetLayer(GameLayers::GROUND);
   ground->GetTransform().SetPosition({0, -0.5f});
@@ -80,6 +103,7 @@ void BuildBattle(int unitCount) {
     float x = (16.f + 0.6f * static_cast<float>(i / 2)) * (owner == UnitOwner::Player ? -1.f : 1.f);
     PlaceBuilding(i % 4 < 2 ? wall : tower, owner, x);
   }
+  CreateGameObject("UpdatesEnd")->AddComponent<UpdateStopwatch>(false);
 }
 
 void RunBattle(benchmark::State& state, bool wholeFrame) {
@@ -98,8 +122,8 @@ void RunBattle(benchmark::State& state, bool wholeFrame) {
     if (UnitAI* u = h.Get(); u && u->CurrentState() == UnitState::Attacking) ++fighting;
 
   for (auto _ : state) {
-    if (wholeFrame) driver.StepFrames(1);
-    else World::Current().RunUpdate();
+    driver.StepFrames(1);
+    if (!wholeFrame) state.SetIterationTime(UpdateStopwatch::LastSeconds);
   }
   state.counters["units"] = static_cast<double>(UnitRegistry::Count());
   state.counters["fighting"] = static_cast<double>(fighting);
@@ -111,8 +135,8 @@ void RunBattle(benchmark::State& state, bool wholeFrame) {
 void BM_UnitsFrame(benchmark::State& state) { RunBattle(state, true); }
 void BM_UnitsUpdateOnly(benchmark::State& state) { RunBattle(state, false); }
 
-BENCHMARK(BM_UnitsFrame)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnitsUpdateOnly)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnitsFrame)->Arg(500)->Arg(1000)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnitsUpdateOnly)->Arg(500)->Arg(1000)->Iterations(FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -290,26 +290,29 @@ void UnitAI::AttackingStep() {
 
 void UnitAI::ApplySeparation() {
   if (IsStationary()) return;
-  static std::vector<UnitSpatialIndex::Entry> near;
+  static std::vector<const UnitSpatialIndex::Entry*> near;
   float x = GetTransform().Position().x;
-  UnitSpatialIndex::CollectNear(x, _runtimeBodyRadius + UnitSpatialIndex::MaxBodyRadius(), near);
+  // A walking unit makes room for enemies only; a fighting one also for fighting comrades.
+  bool withComrades = _state == UnitState::Attacking && _settings.FriendlySeparationStrength > 0;
+  bool mine = _owner == UnitOwner::Player;
+  UnitSpatialIndex::CollectNear(x, _runtimeBodyRadius, !mine || withComrades, mine || withComrades, near);
   float dt = Engine::Time::DeltaTime();
   float sum = 0;
-  for (const UnitSpatialIndex::Entry& entry : near) {
-    const UnitAI* other = entry.Unit;
-    if (other == this) continue;
-    if (other->_state != UnitState::Moving && other->_state != UnitState::Attacking) continue;
+  for (const UnitSpatialIndex::Entry* entry : near) {
+    const UnitSpatialIndex::Entry& other = *entry;
+    if (other.Unit == this) continue;
+    if (other.State != UnitState::Moving && other.State != UnitState::Attacking) continue;
     float strength;
-    if (other->_owner != _owner) {
+    if (other.Owner != _owner) {
       strength = _settings.SeparationStrength;
     } else {
       // Walking comrades overlap freely; only fighters make room for each other.
-      if (_state != UnitState::Attacking || other->_state != UnitState::Attacking) continue;
+      if (_state != UnitState::Attacking || other.State != UnitState::Attacking) continue;
       strength = _settings.FriendlySeparationStrength;
       if (strength <= 0) continue;
     }
-    float reach = _runtimeBodyRadius + other->_runtimeBodyRadius;
-    float dx = x - other->GetTransform().Position().x;
+    float reach = _runtimeBodyRadius + other.Radius;
+    float dx = x - other.X;
     float distance = std::fabs(dx);
     if (distance < reach && distance > SEPARATION_MIN_DX) {
       float push = (reach - distance) * 0.5f;
@@ -466,6 +469,7 @@ void UnitAI::Reactivate() {
 void UnitAI::SetState(UnitState state) {
   if (state == _state || _state == UnitState::Dead) return;
   _state = state;
+  UnitSpatialIndex::NoteState(*this, state);
   _onStateChanged.Raise(state);
 }
 

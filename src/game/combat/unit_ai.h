@@ -89,6 +89,15 @@ class UnitAI : public Engine::Component {
   /// Moves the unit along x now (separation, walking without a body), keeping scans exact.
   void MoveBy(float dx);
 
+  /// Where the spatial index keeps this unit and how far it moved since the index was built.
+  /// Bookkeeping of UnitSpatialIndex; nothing else touches it.
+  struct SpatialIndexSlot {
+    long long Build = -1;
+    int Order = 0;
+    float Drift = 0;
+  };
+  SpatialIndexSlot& IndexSlot() const { return _indexSlot; }
+
  protected:
   void Awake() override;
   void Start() override;
@@ -99,8 +108,6 @@ class UnitAI : public Engine::Component {
   void OnCollisionStay2D(const Engine::Collision2D& collision) override;
 
  private:
-  friend class UnitSpatialIndex;
-
   void SetState(UnitState state);
   void ListenToHealth();
   void StopListeningToHealth();
@@ -145,9 +152,7 @@ class UnitAI : public Engine::Component {
   CardOverrides _overrides;
   Engine::PrefabRef _sourcePrefab;
   Engine::Event<UnitState> _onStateChanged;
-  // Drift since the spatial index was last built (see UnitSpatialIndex).
-  long long _indexDriftBuild = -1;
-  float _indexDrift = 0;
+  mutable SpatialIndexSlot _indexSlot;
 
   static inline bool _layerCollisionConfigured = false;
 };

@@ -72,8 +72,7 @@ void UnitCombat::ScanForTarget() {
     return;
   }
   UnitOwner enemySide = Opposite(self->Owner());
-  UnitAI* nearest = UnitSpatialIndex::FindNearest(*self, enemySide, _detectionRange,
-                                                  [this](const UnitAI& other) { return GetDistanceTo(other); });
+  UnitAI* nearest = UnitSpatialIndex::FindNearest(*self, enemySide, _detectionRange);
   if (nearest) {
     _currentTarget = nearest;
     return;
@@ -108,11 +107,9 @@ void UnitCombat::SetBlockingBuildingTarget(Building::PlacedBuilding* building) {
 }
 
 float UnitCombat::GetDistanceTo(const UnitAI& other) const {
-  Engine::Vector2 own = GetTransform().Position();
-  Engine::Vector2 theirs = other.GetTransform().Position();
   UnitAI* self = _owner.Get();
-  if ((self && self->IsStationary()) || other.IsStationary()) return std::fabs(own.x - theirs.x);
-  return Engine::Vector2::Distance(own, theirs);
+  return UnitDistance(GetTransform().Position(), self && self->IsStationary(), other.GetTransform().Position(),
+                      other.IsStationary());
 }
 
 float UnitCombat::GetDistanceToBuilding(const Building::PlacedBuilding& building) const {

@@ -1,7 +1,9 @@
 #include "game/combat/unit_spatial_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -14,33 +16,84 @@ namespace Project::Combat {
 
 namespace {
 
+using Entry = UnitSpatialIndex::Entry;
+
 // Beyond this many buckets the cells widen instead: a stray unit far away must not
 // make the grid huge.
-constexpr int MAX_BUCKETS = 4096;
+constexpr int MAX_BUCKETS = 8192;
 constexpr int SIDES = 2;
 // Bucket edges and bucket assignment round differently; widen every query by this much.
 constexpr float ROUNDING_SLACK = 1e-3f;
 
+// A unit in a bucket: its x and radius when the grid was built and where its entry is.
+struct Slot {
+  float X;
+  float Radius;
+  int Order;
+};
+
+// Buckets over x in compressed form, each sorted by x: slots of bucket b are
+// Slots[Start[b] .. Start[b + 1]).
 struct Grid {
-  // Buckets in compressed form: entries of bucket b are Entries[Start[b] .. Start[b + 1]).
+  float MinX = 0;
+  float Cell = 1;
+  int Buckets = 0;
   std::vector<int> Start;
-  std::vector<UnitSpatialIndex::Entry> Entries;
+  std::vector<Slot> Slots;
+  std::vector<float> MaxRadius;  // largest radius in each bucket
+  std::vector<int> Next;
+
+  int BucketOf(float x) const {
+    float f = std::floor((x - MinX) / Cell);
+    if (f < 0) return -1;
+    if (f >= static_cast<float>(Buckets)) return Buckets;
+    return static_cast<int>(f);
+  }
+  int Clamped(float x) const { return std::clamp(static_cast<int>((x - MinX) / Cell), 0, Buckets - 1); }
+  // Nearest x distance from x to any point of bucket b.
+  float Gap(int b, float x) const {
+    float lo = MinX + static_cast<float>(b) * Cell;
+    float hi = lo + Cell;
+    if (x < lo) return lo - x;
+    if (x > hi) return x - hi;
+    return 0;
+  }
+  const Slot* Begin(int b) const { return Slots.data() + Start[static_cast<size_t>(b)]; }
+  const Slot* End(int b) const { return Slots.data() + Start[static_cast<size_t>(b) + 1]; }
+
+  void Fill(const std::vector<Slot>& slots, float minX, float maxX, float cell) {
+    MinX = minX;
+    Cell = cell;
+    float span = maxX - minX;
+    if (span / Cell >= MAX_BUCKETS - 1) Cell = span / static_cast<float>(MAX_BUCKETS - 2);
+    Buckets = slots.empty() ? 0 : static_cast<int>(span / Cell) + 1;
+    Start.assign(static_cast<size_t>(Buckets) + 1, 0);
+    for (const Slot& s : slots) ++Start[static_cast<size_t>(Clamped(s.X)) + 1];
+    for (int b = 0; b < Buckets; ++b) Start[static_cast<size_t>(b) + 1] += Start[static_cast<size_t>(b)];
+    Slots.resize(slots.size());
+    Next.assign(Start.begin(), Start.end());
+    for (const Slot& s : slots) Slots[static_cast<size_t>(Next[static_cast<size_t>(Clamped(s.X))]++)] = s;
+    MaxRadius.assign(static_cast<size_t>(Buckets), 0.f);
+    for (int b = 0; b < Buckets; ++b) {
+      auto first = Slots.begin() + Start[static_cast<size_t>(b)];
+      auto last = Slots.begin() + Start[static_cast<size_t>(b) + 1];
+      std::sort(first, last, [](const Slot& a, const Slot& c) { return a.X < c.X; });
+      for (auto it = first; it != last; ++it) MaxRadius[static_cast<size_t>(b)] = std::max(MaxRadius[static_cast<size_t>(b)], it->Radius);
+    }
+  }
 };
 
 struct IndexState {
+  std::vector<Entry> Entries;  // by registry position; Unit null for empty registry entries
   Grid Sides[SIDES];
-  Grid All;
-  float MinX = 0;
-  float Cell = UnitSpatialIndex::CELL_SIZE;
-  int Buckets = 0;
   float MaxRadius = 0;
+  std::vector<uint64_t> Bits;  // one bit per registry position, scratch of CollectNear
   float Drift = 0;
   long long BuiltFrame = -1;
   long long BuildId = 0;
   size_t BuiltCount = 0;
   bool Dirty = true;
   bool HookInstalled = false;
-  std::vector<int> Scratch;
 };
 
 IndexState& State() {
@@ -50,64 +103,49 @@ IndexState& State() {
 
 int SideIndex(UnitOwner side) { return side == UnitOwner::Enemy ? 1 : 0; }
 
-void Fill(Grid& grid, const std::vector<UnitSpatialIndex::Entry>& entries, const std::vector<int>& buckets,
-          int bucketCount, std::vector<int>& counts) {
-  counts.assign(static_cast<size_t>(bucketCount) + 1, 0);
-  for (int b : buckets) ++counts[static_cast<size_t>(b) + 1];
-  for (int b = 0; b < bucketCount; ++b) counts[static_cast<size_t>(b) + 1] += counts[static_cast<size_t>(b)];
-  grid.Start = counts;
-  grid.Entries.resize(entries.size());
-  // Stable placement keeps registration order inside each bucket.
-  for (size_t i = 0; i < entries.size(); ++i) grid.Entries[static_cast<size_t>(counts[static_cast<size_t>(buckets[i])]++)] = entries[i];
-}
-
 void Build(IndexState& s) {
-  static std::vector<UnitSpatialIndex::Entry> sideEntries[SIDES];
-  static std::vector<int> sideBuckets[SIDES];
-  static std::vector<UnitSpatialIndex::Entry> allEntries;
-  static std::vector<int> allBuckets;
-
+  static std::vector<Slot> bySide[SIDES];
+  for (auto& list : bySide) list.clear();
+  bool any = false;
   const auto& units = UnitRegistry::ActiveUnits();
-  allEntries.clear();
+  s.Entries.assign(units.size(), Entry{});
+  ++s.BuildId;
   float minX = 0, maxX = 0;
   s.MaxRadius = 0;
   for (size_t i = 0; i < units.size(); ++i) {
     UnitAI* unit = units[i].Get();
     if (!unit) continue;
-    float x = unit->GetTransform().Position().x;
-    if (!std::isfinite(x)) continue;
-    if (allEntries.empty()) minX = maxX = x;
-    minX = std::min(minX, x);
-    maxX = std::max(maxX, x);
-    s.MaxRadius = std::max(s.MaxRadius, unit->RuntimeBodyRadius());
-    allEntries.push_back({unit, static_cast<int>(i), x});
+    Engine::Vector2 p = unit->GetTransform().Position();
+    if (!std::isfinite(p.x)) continue;  // no distance to it is below anything
+    if (!any) minX = maxX = p.x;
+    any = true;
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    Entry& e = s.Entries[i];
+    e.Unit = unit;
+    e.Health = unit->Health();
+    e.Order = static_cast<int>(i);
+    e.X = p.x;
+    e.Y = p.y;
+    e.Radius = unit->RuntimeBodyRadius();
+    e.Owner = unit->Owner();
+    e.State = unit->CurrentState();
+    e.Stationary = unit->IsStationary();
+    s.MaxRadius = std::max(s.MaxRadius, e.Radius);
+    unit->IndexSlot() = {s.BuildId, e.Order, 0};
+    bySide[SideIndex(e.Owner)].push_back({p.x, e.Radius, e.Order});
   }
-  s.MinX = minX;
-  s.Cell = UnitSpatialIndex::CELL_SIZE;
-  float span = maxX - minX;
-  if (span / s.Cell >= MAX_BUCKETS - 1) s.Cell = span / static_cast<float>(MAX_BUCKETS - 2);
-  s.Buckets = static_cast<int>((maxX - minX) / s.Cell) + 1;
-
-  for (int side = 0; side < SIDES; ++side) {
-    sideEntries[side].clear();
-    sideBuckets[side].clear();
-  }
-  allBuckets.clear();
-  for (auto& e : allEntries) {
-    int b = std::clamp(static_cast<int>((e.X - s.MinX) / s.Cell), 0, s.Buckets - 1);
-    allBuckets.push_back(b);
-    int side = SideIndex(e.Unit->Owner());
-    sideEntries[side].push_back(e);
-    sideBuckets[side].push_back(b);
-  }
-  Fill(s.All, allEntries, allBuckets, s.Buckets, s.Scratch);
-  for (int side = 0; side < SIDES; ++side) Fill(s.Sides[side], sideEntries[side], sideBuckets[side], s.Buckets, s.Scratch);
-
+  for (int side = 0; side < SIDES; ++side) s.Sides[side].Fill(bySide[side], minX, maxX, UnitSpatialIndex::CELL_SIZE);
+  s.Bits.assign((units.size() + 63) / 64, 0);
   s.Drift = 0;
   s.BuiltFrame = Engine::Time::FrameCount();
   s.BuiltCount = units.size();
   s.Dirty = false;
-  ++s.BuildId;
+}
+
+bool IsCurrent(const IndexState& s) {
+  return !s.Dirty && s.BuiltFrame == Engine::Time::FrameCount() &&
+         s.BuiltCount == UnitRegistry::ActiveUnits().size();
 }
 
 IndexState& Fresh() {
@@ -116,25 +154,16 @@ IndexState& Fresh() {
     s.HookInstalled = true;
     Engine::World::OnReset().Add([] { State().Dirty = true; });
   }
-  if (s.Dirty || s.BuiltFrame != Engine::Time::FrameCount() || s.BuiltCount != UnitRegistry::ActiveUnits().size())
-    Build(s);
+  if (!IsCurrent(s)) Build(s);
   return s;
 }
 
-int BucketOf(const IndexState& s, float x) {
-  float f = std::floor((x - s.MinX) / s.Cell);
-  if (f < 0) return -1;
-  if (f >= static_cast<float>(s.Buckets)) return s.Buckets;
-  return static_cast<int>(f);
-}
-
-// Nearest x distance from x to any point of bucket b.
-float BucketGap(const IndexState& s, int b, float x) {
-  float lo = s.MinX + static_cast<float>(b) * s.Cell;
-  float hi = lo + s.Cell;
-  if (x < lo) return lo - x;
-  if (x > hi) return x - hi;
-  return 0;
+// The unit's entry when the current grid knows it, else null.
+Entry* EntryOf(IndexState& s, const UnitAI& unit) {
+  const UnitAI::SpatialIndexSlot& slot = unit.IndexSlot();
+  if (!IsCurrent(s) || slot.Build != s.BuildId) return nullptr;
+  Entry& e = s.Entries[static_cast<size_t>(slot.Order)];
+  return e.Unit == &unit ? &e : nullptr;
 }
 
 }  // namespace
@@ -143,76 +172,109 @@ void UnitSpatialIndex::MarkDirty() { State().Dirty = true; }
 
 void UnitSpatialIndex::NoteMoved(UnitAI& unit, float dx) {
   IndexState& s = State();
-  if (s.Dirty || s.BuiltFrame != Engine::Time::FrameCount()) return;  // the next build sees the move
-  if (unit._indexDriftBuild != s.BuildId) {
-    unit._indexDriftBuild = s.BuildId;
-    unit._indexDrift = 0;
-  }
-  unit._indexDrift += std::fabs(dx);
-  s.Drift = std::max(s.Drift, unit._indexDrift);
+  Entry* e = EntryOf(s, unit);
+  if (!e) return;  // the next build reads the new position
+  e->X = unit.GetTransform().Position().x;
+  float& drift = unit.IndexSlot().Drift;
+  drift += std::fabs(dx);
+  s.Drift = std::max(s.Drift, drift);
 }
 
-UnitAI* UnitSpatialIndex::FindNearest(const UnitAI& self, UnitOwner side, float range, const DistanceFn& distance) {
-  IndexState& s = Fresh();
-  if (s.Buckets <= 0 || !(range > 0)) return nullptr;
-  const Grid& grid = s.Sides[SideIndex(side)];
-  float x = self.GetTransform().Position().x;
-  if (!std::isfinite(x)) return nullptr;
-  int home = std::clamp(BucketOf(s, x), 0, s.Buckets - 1);
+void UnitSpatialIndex::NoteState(UnitAI& unit, UnitState state) {
+  if (Entry* e = EntryOf(State(), unit)) e->State = state;
+}
 
-  UnitAI* best = nullptr;
-  float bestDistance = range;
-  int bestOrder = 0;
-  auto visit = [&](int b) {
-    for (int i = grid.Start[static_cast<size_t>(b)]; i < grid.Start[static_cast<size_t>(b) + 1]; ++i) {
-      const Entry& e = grid.Entries[static_cast<size_t>(i)];
-      UnitAI* candidate = e.Unit;
-      if (candidate == &self || candidate->Owner() != side) continue;
-      UnitHealth* health = candidate->Health();
-      if (!health || health->IsDead()) continue;
-      float d = distance(*candidate);
-      if (d < bestDistance || (best && d == bestDistance && e.Order < bestOrder)) {
-        best = candidate;
-        bestDistance = d;
-        bestOrder = e.Order;
-      }
-    }
-  };
-  // Rings of buckets outward from the unit's own. Gaps only grow outward, so a side whose
-  // next bucket lies (less the drift) beyond the best distance can hold no nearer or tied
-  // candidate, and neither can anything past it.
+UnitAI* UnitSpatialIndex::FindNearest(const UnitAI& self, UnitOwner side, float range) {
+  IndexState& s = Fresh();
+  const Grid& grid = s.Sides[SideIndex(side)];
+  if (grid.Buckets <= 0 || !(range > 0)) return nullptr;
+  const Engine::Vector2 here = self.GetTransform().Position();
+  if (!std::isfinite(here.x)) return nullptr;
+  const bool selfStationary = self.IsStationary();
+  const int home = std::clamp(grid.BucketOf(here.x), 0, grid.Buckets - 1);
+  // Every distance is at least the gap in x, and x moved at most by the drift since the build.
   const float slack = s.Drift + ROUNDING_SLACK;
+
+  const Entry* best = nullptr;
+  float bestDistance = range;
+  auto consider = [&](const Slot& slot) {
+    const Entry& e = s.Entries[static_cast<size_t>(slot.Order)];
+    if (e.Unit == &self || e.Owner != side) return;
+    float d = UnitDistance(here, selfStationary, {e.X, e.Y}, e.Stationary);
+    if (!(d < bestDistance || (best && d == bestDistance && e.Order < best->Order))) return;
+    if (!e.Health || e.Health->IsDead()) return;
+    best = &e;
+    bestDistance = d;
+  };
+  // Inside a bucket walk outward from x on both sides until the gap in x alone exceeds the
+  // best distance.
+  auto visit = [&](int b) {
+    const Slot* begin = grid.Begin(b);
+    const Slot* end = grid.End(b);
+    const Slot* mid = std::lower_bound(begin, end, here.x, [](const Slot& sl, float v) { return sl.X < v; });
+    for (const Slot* sl = mid; sl != end && sl->X - here.x - slack <= bestDistance; ++sl) consider(*sl);
+    for (const Slot* sl = mid; sl != begin && here.x - (sl - 1)->X - slack <= bestDistance; --sl) consider(*(sl - 1));
+  };
+  // Buckets outward from the unit's own; gaps only grow outward, so a side whose next bucket
+  // lies beyond the best distance holds no nearer or tied candidate, nor does anything past it.
   bool leftOpen = true, rightOpen = true;
   for (int r = 0; leftOpen || rightOpen; ++r) {
     if (leftOpen) {
       int left = home - r;
-      if (left < 0 || BucketGap(s, left, x) - slack > bestDistance) leftOpen = false;
+      if (left < 0 || grid.Gap(left, here.x) - slack > bestDistance) leftOpen = false;
       else visit(left);
     }
     if (r == 0) continue;
     if (rightOpen) {
       int right = home + r;
-      if (right >= s.Buckets || BucketGap(s, right, x) - slack > bestDistance) rightOpen = false;
+      if (right >= grid.Buckets || grid.Gap(right, here.x) - slack > bestDistance) rightOpen = false;
       else visit(right);
     }
   }
-  return best;
+  return best ? best->Unit : nullptr;
 }
 
-void UnitSpatialIndex::CollectNear(float x, float halfWidth, std::vector<Entry>& out) {
+void UnitSpatialIndex::CollectNear(float x, float radius, bool playerSide, bool enemySide,
+                                   std::vector<const Entry*>& out) {
   out.clear();
   IndexState& s = Fresh();
-  if (s.Buckets <= 0 || !std::isfinite(x) || !std::isfinite(halfWidth)) return;
-  float reach = halfWidth + s.Drift + ROUNDING_SLACK;
-  int first = std::max(BucketOf(s, x - reach), 0);
-  int last = std::min(BucketOf(s, x + reach), s.Buckets - 1);
-  for (int b = first; b <= last; ++b)
-    for (int i = s.All.Start[static_cast<size_t>(b)]; i < s.All.Start[static_cast<size_t>(b) + 1]; ++i)
-      out.push_back(s.All.Entries[static_cast<size_t>(i)]);
-  std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.Order < b.Order; });
+  if (!std::isfinite(x) || !std::isfinite(radius)) return;
+  const float slack = s.Drift + ROUNDING_SLACK;
+  const float reach = radius + s.MaxRadius + slack;
+  // Candidates come out of the buckets in x order, side by side; a bit per registry position
+  // puts them back into registration order without sorting.
+  bool any = false;
+  for (int side = 0; side < SIDES; ++side) {
+    if (!(side == 0 ? playerSide : enemySide)) continue;
+    const Grid& grid = s.Sides[side];
+    if (grid.Buckets <= 0) continue;
+    const int first = std::max(grid.BucketOf(x - reach), 0);
+    const int last = std::min(grid.BucketOf(x + reach), grid.Buckets - 1);
+    for (int b = first; b <= last; ++b) {
+      const float bucketReach = radius + grid.MaxRadius[static_cast<size_t>(b)] + slack;
+      const Slot* end = grid.End(b);
+      const Slot* sl =
+          std::lower_bound(grid.Begin(b), end, x - bucketReach, [](const Slot& a, float v) { return a.X < v; });
+      for (; sl != end && sl->X <= x + bucketReach; ++sl) {
+        if (std::fabs(sl->X - x) > radius + sl->Radius + slack) continue;
+        size_t order = static_cast<size_t>(sl->Order);
+        s.Bits[order >> 6] |= uint64_t{1} << (order & 63);
+        any = true;
+      }
+    }
+  }
+  if (!any) return;
+  for (size_t word = 0; word < s.Bits.size(); ++word) {
+    uint64_t bits = s.Bits[word];
+    if (!bits) continue;
+    s.Bits[word] = 0;
+    while (bits) {
+      size_t bit = static_cast<size_t>(std::countr_zero(bits));
+      bits &= bits - 1;
+      out.push_back(&s.Entries[(word << 6) + bit]);
+    }
+  }
 }
-
-float UnitSpatialIndex::MaxBodyRadius() { return Fresh().MaxRadius; }
 
 long long UnitSpatialIndex::BuildCount() { return State().BuildId; }
 

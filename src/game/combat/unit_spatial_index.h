@@ -1,49 +1,64 @@
 #pragma once
 // A per-frame bucket grid over the registered units, so that target scans and
 // separation look only at units near by x instead of walking the whole registry.
-// Results are exactly those of a walk in registration order: candidates carry their
-// registry position, scans break distance ties by it and separation sums in it.
+// Results are exactly those of a walk in registration order: scans break distance
+// ties by registry position and separation sums in that order.
 //
 // The grid is built from the registry at the first query of a frame and again after
-// any registration change (UnitAI marks those). Positions may still change within the
-// frame after the build: code that moves a registered unit's transform during the
-// per-frame updates reports it with NoteMoved, and every query widens by the largest
-// such drift, so a moved unit is never missed.
-#include <functional>
+// any registration change (UnitAI marks those). Within the frame it keeps each unit's
+// x and state current: code that moves a registered unit along x during the per-frame
+// updates reports it with NoteMoved (UnitAI::MoveBy does), state changes come through
+// NoteState, and every query widens by the largest such move, so none is missed.
+#include <cmath>
 #include <vector>
 
+#include "engine/core/math.h"
+#include "game/combat/unit_state.h"
 #include "game/core/unit_owner.h"
 
 namespace Project::Combat {
 
 class UnitAI;
+class UnitHealth;
+
+/// Distance between two units as fighting measures it: by x alone when either stands still
+/// (a King is reached by x), else in the plane.
+inline float UnitDistance(Engine::Vector2 a, bool aStationary, Engine::Vector2 b, bool bStationary) {
+  if (aStationary || bStationary) return std::fabs(a.x - b.x);
+  return Engine::Vector2::Distance(a, b);
+}
 
 class UnitSpatialIndex {
  public:
-  /// One registered unit as the grid saw it.
+  /// One registered unit as the grid knows it this frame.
   struct Entry {
     UnitAI* Unit = nullptr;
-    int Order = 0;  ///< Position in the registry at build time.
-    float X = 0;    ///< x at build time.
+    UnitHealth* Health = nullptr;
+    int Order = 0;  ///< Position in the registry.
+    float X = 0;    ///< Current x.
+    float Y = 0;
+    float Radius = 0;  ///< Runtime body radius.
+    UnitOwner Owner = UnitOwner::Player;
+    UnitState State = UnitState::Idle;
+    bool Stationary = false;
   };
-  /// Exact distance from the scanning unit to a candidate.
-  using DistanceFn = std::function<float(const UnitAI& candidate)>;
 
-  /// Bucket width in world units.
-  static constexpr float CELL_SIZE = 0.5f;
+  /// Bucket width of the per-side grids, world units.
+  static constexpr float CELL_SIZE = 0.25f;
 
   /// The registry changed (register, unregister, owner change): rebuild before the next query.
   static void MarkDirty();
-  /// A registered unit's x moved by dx after the grid was built this frame.
+  /// A registered unit's x moved by dx during this frame's updates.
   static void NoteMoved(UnitAI& unit, float dx);
+  /// A registered unit's state changed.
+  static void NoteState(UnitAI& unit, UnitState state);
 
-  /// The living unit of side `side`, other than `self`, with the smallest distance strictly
+  /// The living unit of side `side`, other than `self`, with the smallest UnitDistance strictly
   /// below `range`; ties go to the earlier registration. Null when none.
-  static UnitAI* FindNearest(const UnitAI& self, UnitOwner side, float range, const DistanceFn& distance);
-  /// Every registered unit (both sides) whose x may lie within halfWidth of x, in registration order.
-  static void CollectNear(float x, float halfWidth, std::vector<Entry>& out);
-  /// The largest body radius among the units of the last build.
-  static float MaxBodyRadius();
+  static UnitAI* FindNearest(const UnitAI& self, UnitOwner side, float range);
+  /// Every registered unit of the chosen sides (a caller's own entry included) whose body may
+  /// overlap in x a body of `radius` at x, in registration order. Valid until the next query.
+  static void CollectNear(float x, float radius, bool playerSide, bool enemySide, std::vector<const Entry*>& out);
 
   /// Number of builds so far (for benchmarks and tests).
   static long long BuildCount();

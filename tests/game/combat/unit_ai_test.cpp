@@ -140,7 +140,8 @@ TEST_F(UnitAITest, TargetScanFollowsTheRangeAndTieRules) {
 }
 
 // The bucket grid finds exactly what a walk of the registry in order finds, also for
-// dead, stacked and stationary units and for units moved after the grid was built.
+// dead, stacked and stationary units and for units moved after the grid was built, and it
+// hands separation every overlapping body in registration order.
 TEST_F(UnitAITest, SpatialIndexAgreesWithARegistryWalk) {
   std::vector<UnitAI*> units;
   for (int i = 0; i < 300; ++i) {
@@ -156,6 +157,7 @@ TEST_F(UnitAITest, SpatialIndexAgreesWithARegistryWalk) {
     units.push_back(king);
   }
 
+  std::vector<const UnitSpatialIndex::Entry*> near;
   auto check = [&]() {
     int found = 0;
     for (UnitAI* self : units) {
@@ -174,10 +176,25 @@ TEST_F(UnitAITest, SpatialIndexAgreesWithARegistryWalk) {
           expected = other;
         }
       }
-      UnitAI* actual = UnitSpatialIndex::FindNearest(
-          *self, side, combat->DetectionRange(), [&](const UnitAI& other) { return combat->GetDistanceTo(other); });
+      UnitAI* actual = UnitSpatialIndex::FindNearest(*self, side, combat->DetectionRange());
       ASSERT_EQ(actual, expected) << "unit at x " << self->GetTransform().Position().x;
       found += expected ? 1 : 0;
+
+      // Separation's neighbours: every overlapping body, in registration order.
+      float x = self->GetTransform().Position().x;
+      UnitSpatialIndex::CollectNear(x, self->RuntimeBodyRadius(), true, true, near);
+      std::vector<UnitAI*> overlapping, collected;
+      for (size_t i = 0; i < registry.size(); ++i) {
+        UnitAI* other = registry[i].Get();
+        if (std::fabs(other->GetTransform().Position().x - x) < self->RuntimeBodyRadius() + other->RuntimeBodyRadius())
+          overlapping.push_back(other);
+      }
+      for (const auto* e : near) {
+        EXPECT_EQ(e->X, e->Unit->GetTransform().Position().x);
+        EXPECT_EQ(e->State, e->Unit->CurrentState());
+        if (std::fabs(e->X - x) < self->RuntimeBodyRadius() + e->Radius) collected.push_back(e->Unit);
+      }
+      ASSERT_EQ(collected, overlapping);
     }
     EXPECT_GT(found, 100);
   };
