@@ -1,0 +1,7 @@
+#include "game/audio/music_setup.h"
+
+namespace Project {
+
+const MusicSetup* MusicSetup::Default() { return Engine::Config::Find<MusicSetup>(DEFAULT_NAME); }
+
+}  // namespace Project
