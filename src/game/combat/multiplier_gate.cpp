@@ -1,5 +1,6 @@
 #include "game/combat/multiplier_gate.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -10,6 +11,7 @@
 #include "game/combat/effect_lifetime.h"
 #include "game/combat/launched_unit.h"
 #include "game/combat/unit_ai.h"
+#include "game/core/one_shot_sounds.h"
 
 namespace Project::Combat {
 
@@ -36,6 +38,9 @@ MultiplierGate::MultiplierGate(const MultiplierGate& other)
       _spawnPopForce(other._spawnPopForce),
       _cannonConfig(other._cannonConfig),
       _groundLayer(other._groundLayer),
+      _multiplySFX(other._multiplySFX),
+      _minDistance(other._minDistance),
+      _maxDistance(other._maxDistance),
       _multiplyVFXPrefab(other._multiplyVFXPrefab),
       _sumBudgetRemaining(other._value) {}
 
@@ -50,6 +55,21 @@ std::string MultiplierGate::LabelFor(GateOperation operation, int value) {
 void MultiplierGate::SetValueText(Engine::Text* text) {
   _valueText = text;
   RefreshLabel();
+}
+
+void MultiplierGate::SetSoundDistances(float minDistance, float maxDistance) {
+  _minDistance = minDistance;
+  _maxDistance = maxDistance;
+}
+
+void MultiplierGate::Awake() {
+  // Heard from the gate's place only: full volume near it, fading out linearly, no Doppler.
+  Engine::AudioSource* source = GetGameObject().GetOrAddComponent<Engine::AudioSource>();
+  source->SetPlayOnAwake(false);
+  source->SetSpatialBlend(1);
+  source->SetMinDistance(_minDistance);
+  source->SetMaxDistance(_maxDistance);
+  _audioSource = source;
 }
 
 void MultiplierGate::Start() {
@@ -115,6 +135,9 @@ int MultiplierGate::CopiesFor() {
 }
 
 void MultiplierGate::PlayPassEffects(Engine::Vector2 position) {
+  // Pitch and volume come from the clip record and the player's sound-effect volume.
+  if (Engine::AudioSource* source = _audioSource.Get(); source && !_multiplySFX.empty())
+    Core::OneShotSounds::PlayOn(*source, _multiplySFX);
   if (!_multiplyVFXPrefab) return;
   if (Engine::GameObject* effect = Engine::Instantiate(_multiplyVFXPrefab, position))
     Engine::Destroy(effect, EffectLifetime(*effect));

@@ -14,8 +14,9 @@
 #include "game/combat/gate_operation.h"
 
 namespace Engine {
+class AudioSource;
 class Text;
-}
+}  // namespace Engine
 
 namespace Project::Combat {
 
@@ -40,6 +41,10 @@ class MultiplierGate : public Engine::Component {
   void SetValueText(Engine::Text* text);
   /// Created at the unit's position on each pass and removed after its effect lifetime.
   void SetMultiplyVFXPrefab(Engine::PrefabRef prefab) { _multiplyVFXPrefab = std::move(prefab); }
+  /// Sound-effect record played on every pass; empty plays nothing.
+  void SetMultiplySFX(std::string clipName) { _multiplySFX = std::move(clipName); }
+  /// Full-volume and silent distances of the gate's own sound source; set before the gate goes live.
+  void SetSoundDistances(float minDistance, float maxDistance);
 
   /// Sets the operation and value (at least 1), refreshes the label and resets the sum budget.
   void SetGate(GateOperation operation, int value);
@@ -57,6 +62,7 @@ class MultiplierGate : public Engine::Component {
   static std::string LabelFor(GateOperation operation, int value);
 
  protected:
+  void Awake() override;
   void Start() override;
   void OnTriggerEnter2D(Engine::Collider2D& other) override;
 
@@ -73,6 +79,10 @@ class MultiplierGate : public Engine::Component {
   float _spawnPopForce = 1;
   const CannonConfig* _cannonConfig = nullptr;
   int _groundLayer = 0;
+  std::string _multiplySFX;
+  float _minDistance = 3;
+  float _maxDistance = 15;
+  Engine::Handle<Engine::AudioSource> _audioSource;
   Engine::PrefabRef _multiplyVFXPrefab;
   std::unordered_set<int> _processedUnits;
   std::unordered_set<int> _spawnedByThisGate;

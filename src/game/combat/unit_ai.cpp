@@ -22,6 +22,7 @@
 #include "game/combat/unit_movement.h"
 #include "game/combat/unit_registry.h"
 #include "game/combat/unit_spatial_index.h"
+#include "game/match/king_death_handler.h"
 #include "game/match/king_target.h"
 
 namespace Project::Combat {
@@ -379,8 +380,8 @@ void UnitAI::HandleDeath() {
   SetState(UnitState::Dead);
   UnregisterFromRegistry();
   Engine::GameObject& go = GetGameObject();
-  // Kings stay on their throne as their own death plays out.
-  if (!go.GetComponent<KingTarget>())
+  // Kings keep their sprite: their own death plays out on it.
+  if (!go.GetComponent<KingDeathHandler>())
     if (auto* sprite = go.GetComponentInChildren<Engine::SpriteRenderer>(true)) sprite->SetEnabled(false);
   const UnitStats* stats = Stats();
   if (_owner == UnitOwner::Enemy && stats && stats->CoinDropMax() > 0 && !OnCoinDropRequested().Empty())

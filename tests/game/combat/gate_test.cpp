@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "combat_test_world.h"
+#include "engine/audio/audio_source.h"
 #include "game/combat/multiplier_gate.h"
+#include "game/core/one_shot_sounds.h"
 
 namespace CombatTesting {
 namespace {
@@ -68,16 +70,24 @@ TEST_F(GateTest, GatesMultiplyAndAddToAShot) {
 }
 
 // A Sum gate pays out once for the whole battle scene: later shots, of either side, pass
-// it without copies, and its label shows what it does.
+// it without copies but still sound on every first pass; its label shows what it does.
 TEST_F(GateTest, SumGatePaysOutOnceForTheWholeScene) {
   MakeGround();
   MultiplierGate* gate = MakeGate(0, GateOperation::Sum, 10);
+  gate->SetMultiplySFX("GatePass");
+  int sounds = 0;
+  Project::Core::OneShotSounds::SetSourcePlayer([&](AudioSource&, const std::string& clip) {
+    if (clip == "GatePass") ++sounds;
+  });
   _driver.StepFrames(1);
   FireShot();
   EXPECT_EQ(LandAndCount(), 15);
   EXPECT_EQ(gate->SumBudgetRemaining(), 0);
   FireShot(UnitOwner::Enemy, 3);
   EXPECT_EQ(LandAndCount(), 18);
+  Project::Core::OneShotSounds::ClearSourcePlayer();
+  // The ten copies start inside the gate that made them and make no sound there.
+  EXPECT_EQ(sounds, 8);
 
   EXPECT_EQ(MultiplierGate::LabelFor(GateOperation::Sum, 10), "+10");
   EXPECT_EQ(MultiplierGate::LabelFor(GateOperation::Multiply, 2), "2x");
