@@ -6,11 +6,11 @@
 #include "game/combat/unit_ai.h"
 #include "game/combat/unit_combat.h"
 #include "game/combat/unit_health.h"
+#include "game/core/one_shot_sounds.h"
 
 namespace Project::Combat {
 
-KingDeathHandler::KingDeathHandler(const KingDeathHandlerSettings& settings)
-    : _extraDeathSFXClip(settings.ExtraDeathSFXClip) {}
+KingDeathHandler::KingDeathHandler(const KingDeathHandlerSettings& settings) : _settings(settings) {}
 
 Engine::AudioSource* KingDeathHandler::Source() const { return _audioSource.Get(); }
 
@@ -21,10 +21,12 @@ void KingDeathHandler::Awake() {
   _unitCombat = Engine::Handle<UnitCombat>(king.GetComponent<UnitCombat>());
   Engine::AudioSource* source = king.GetComponent<Engine::AudioSource>();
   if (!source) {
-    // A one-shot source heard where the King stands.
+    // One-shots heard where the King stands.
     source = king.AddComponent<Engine::AudioSource>();
     source->SetPlayOnAwake(false);
     source->SetSpatialBlend(1);
+    source->SetMinDistance(_settings.MinDistance);
+    source->SetMaxDistance(_settings.MaxDistance);
   }
   _audioSource = Engine::Handle<Engine::AudioSource>(source);
 }
@@ -50,9 +52,9 @@ void KingDeathHandler::HandleKingDeath() {
 }
 
 void KingDeathHandler::PlayExtraDeathSound() {
-  if (_extraDeathSFXClip.empty() || !_audioSource) return;
-  // Clip records (pitch variation, default volume) and the sound-effect volume come with the
-  // sound-effect manager; until it is in the game the extra sound stays silent.
+  Engine::AudioSource* source = _audioSource.Get();
+  if (_settings.ExtraDeathSFXClip.empty() || !source) return;
+  Core::OneShotSounds::PlayOn(*source, _settings.ExtraDeathSFXClip);
 }
 
 }  // namespace Project::Combat

@@ -22,6 +22,8 @@ struct KingDeathHandlerSettings {
   /// "Optional additional SFX played on King death, on top of the standard UnitSFX death clip.
   /// Use for a dramatic King-specific sound. Leave null to skip." A clip record name; empty skips.
   std::string ExtraDeathSFXClip;
+  float MinDistance = 5;   ///< Full volume up to here.
+  float MaxDistance = 20;  ///< Silent from here on.
 };
 
 class KingDeathHandler : public Engine::Component {
@@ -33,7 +35,7 @@ class KingDeathHandler : public Engine::Component {
 
   /// True once the King's death has been played.
   bool HasHandledDeath() const { return _handledDeath; }
-  /// The King's own positional source (added at creation when the King had none).
+  /// The King's own positional one-shot source (added at creation when the King had none).
   Engine::AudioSource* Source() const;
 
  protected:
@@ -45,7 +47,7 @@ class KingDeathHandler : public Engine::Component {
   void HandleKingDeath();
   void PlayExtraDeathSound();
 
-  std::string _extraDeathSFXClip;
+  KingDeathHandlerSettings _settings;
   Engine::Handle<Engine::Animator> _animator;
   Engine::Handle<UnitAI> _unitAI;
   Engine::Handle<UnitCombat> _unitCombat;

@@ -18,6 +18,7 @@
 #include "game/combat/unit_combat.h"
 #include "game/combat/unit_health.h"
 #include "game/combat/unit_stats.h"
+#include "game/core/one_shot_sounds.h"
 #include "game/match/king_death_handler.h"
 #include "game/match/king_hp_binder.h"
 #include "game/match/king_target.h"
@@ -395,8 +396,14 @@ TEST_F(KingPiecesTest, ADeadKingSetsItsAnimatorFlagAndStopsMovingAndFighting) {
   def.Parameters = {{Project::Combat::KingDeathHandler::IsDead, AnimatorParameterType::Bool, 0}};
   def.States = {{"Idle", nullptr, 1}};
   animator->SetController(AnimatorController::Create(def));
-  auto* handler = king->AddComponent<Project::Combat::KingDeathHandler>();
+  Project::Combat::KingDeathHandlerSettings settings;
+  settings.ExtraDeathSFXClip = "king_fall";
+  auto* handler = king->AddComponent<Project::Combat::KingDeathHandler>(settings);
   health->Initialize(100);
+  std::vector<std::string> played;
+  Project::Core::OneShotSounds::SetSourcePlayer([&](AudioSource& source, const std::string& clip) {
+    played.push_back(source.GetGameObject().Name() + ":" + clip);
+  });
   driver.StepFrames(1);
   ASSERT_NE(handler->Source(), nullptr);
   EXPECT_FLOAT_EQ(handler->Source()->SpatialBlend(), 1);
@@ -407,6 +414,8 @@ TEST_F(KingPiecesTest, ADeadKingSetsItsAnimatorFlagAndStopsMovingAndFighting) {
   EXPECT_TRUE(animator->GetBool("isDead"));
   EXPECT_FALSE(ai->Enabled());
   EXPECT_FALSE(ai->Combat()->Enabled());
+  EXPECT_EQ(played, std::vector<std::string>{"PlayerKing:king_fall"});
+  Project::Core::OneShotSounds::ClearSourcePlayer();
 }
 
 }  // namespace
