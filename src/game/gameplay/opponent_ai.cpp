@@ -212,9 +212,10 @@ Engine::Sequence OpponentAI::ExecuteDefenseTurn() {
     FinishTurn();
     co_return;
   }
-  Engine::Log::Info(SOURCE, Engine::StrFormat("Defense turn starting: {0} moves, {1} building types available, grid {2}x{3}",
-                                              _defenseMovesRemaining, _brain->DefenseBuildingCount(), grid->Width(),
-                                              grid->Height()));
+  Engine::Log::Info(SOURCE,
+                    Engine::StrFormat("Defense turn starting: {0} moves, {1} building types available, grid {2}x{3}",
+                                      _defenseMovesRemaining, _brain->DefenseBuildingCount(), grid->Width(),
+                                      grid->Height()));
   co_await Engine::WaitSeconds(ThinkDelay());
 
   int placed = 0;
@@ -253,9 +254,11 @@ Engine::Sequence OpponentAI::ExecuteDefenseTurn() {
     }
     if (built) {
       ++placed;
-      LogInfo(Engine::StrFormat("[{0}] Placed {1} at {2}", ToString(strategy), building->BuildingName(), CellText(*cell)));
+      LogInfo(Engine::StrFormat("[{0}] Placed {1} at {2}", ToString(strategy), building->BuildingName(),
+                                CellText(*cell)));
     } else {
-      LogInfo(Engine::StrFormat("No valid cell for {0} using {1}, skipping.", building->BuildingName(), ToString(strategy)));
+      LogInfo(Engine::StrFormat("No valid cell for {0} using {1}, skipping.", building->BuildingName(),
+                                ToString(strategy)));
     }
     SpendDefenseMove();
     float pause = (_brain ? _brain->GetRandomDefensePlacementDelay() : 0) + HesitationDelay();
@@ -498,7 +501,8 @@ Engine::Sequence OpponentAI::AnimateAimWobble(Engine::Vector2 targetVelocity) {
     float mix = WOBBLE_WAVE_SHARE * wave + WOBBLE_NOISE_SHARE * (2 * noise - 1);
     // Full wobble until the settle window, then fading to nothing at the end.
     float decay = t < decayStart ? 1 : 1 - std::min((t - decayStart) / settle, 1.f);
-    if (Combat::CannonController* cannon = _enemyCannon.Get()) cannon->SimulateAim(Rotated(targetVelocity, decay * mix * amplitude));
+    if (Combat::CannonController* cannon = _enemyCannon.Get())
+      cannon->SimulateAim(Rotated(targetVelocity, decay * mix * amplitude));
     t += Engine::Time::DeltaTime();
     co_await Engine::NextFrame();
   }
