@@ -154,7 +154,7 @@ void MusicManager::HandleSceneLoaded(const std::string& sceneName) {
   }
 }
 
-Engine::Sequence MusicManager::FadeTo(float target, float duration) {
+Engine::Sequence MusicManager::FadeTo(float target, float duration, bool realTime) {
   Engine::AudioSource* source = _audioSource.Get();
   if (!source) co_return;
   float start = source->Volume();
@@ -162,7 +162,7 @@ Engine::Sequence MusicManager::FadeTo(float target, float duration) {
   while (elapsed < duration) {
     co_await Engine::NextFrame();
     if (!(source = _audioSource.Get())) co_return;
-    elapsed += Engine::Time::DeltaTime();
+    elapsed += realTime ? Engine::Time::UnscaledDeltaTime() : Engine::Time::DeltaTime();
     source->SetVolume(Engine::Mathf::Lerp(start, target, elapsed / duration));
   }
   source->SetVolume(target);
@@ -177,17 +177,9 @@ Engine::Sequence MusicManager::FadeOutThenStop(float duration) {
 }
 
 Engine::Sequence MusicManager::Crossfade(float fadeOut, const MusicTrack* next, float fadeIn) {
-  Engine::AudioSource* source = _audioSource.Get();
-  if (!source) co_return;
   // Measured in real time, so a paused or slowed game still changes its music on time.
-  float start = source->Volume();
-  float elapsed = 0;
-  while (elapsed < fadeOut) {
-    co_await Engine::NextFrame();
-    if (!(source = _audioSource.Get())) co_return;
-    elapsed += Engine::Time::UnscaledDeltaTime();
-    source->SetVolume(Engine::Mathf::Lerp(start, 0, elapsed / fadeOut));
-  }
+  co_await FadeTo(0, fadeOut, true);
+  if (!_audioSource.Get()) co_return;
   StopNow();
   // This sequence ends here; Play starts the fade-in as the next one.
   _fade.Reset();

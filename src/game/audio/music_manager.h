@@ -81,7 +81,8 @@ class MusicManager : public Engine::Component, public Engine::SingleInstance<Mus
   void SaveVolume();
   void StopFade();
   void StopNow();
-  Engine::Sequence FadeTo(float target, float duration);
+  /// Moves the volume linearly to `target` over `duration` seconds of game time, or of real time.
+  Engine::Sequence FadeTo(float target, float duration, bool realTime = false);
   Engine::Sequence FadeOutThenStop(float duration);
   Engine::Sequence Crossfade(float fadeOut, const MusicTrack* next, float fadeIn);
 

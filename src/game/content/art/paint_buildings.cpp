@@ -152,11 +152,7 @@ Artwork PaintBuildingIcon(BuildingLook look) {
   Painter p(ICON_SIZE, ICON_SIZE, 4);
   p.SetView({ICON_SIZE * 0.5f, (ICON_SIZE - h * scale) * 0.5f}, scale);
   DrawBuilding(p, look, Palette::Team(Combat::UnitOwner::Player));
-  Artwork art;
-  art.Pixels = p.ToImage();
-  art.Pivot = {0.5f, 0.5f};
-  art.PixelsPerUnit = UI_PIXELS_PER_UNIT;
-  return art;
+  return UiArtwork(p);
 }
 
 Artwork PaintGridCell(bool valid) {

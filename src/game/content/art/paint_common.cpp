@@ -9,6 +9,14 @@ namespace Project::Content {
 using Engine::Color;
 using Engine::Vector2;
 
+Artwork UiArtwork(const Painter& painter) {
+  Artwork art;
+  art.Pixels = painter.ToImage();
+  art.Pivot = {0.5f, 0.5f};
+  art.PixelsPerUnit = UI_PIXELS_PER_UNIT;
+  return art;
+}
+
 Brush BrickBrush(const Color& stone, float courseHeight, float blockWidth, uint32_t seed) {
   Color mortar = Tone::Darker(stone, 0.35f);
   return Brush([=](Vector2 p) {

@@ -21,14 +21,6 @@ Painter IconPainter(int width = ICON, int height = ICON) {
   return p;
 }
 
-Artwork IconArt(const Painter& p) {
-  Artwork art;
-  art.Pixels = p.ToImage();
-  art.Pivot = {0.5f, 0.5f};
-  art.PixelsPerUnit = UI_PIXELS_PER_UNIT;
-  return art;
-}
-
 void Shine(Painter& p, Vector2 at, float rx, float ry) { p.Fill(Shape::Ellipse(at, rx, ry).Rotated(30, at), Color(1, 1, 1, 0.5f), 2); }
 
 void Planks(Painter& p, const Shape& s, float top) {
@@ -55,13 +47,13 @@ void PaintCoin(Painter& p, Vector2 c, float r) {
 Artwork PaintCoinIcon() {
   Painter p = IconPainter();
   PaintCoin(p, {0, 0}, 54);
-  return IconArt(p);
+  return UiArtwork(p);
 }
 
 Artwork PaintWorldCoin() {
   Painter p = IconPainter(38, 38);
   PaintCoin(p, {0, 0}, 17);
-  Artwork art = IconArt(p);
+  Artwork art = UiArtwork(p);
   art.PixelsPerUnit = Art::WORLD_PIXELS_PER_UNIT;
   return art;
 }
@@ -78,7 +70,7 @@ Artwork PaintGemIcon() {
   p.PopClip();
   p.Stroke(Shape::Polygon({{-26, 44}, {26, 44}, {16, 16}, {-16, 16}}), 1.5f, Tone::Darker(GEM_GREEN, 0.5f));
   Shine(p, {-20, 32}, 9, 4);
-  return IconArt(p);
+  return UiArtwork(p);
 }
 
 Artwork PaintXpIcon() {
@@ -96,7 +88,7 @@ Artwork PaintXpIcon() {
   }
   p.PopClip();
   p.Fill(Shape::Star({0, -2}, 5, 20, 9), Color(1, 1, 1, 0.55f));
-  return IconArt(p);
+  return UiArtwork(p);
 }
 
 Artwork PaintChest(bool open) {
@@ -126,7 +118,7 @@ Artwork PaintChest(bool open) {
   Shape plate = Shape::RoundedRect({-15, -34, 30, 36}, 6);
   PaintPart(p, plate, Brush::Vertical(-34, Palette::GOLD_DARK, 2, Tone::Lighter(Palette::GOLD, 0.3f)), 3);
   p.Fill(Shape::Circle({0, -12}, 5).Union(Shape::Capsule({0, -12}, {0, -24}, 4)), Palette::INK);
-  return IconArt(p);
+  return UiArtwork(p);
 }
 
 Artwork PaintHeartIcon() {
@@ -134,7 +126,7 @@ Artwork PaintHeartIcon() {
   Shape heart = Shape::Circle({-23, 14}, 28).Union(Shape::Circle({23, 14}, 28)).Union(Shape::Polygon({{-50, 8}, {50, 8}, {0, -52}}));
   PaintPart(p, heart, Brush::Radial({-16, 22}, 80, Tone::Lighter(HEART_RED, 0.3f), Tone::Darker(HEART_RED, 0.35f)), 4);
   Shine(p, {-26, 26}, 11, 6);
-  return IconArt(p);
+  return UiArtwork(p);
 }
 
 Artwork PaintClockIcon() {
@@ -151,7 +143,7 @@ Artwork PaintClockIcon() {
   p.Fill(Shape::Capsule({0, -4}, {0, 24}, 5), Palette::INK);
   p.Fill(Shape::Capsule({0, -4}, {20, -4}, 5), Palette::INK);
   p.Fill(Shape::Circle({0, -4}, 5), HEART_RED);
-  return IconArt(p);
+  return UiArtwork(p);
 }
 
 Artwork PaintLockIcon() {
@@ -162,7 +154,7 @@ Artwork PaintLockIcon() {
   PaintPart(p, body, Brush::Vertical(-56, Palette::GOLD_DARK, 6, Tone::Lighter(Palette::GOLD, 0.25f)), 4);
   p.Fill(Shape::Circle({0, -20}, 9).Union(Shape::Polygon({{-6, -22}, {6, -22}, {4, -44}, {-4, -44}})), Palette::INK);
   Shine(p, {-28, -4}, 8, 3.5f);
-  return IconArt(p);
+  return UiArtwork(p);
 }
 
 }  // namespace Project::Content

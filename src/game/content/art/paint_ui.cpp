@@ -13,7 +13,9 @@ using Engine::Vector2;
 namespace {
 constexpr int CARD_WIDTH = 240;
 constexpr int CARD_HEIGHT = 320;
-constexpr Rect CARD_PORTRAIT{18, 92, 204, 206};
+constexpr Rect CARD_PORTRAIT{18, 92, 204, 186};
+// The frame's top edge; the tier crest stands above it.
+constexpr float CARD_TOP = 292;
 constexpr Rect CARD_NAME{16, 18, 208, 62};
 constexpr int BAR_WIDTH = 256;
 constexpr int BAR_HEIGHT = 40;
@@ -41,14 +43,6 @@ Color ButtonBase(ButtonColor color) {
   return Color::Hex(0x9AA0A8);
 }
 
-Artwork UiArt(const Painter& p) {
-  Artwork art;
-  art.Pixels = p.ToImage();
-  art.Pivot = {0.5f, 0.5f};
-  art.PixelsPerUnit = UI_PIXELS_PER_UNIT;
-  return art;
-}
-
 // A small cut gem: a diamond with a lit upper-left facet.
 void Jewel(Painter& p, Vector2 c, float r, const Color& color) {
   Shape gem = Shape::Polygon({{c.x, c.y + r}, {c.x + r * 0.8f, c.y}, {c.x, c.y - r}, {c.x - r * 0.8f, c.y}});
@@ -61,9 +55,9 @@ Artwork PaintCardFrame(CardTierLook tier) {
   Color main = TierColor(tier);
   Color dark = Tone::Darker(main, 0.45f);
   Painter p(CARD_WIDTH, CARD_HEIGHT, 4);
-  Shape outer = Shape::RoundedRect({5, 6, 230, 308}, 22);
+  Shape outer = Shape::RoundedRect({5, 6, 230, CARD_TOP - 6}, 22);
   p.Fill(outer.Translated({0, -3}), Color(0, 0, 0, 0.35f), 8);
-  PaintPart(p, outer, Brush::Linear({5, 314}, Tone::Lighter(main, 0.25f), {235, 6}, Tone::Darker(main, 0.2f)), 4);
+  PaintPart(p, outer, Brush::Linear({5, CARD_TOP}, Tone::Lighter(main, 0.25f), {235, 6}, Tone::Darker(main, 0.2f)), 4);
   p.Stroke(outer.Grow(-9), 2.5f, Tone::Lighter(main, 0.45f).WithAlpha(0.8f));
   Shape window = Shape::RoundedRect(CARD_PORTRAIT, 14);
   p.Fill(window.Grow(3), Palette::INK);
@@ -81,20 +75,22 @@ Artwork PaintCardFrame(CardTierLook tier) {
                     Vector2{CARD_PORTRAIT.x + CARD_PORTRAIT.width - 6, CARD_PORTRAIT.y + CARD_PORTRAIT.height - 6}})
     PaintPart(p, Shape::Circle(c, 5), stud, 2);
   // The rarer the card, the richer the crest on its top edge.
-  Vector2 crest{120, 308};
+  Vector2 crest{120, CARD_TOP};
   if (tier == CardTierLook::Legendary) {
-    Shape crown = Shape::Polygon({{crest.x - 30, crest.y - 8}, {crest.x + 30, crest.y - 8}, {crest.x + 34, crest.y + 6},
-                                  {crest.x + 16, crest.y}, {crest.x, crest.y + 10}, {crest.x - 16, crest.y}, {crest.x - 34, crest.y + 6}});
-    PaintPart(p, crown.Translated({0, -4}), Brush::Vertical(crest.y - 12, Palette::GOLD_DARK, crest.y + 8, Tone::Lighter(Palette::GOLD, 0.3f)), 2.5f);
-    Jewel(p, crest + Vector2{0, -7}, 8, Color::Hex(0xE0314B));
+    Shape crown = Shape::Polygon({{crest.x - 40, crest.y - 10}, {crest.x + 40, crest.y - 10}, {crest.x + 46, crest.y + 20},
+                                  {crest.x + 22, crest.y + 6}, {crest.x, crest.y + 26}, {crest.x - 22, crest.y + 6},
+                                  {crest.x - 46, crest.y + 20}});
+    PaintPart(p, crown, Brush::Vertical(crest.y - 10, Palette::GOLD_DARK, crest.y + 24, Tone::Lighter(Palette::GOLD, 0.35f)), 3);
+    Jewel(p, crest + Vector2{0, 2}, 10, Color::Hex(0xE0314B));
+    for (float dx : {-26.f, 26.f}) PaintPart(p, Shape::Circle(crest + Vector2{dx, 0}, 4), Color::Hex(0x4FB6FF), 1.5f);
   } else {
     int jewels = tier == CardTierLook::Epic ? 3 : (tier == CardTierLook::Rare ? 2 : 1);
     for (int i = 0; i < jewels; ++i) {
-      float x = crest.x + (static_cast<float>(i) - (static_cast<float>(jewels) - 1) * 0.5f) * 22;
-      Jewel(p, {x, crest.y - 4}, 10, Tone::Lighter(main, 0.2f));
+      float x = crest.x + (static_cast<float>(i) - (static_cast<float>(jewels) - 1) * 0.5f) * 28;
+      Jewel(p, {x, crest.y}, 14, Tone::Lighter(main, 0.25f));
     }
   }
-  return UiArt(p);
+  return UiArtwork(p);
 }
 
 Artwork PaintButton(ButtonColor color, int width, int height) {
@@ -114,7 +110,7 @@ Artwork PaintButton(ButtonColor color, int width, int height) {
   Shape gloss = Shape::RoundedRect({2 + ink * 2.5f, h * 0.52f, w - 4 - ink * 5, h * 0.5f - ink * 2.5f - 2}, radius * 0.7f);
   p.Fill(gloss, Brush::Vertical(h * 0.52f, Color(1, 1, 1, 0.05f), h - 2, Color(1, 1, 1, 0.32f)));
   p.Stroke(inner.Grow(-ink * 0.6f).Intersect(Shape::Box({0, h * 0.6f, w, h})), ink * 0.6f, Color(1, 1, 1, 0.35f));
-  return UiArt(p);
+  return UiArtwork(p);
 }
 
 Artwork PaintPanel(int width, int height) {
@@ -125,7 +121,7 @@ Artwork PaintPanel(int width, int height) {
   p.Fill(panel, Color(0.04f, 0.03f, 0.08f, 0.7f));
   p.Fill(panel.Grow(-2), Brush::Vertical(0, Color(0.09f, 0.1f, 0.18f, 0.86f), h, Color(0.16f, 0.18f, 0.3f, 0.86f)));
   p.Stroke(panel.Grow(-5), 2.5f, Color(1, 1, 1, 0.16f));
-  return UiArt(p);
+  return UiArtwork(p);
 }
 
 Artwork PaintHpBarFrame() {
@@ -134,7 +130,7 @@ Artwork PaintHpBarFrame() {
   PaintPart(p, frame, Brush::Vertical(0, Color::Hex(0x3A3048), BAR_HEIGHT, Color::Hex(0x5A4D6E)), 2.5f);
   p.Fill(Shape::RoundedRect(BAR_WELL, 14), Color::Hex(0x15101D));
   p.Fill(Shape::RoundedRect({BAR_WELL.x, BAR_WELL.y + BAR_WELL.height - 8, BAR_WELL.width, 8}, 4), Color(0, 0, 0, 0.35f), 4);
-  return UiArt(p);
+  return UiArtwork(p);
 }
 
 Artwork PaintHpBarFill() {
@@ -142,7 +138,7 @@ Artwork PaintHpBarFill() {
   Shape fill = Shape::RoundedRect(BAR_WELL, 14);
   p.Fill(fill, Brush::Vertical(BAR_WELL.y, Color::Hex(0xC8C8C8), BAR_WELL.y + BAR_WELL.height, Color::Hex(0xFFFFFF)));
   p.Fill(Shape::RoundedRect({BAR_WELL.x + 8, BAR_WELL.y + BAR_WELL.height - 10, BAR_WELL.width - 16, 6}, 3), Color(1, 1, 1, 0.6f));
-  return UiArt(p);
+  return UiArtwork(p);
 }
 
 Rect Art::CardPortraitArea() {

@@ -382,11 +382,7 @@ Artwork PaintUnitIcon(UnitLook look) {
   float centreX = (f.MinX + f.MaxX) * 0.5f;
   p.SetView({ICON_SIZE * 0.5f - centreX * scale, (ICON_SIZE - f.Top * scale) * 0.5f}, scale);
   DrawFigure(p, look, Palette::Team(Combat::UnitOwner::Player));
-  Artwork art;
-  art.Pixels = p.ToImage();
-  art.Pivot = {0.5f, 0.5f};
-  art.PixelsPerUnit = UI_PIXELS_PER_UNIT;
-  return art;
+  return UiArtwork(p);
 }
 
 }  // namespace Project::Content

@@ -65,6 +65,8 @@ inline constexpr float UI_PIXELS_PER_UNIT = 100.f;
 /// Width of the ink line around each painted part, in world-art pixels.
 inline constexpr float INK_WIDTH = 3.f;
 
+/// Finished interface art: the painting's pixels, pivot at the centre, UI pixels per unit.
+Artwork UiArtwork(const Painter& painter);
 /// Stone blocks in courses `courseHeight` tall with darker mortar, for walls and towers.
 Brush BrickBrush(const Engine::Color& stone, float courseHeight, float blockWidth, uint32_t seed);
 /// A soft dark ellipse on the ground under a standing piece.
