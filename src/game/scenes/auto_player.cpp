@@ -107,7 +107,7 @@ bool AutoPlayer::PlaceOneDefense() {
   if (cells.empty()) return false;
   auto frontness = [&](const Building::GridCell& c) {
     float wx = grid->GridToWorld(c).x;
-    return -std::fabs(wx) + Engine::Random::Range(0.f, 2.5f) - c.y * 0.8f;
+    return -std::fabs(wx) + Engine::Random::Range(0.f, 2.5f) - c.y * 3.f;
   };
   Building::GridCell best = cells.front();
   float bestScore = -1e9f;

@@ -6,6 +6,7 @@
 #include "engine/store/config_database.h"
 #include "game/building/building_data.h"
 #include "game/building/building_templates.h"
+#include "game/building/placed_building.h"
 #include "game/combat/game_layers.h"
 #include "game/combat/unit_templates.h"
 #include "game/content/art/art.h"
@@ -14,6 +15,23 @@
 namespace Project::Scenes {
 
 namespace {
+
+// One template serves both sides; the look is picked once the building knows its owner.
+class DefenseLook : public Engine::Component {
+ public:
+  explicit DefenseLook(std::string id = {}) : _id(std::move(id)) {}
+
+ protected:
+  void Start() override {
+    auto* building = GetGameObject().GetComponentInParent<Building::PlacedBuilding>();
+    auto* sprite = GetGameObject().GetComponent<Engine::SpriteRenderer>();
+    if (!building || !sprite || building->Owner() == Combat::UnitOwner::Player) return;
+    if (auto look = Content::Art::BuildingSprite(_id, Combat::UnitOwner::Enemy)) sprite->SetSprite(look);
+  }
+
+ private:
+  std::string _id;
+};
 
 // Templates are authored for the player's side; the grid mirrors enemy buildings.
 Engine::PrefabRef MakeDefenseTemplate(const Building::BuildingData& data) {
@@ -27,6 +45,7 @@ Engine::PrefabRef MakeDefenseTemplate(const Building::BuildingData& data) {
     auto* sprite = look->AddComponent<Engine::SpriteRenderer>();
     sprite->SetSprite(Content::Art::BuildingSprite(id, Combat::UnitOwner::Player));
     sprite->SetSortingLayerName("Buildings");
+    look->AddComponent<DefenseLook>(id);
     if (solid) {
       root.SetLayer(Combat::GameLayers::OBSTACLE);
       root.AddComponent<Engine::BoxCollider2D>(Engine::Vector2{size.x * 0.9f, static_cast<float>(size.y)});

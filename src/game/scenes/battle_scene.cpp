@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/store/config_database.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -41,6 +42,7 @@
 #include "game/meta/card_meta_config.h"
 #include "game/meta/deck_slot_config.h"
 #include "game/scenes/auto_player.h"
+#include "game/scenes/battle_camera_director.h"
 #include "game/scenes/battle_content.h"
 #include "game/scenes/battle_hud_stub.h"
 #include "game/scenes/battlefield_layout.h"
@@ -65,6 +67,13 @@ Engine::SpriteRenderer* AddSprite(GameObject* go, const std::string& artName, co
   r->SetSortingLayerName(layer);
   r->SetSortingOrder(order);
   return r;
+}
+
+// A 1 x 1 white sprite (one unit across) that fills tinted areas.
+Engine::SpriteRef WhiteSprite() {
+  Engine::TextureRef tex = Engine::TextureCache::GetOrCreateTexture(
+      "Battle_White", [] { return Engine::Image(4, 4, Engine::Rgba8{255, 255, 255, 255}); });
+  return Engine::TextureCache::GetOrCreateSprite("Battle_White", tex, {"Battle_White", {0, 0, 4, 4}, {0.5f, 1.f}, 4});
 }
 
 const Combat::CannonConfig* FindCannonConfig() {
@@ -122,7 +131,17 @@ void BuildGround(const BattlefieldLayout& layout) {
   Engine::SpriteRenderer* r = AddSprite(look, "Ground", "Background", -10);
   r->SetDrawMode(Engine::SpriteDrawMode::Tiled);
   Engine::Rect b = r->Bounds();
-  r->SetSize({layout._groundWidth, b.height > 0 ? b.height : 3.f});
+  float stripHeight = b.height > 0 ? b.height : 3.f;
+  r->SetSize({layout._groundWidth, stripHeight});
+  // Deep earth under the strip, down past the lowest the camera can look.
+  GameObject* earth = ground->CreateChild("Earth");
+  earth->GetTransform().SetLocalPosition({0, 0.5f - stripHeight * 0.5f});
+  earth->GetTransform().SetLocalScale({layout._groundWidth, 40});
+  auto* fill = earth->AddComponent<Engine::SpriteRenderer>();
+  fill->SetSprite(WhiteSprite());
+  fill->SetColor(Engine::Color::Hex(0x5A3A22));
+  fill->SetSortingLayerName("Background");
+  fill->SetSortingOrder(-11);
 }
 
 GameObject* BuildCastle(UnitOwner owner, const BattlefieldLayout& layout) {
@@ -162,14 +181,16 @@ CannonParts BuildCannon(UnitOwner owner, const BattlefieldLayout& layout, const 
   const bool player = owner == UnitOwner::Player;
   GameObject* cannon = Engine::CreateGameObject(player ? "PlayerCannon" : "EnemyCannon");
   cannon->GetTransform().SetPosition({Side(owner) * layout._cannonX, 0});
+  // The art faces +x; the enemy's cannon is the mirror image, barrel and muzzle included.
+  if (!player) cannon->GetTransform().SetLocalScale({-1, 1});
+  const std::string suffix = player ? "_Player" : "_Enemy";
   Content::CannonLayout art = Content::Art::Cannon();
   GameObject* base = cannon->CreateChild("Base");
-  if (!player) base->GetTransform().SetLocalScale({-1, 1});
-  AddSprite(base, "CannonBase", "Buildings", 20);
+  AddSprite(base, "CannonBase" + suffix, "Buildings", 20);
   GameObject* barrel = cannon->CreateChild("Barrel");
-  barrel->GetTransform().SetLocalPosition({art.Trunnion.x * Side(owner) * -1.f, art.Trunnion.y});
+  barrel->GetTransform().SetLocalPosition(art.Trunnion);
   GameObject* barrelLook = barrel->CreateChild("BarrelLook");
-  AddSprite(barrelLook, "CannonBarrel", "Buildings", 19);
+  AddSprite(barrelLook, "CannonBarrel" + suffix, "Buildings", 19);
   GameObject* muzzle = barrel->CreateChild("Muzzle");
   muzzle->GetTransform().SetLocalPosition(art.Muzzle);
 
@@ -279,6 +300,7 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   // The grid overlay and the placement of dragged defenses on the player's grid.
   Building::BuildAreaVisualSettings areaSettings;
   areaSettings.GridManager = playerGrid;
+  areaSettings.CellSprite = Content::Art::Sprite("GridCell_Valid");
   auto* area = playerGrid->GetGameObject().AddComponent<Building::BuildAreaVisual>(areaSettings);
   Building::BuildingPlacementControllerSettings placeSettings;
   placeSettings.GridManager = playerGrid;
@@ -340,6 +362,13 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   resultRefs.EnemyCastle = enemyCastle;
   services->AddComponent<Gameplay::MatchResultController>(resultSettings, resultRefs);
 
+  BattleCameraDirectorSettings director;
+  director.Camera = camera.Controller;
+  director.PlayerSideX = layout._cameraMinX;
+  director.EnemySideX = layout._cameraMaxX;
+  director.CameraY = layout._cameraY;
+  services->AddComponent<BattleCameraDirector>(director);
+
   auto* reporter = services->AddComponent<MatchOutcomeReporter>();
   reporter->_tutorial = spec.Tutorial;
 
@@ -348,6 +377,7 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
     auto_.Hand = deck;
     auto_.Cannon = playerCannon.Controller;
     auto_.Grid = playerGrid;
+    if (cannonConfig) auto_.MaxLaunchSpeed = cannonConfig->MaxLaunchSpeed();
     services->AddComponent<AutoPlayer>(auto_);
   }
 }

@@ -24,8 +24,27 @@ constexpr float HEADLESS_FRAME_TIME = 1.f / 60.f;
 constexpr int HEADLESS_DEFAULT_FRAMES = 60 * 600;
 }  // namespace
 
+// A screenshot needs pixels: draw into an offscreen software target, no display needed.
+bool PrepareScreenshot(const LaunchSettings& settings) {
+  if (settings.Screenshot.empty()) return true;
+  auto offscreen = Engine::SdlRenderer::CreateOffscreen(Engine::Screen::Width(), Engine::Screen::Height());
+  if (!offscreen) {
+    std::fprintf(stderr, "cannonkeep: cannot draw offscreen for the screenshot\n");
+    return false;
+  }
+  Engine::RenderPipeline::SetRenderer(std::move(offscreen));
+  return true;
+}
+
+bool FinishScreenshot(const LaunchSettings& settings) {
+  if (settings.Screenshot.empty() || !Engine::ScreenCapture::Pending()) return true;
+  std::fprintf(stderr, "cannonkeep: the screenshot was not written\n");
+  return false;
+}
+
 // Plays matches back to back with a bot on each side and prints one line per match.
 int RunAutoplay(const LaunchSettings& settings) {
+  if (!PrepareScreenshot(settings)) return 1;
   Engine::HeadlessDriver driver(HEADLESS_FRAME_TIME);
   // A match lasts at most its timer plus the end sequence; this is a safety net only.
   const int framesPerMatchLimit = settings.Frames > 0 ? settings.Frames : 60 * 60 * 12;
@@ -41,26 +60,24 @@ int RunAutoplay(const LaunchSettings& settings) {
     bool done = driver.StepUntil([&] { return !watch || watch->Outcome().Decided; }, framesPerMatchLimit);
     MatchOutcome outcome = watch ? watch->Outcome() : MatchOutcomeReporter::Last();
     if (done && outcome.Decided) ++decided;
+    if (match == 1 && !settings.Screenshot.empty()) {
+      Engine::ScreenCapture::Request(settings.Screenshot);
+      driver.StepFrames(1);
+    }
     std::printf("match %d: %s\n", match, MatchOutcomeReporter::Describe(outcome).c_str());
     std::fflush(stdout);
     // Let the end of the match (the losing side's fall) play out before the next one.
     driver.StepSeconds(2.f);
   }
   Engine::World::Current().SendApplicationQuit();
-  return decided == settings.Matches ? 0 : 1;
+  if (!FinishScreenshot(settings)) return 1;
+  // With a frame limit the matches are cut short on purpose: that is not a failure.
+  return (decided == settings.Matches || settings.Frames > 0) ? 0 : 1;
 }
 
 int RunHeadless(const LaunchSettings& settings) {
   if (settings.Autoplay) return RunAutoplay(settings);
-  // A screenshot needs pixels: draw into an offscreen software target, no display needed.
-  if (!settings.Screenshot.empty()) {
-    auto offscreen = Engine::SdlRenderer::CreateOffscreen(Engine::Screen::Width(), Engine::Screen::Height());
-    if (!offscreen) {
-      std::fprintf(stderr, "cannonkeep: cannot draw offscreen for the screenshot\n");
-      return 1;
-    }
-    Engine::RenderPipeline::SetRenderer(std::move(offscreen));
-  }
+  if (!PrepareScreenshot(settings)) return 1;
   Engine::SceneManager::LoadSceneImmediate(FirstScene(settings));
   Engine::HeadlessDriver driver(HEADLESS_FRAME_TIME);
   int limit = settings.Frames > 0 ? settings.Frames : HEADLESS_DEFAULT_FRAMES;
@@ -70,11 +87,7 @@ int RunHeadless(const LaunchSettings& settings) {
     driver.StepFrames(1);
   }
   Engine::World::Current().SendApplicationQuit();
-  if (!settings.Screenshot.empty() && Engine::ScreenCapture::Pending()) {
-    std::fprintf(stderr, "cannonkeep: the screenshot was not written\n");
-    return 1;
-  }
-  return 0;
+  return FinishScreenshot(settings) ? 0 : 1;
 }
 
 int RunWindowed(const LaunchSettings& settings) {
