@@ -11,14 +11,13 @@ namespace Project::Combat {
 AimCameraZoom::AimCameraZoom(const AimCameraZoomSettings& settings) { SetSettings(settings); }
 
 void AimCameraZoom::SetSettings(const AimCameraZoomSettings& settings) {
-  bool listening = _subscribedTo.IsAlive();
   Unsubscribe();
   _aimController = settings.AimController;
   _cameraController = settings.CameraController;
   _config = settings.Config;
   _zoomButtonZoomOut = settings.ZoomButtonZoomOut;
   _zoomButtonPanOffset = settings.ZoomButtonPanOffset;
-  if (listening || IsActiveAndEnabled()) Subscribe();
+  if (IsActiveAndEnabled()) Subscribe();
 }
 
 void AimCameraZoom::OnEnable() { Subscribe(); }
