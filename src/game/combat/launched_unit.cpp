@@ -13,12 +13,12 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/cannon_config.h"
+#include "game/combat/game_layers.h"
 
 namespace Project::Combat {
 
 namespace {
 constexpr const char* LOG_SOURCE = "LaunchedUnit";
-constexpr const char* UNIT_LAYER_NAME = "Unit";
 constexpr float MIN_SPREAD_DURATION = 0.01f;
 // Offsets this small are not worth blending in.
 constexpr float MIN_SPREAD_SQR = 0.001f;
@@ -28,7 +28,7 @@ LaunchedUnit::LaunchedUnit(const LaunchedUnit& other)
     : ILaunchedUnit(other), _groundLayer(other._groundLayer), _maxBounces(other._maxBounces) {}
 
 void LaunchedUnit::ResolveUnitLayer() {
-  if (_unitLayer < 0) _unitLayer = Engine::Physics2D::NameToLayer(UNIT_LAYER_NAME);
+  if (_unitLayer < 0) _unitLayer = Engine::Physics2D::NameToLayer(GameLayers::UNIT_NAME);
 }
 
 void LaunchedUnit::Initialize(Engine::Vector2 baseVelocity, Engine::Vector2 spreadOffset, float spreadDuration,

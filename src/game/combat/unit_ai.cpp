@@ -16,6 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/building/building_data.h"
 #include "game/building/placed_building.h"
+#include "game/combat/game_layers.h"
 #include "game/combat/launched_unit.h"
 #include "game/combat/unit_combat.h"
 #include "game/combat/unit_health.h"
@@ -29,7 +30,6 @@ namespace Project::Combat {
 
 namespace {
 constexpr const char* LOG_SOURCE = "UnitAI";
-constexpr const char* UNIT_LAYER_NAME = "Unit";
 constexpr float WALKING_MASS = 100;
 constexpr float RELAUNCH_MASS = 1;
 constexpr float WALK_COLLIDER_EDGE_RADIUS = 0.02f;
@@ -95,7 +95,7 @@ Engine::PrefabRef UnitAI::SourcePrefab() const {
 
 void UnitAI::Awake() {
   if (!_layerCollisionConfigured) {
-    int unitLayer = Engine::Physics2D::NameToLayer(UNIT_LAYER_NAME);
+    int unitLayer = Engine::Physics2D::NameToLayer(GameLayers::UNIT_NAME);
     if (unitLayer >= 0) {
       Engine::Physics2D::IgnoreLayerCollision(unitLayer, unitLayer, true);
       _layerCollisionConfigured = true;
@@ -210,7 +210,7 @@ void UnitAI::ConfigureWalkingBody() {
       box->SetEdgeRadius(WALK_COLLIDER_EDGE_RADIUS);
     }
   }
-  int unitLayer = Engine::Physics2D::NameToLayer(UNIT_LAYER_NAME);
+  int unitLayer = Engine::Physics2D::NameToLayer(GameLayers::UNIT_NAME);
   if (unitLayer >= 0) go.SetLayer(unitLayer);
 }
 
@@ -436,7 +436,7 @@ void UnitAI::Relaunch(Engine::Vector2 velocity) {
     box->SetEdgeRadius(_flightColliderEdgeRadius);
     box->SetEnabled(true);
   }
-  go.SetLayer(0);
+  go.SetLayer(GameLayers::DEFAULT);
 
   if (LaunchedUnit* flight = go.GetComponent<LaunchedUnit>(); flight && flight->IsInitialized()) {
     flight->ResetForRelaunch(velocity);
