@@ -1,0 +1,59 @@
+#include <string>
+
+#include "engine/core/time.h"
+#include "game/player/player_progress_manager.h"
+#include "game/scenes/match_outcome_reporter.h"
+#include "game/scenes/scene_names.h"
+#include "scene_test_fixture.h"
+
+using Project::Scenes::MatchOutcome;
+using Project::Scenes::MatchOutcomeReporter;
+namespace SceneNames = Project::Scenes::SceneNames;
+
+namespace {
+
+constexpr int MATCH_FRAME_LIMIT = 60 * 420;  // the match timer is 5 minutes
+
+class FullMatchTest : public GameSceneTest {
+ protected:
+  MatchOutcome PlaySeededMatch(uint64_t seed) {
+    Engine::World::Reset();
+    Engine::Random::Seed(seed);
+    Engine::SceneManager::LoadSceneImmediate(SceneNames::DESERT_LANDS);
+    Engine::Handle<MatchOutcomeReporter> reporter(Engine::FindFirstObjectByType<MatchOutcomeReporter>());
+    EXPECT_TRUE(reporter.IsAlive());
+    bool decided = driver.StepUntil([&] { return !reporter || reporter->Outcome().Decided; }, MATCH_FRAME_LIMIT);
+    EXPECT_TRUE(decided) << "the match reaches a decision within its timer";
+    return reporter ? reporter->Outcome() : MatchOutcomeReporter::Last();
+  }
+};
+
+// A bot on each side plays a whole match to its decision, and the same seed replays it exactly.
+TEST_F(FullMatchTest, SeededBotAgainstBotMatchIsDecidedAndRepeatable) {
+  Register(/*autoplay=*/true);
+  MatchOutcome first = PlaySeededMatch(7);
+  ASSERT_TRUE(first.Decided);
+  EXPECT_GT(first.UnitsFiredByPlayer, 0) << "the player's side fired";
+  EXPECT_GT(first.UnitsFiredByEnemy, 0) << "the bot fired";
+  EXPECT_LE(first.Duration, 300.5f);
+  if (first.DecidedBy == "match timer") {
+    // On time, the player wins only with a strictly larger share of King hit points.
+    EXPECT_EQ(first.PlayerWon, first.PlayerKingHP > first.EnemyKingHP);
+  } else {
+    EXPECT_EQ(first.PlayerWon, first.DecidedBy == "enemy King fell");
+  }
+
+  MatchOutcome again = PlaySeededMatch(7);
+  EXPECT_EQ(MatchOutcomeReporter::Describe(again), MatchOutcomeReporter::Describe(first));
+}
+
+// Without autoplay the player's side does nothing: the bot must still win or the timer decide.
+TEST_F(FullMatchTest, IdlePlayerStillGetsADecidedMatch) {
+  Register(/*autoplay=*/false);
+  MatchOutcome outcome = PlaySeededMatch(3);
+  ASSERT_TRUE(outcome.Decided);
+  EXPECT_FALSE(outcome.PlayerWon);
+  EXPECT_EQ(outcome.UnitsFiredByPlayer, 0);
+}
+
+}  // namespace
