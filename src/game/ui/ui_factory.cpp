@@ -6,6 +6,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "game/ui/ui_palette.h"
 
 namespace Project::UI {
 
@@ -79,6 +80,30 @@ Engine::Button* UiFactory::CreateButton(Engine::GameObject* parent, const std::s
   if (onClick) button->OnClick().Add(std::move(onClick));
   CreateText(&bg->GetGameObject(), "Label", label, Placement::Stretch(8), fontSize, Engine::Color::White(),
              Engine::TextAnchor::MiddleCenter, true);
+  return button;
+}
+
+namespace {
+bool HasArtSize(const Placement& p) { return p.Size.x >= 1 && p.Size.y >= 1; }
+int Pixels(float units) { return Engine::Mathf::RoundToInt(units); }
+}  // namespace
+
+Engine::UIImage* UiFactory::CreateRoundedPanel(Engine::GameObject* parent, const std::string& name, const Placement& p,
+                                               Engine::Color tint) {
+  if (!HasArtSize(p)) return CreatePanel(parent, name, p, tint * Palette::PANEL);
+  return CreatePanel(parent, name, p, tint, Content::Art::Panel(Pixels(p.Size.x), Pixels(p.Size.y)));
+}
+
+Engine::Button* UiFactory::CreateArtButton(Engine::GameObject* parent, const std::string& name, const std::string& label,
+                                           const Placement& p, Content::ButtonColor color,
+                                           std::function<void()> onClick, float fontSize) {
+  Engine::SpriteRef sprite = HasArtSize(p) ? Content::Art::Button(color, Pixels(p.Size.x), Pixels(p.Size.y)) : nullptr;
+  Engine::Button* button = CreateButton(parent, name, label, p, sprite ? Engine::Color::White() : Palette::BUTTON,
+                                        std::move(onClick), sprite, fontSize);
+  // The art's lower lip is its shadow: the label sits on the raised face.
+  if (auto* label = button->GetGameObject().GetTransform().Find("Label")) {
+    if (auto* rt = label->GetGameObject().GetComponent<Engine::RectTransform>()) rt->SetAnchoredPosition({0, p.Size.y * 0.04f});
+  }
   return button;
 }
 

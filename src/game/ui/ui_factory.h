@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
+#include "game/content/art/art.h"
 
 namespace Engine {
 class Button;
@@ -45,6 +46,14 @@ class UiFactory {
   static Engine::Button* CreateButton(Engine::GameObject* parent, const std::string& name, const std::string& label,
                                       const Placement& p, Engine::Color color, std::function<void()> onClick,
                                       Engine::SpriteRef sprite = nullptr, float fontSize = 44);
+  /// A panel in the game's rounded panel art, exactly the placement's size (a flat colour
+  /// when that size is not positive); the tint multiplies the art.
+  static Engine::UIImage* CreateRoundedPanel(Engine::GameObject* parent, const std::string& name, const Placement& p,
+                                             Engine::Color tint = Engine::Color::White());
+  /// A button in the game's rounded button art of the placement's size, with a bold label.
+  static Engine::Button* CreateArtButton(Engine::GameObject* parent, const std::string& name, const std::string& label,
+                                         const Placement& p, Content::ButtonColor color, std::function<void()> onClick,
+                                         float fontSize = 48);
 };
 
 }  // namespace Project::UI

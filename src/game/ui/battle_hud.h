@@ -1,0 +1,63 @@
+#pragma once
+// The battle screen, built in code over the battlefield: both Kings' hit-point bars and the
+// match timer along the top, the turn timer under them, the phase banner across the middle,
+// the hand of cards with its move counter at the bottom, and the result popup above it all.
+// The scene creates the timers and the phase cycle around the pieces this returns.
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/prefab.h"
+#include "engine/ui/text.h"
+
+namespace Project::Gameplay {
+class BattleDeckManager;
+class BattleDeckUI;
+class MatchManager;
+class MatchTimerController;
+}  // namespace Project::Gameplay
+namespace Project::Meta {
+class CardMetaConfig;
+}
+
+namespace Project::UI {
+
+class KingHealthBar;
+class MatchResultPopup;
+class PhaseBanner;
+class BattleHudConfig;
+
+/// What the battle screen listens to. Every reference is optional.
+struct BattleHudRefs {
+  /// The battle hand the cards play into; its instance at start when empty.
+  Engine::Handle<Gameplay::BattleDeckManager> DeckManager;
+  /// Tier backgrounds of the cards; the loaded catalogue when null.
+  const Meta::CardMetaConfig* CardMetaConfig = nullptr;
+  /// The phase cycle the banner follows; its instance at start when empty.
+  Engine::Handle<Gameplay::MatchManager> MatchManager;
+  /// Lets the result popup tell a timed-out match; found at start when empty.
+  Engine::Handle<Gameplay::MatchTimerController> MatchTimer;
+  /// Timings; BattleHudConfig::Get() when null.
+  const BattleHudConfig* Config = nullptr;
+};
+
+/// The pieces the scene wires to the match services.
+struct BattleHudParts {
+  Engine::Handle<Engine::GameObject> Canvas;
+  Engine::Handle<Engine::Text> TurnTimerText;      ///< "TurnTitle_Value"
+  Engine::Handle<Engine::GameObject> TurnTimerRoot;
+  Engine::Handle<Engine::Text> MatchTimerText;     ///< "MatchTimer_Value"
+  Engine::Handle<Engine::GameObject> MatchTimerRoot;
+  Engine::Handle<Gameplay::BattleDeckUI> HandView;
+  Engine::Handle<Engine::Text> MoveCounterText;    ///< "MoveCounter_Value"
+  Engine::Handle<MatchResultPopup> ResultPopup;
+  Engine::Handle<UI::PhaseBanner> Banner;
+  Engine::Handle<KingHealthBar> PlayerKingBar;
+  Engine::Handle<KingHealthBar> EnemyKingBar;
+};
+
+/// Builds the whole battle screen into the current scene.
+BattleHudParts BuildBattleHud(const BattleHudRefs& refs);
+
+/// The card view the hand deals: frame by tier, icon, name, level, units or hit points.
+Engine::PrefabRef BuildBattleCardTemplate();
+
+}  // namespace Project::UI

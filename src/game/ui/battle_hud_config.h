@@ -1,0 +1,33 @@
+#pragma once
+// The battle screen's tuning (a "BattleHudConfig" record of data/battle_hud.json): how the
+// hand slides and deals, how long the phase banner stays, how the King bars follow damage
+// and how the result popup comes in. Every member is optional in the file.
+#include "engine/store/config_database.h"
+
+namespace Project::UI {
+
+class BattleHudConfig {
+ public:
+  float _handSlideDistance = 640;     ///< Canvas units the hand panel drops below its place when hidden.
+  float _handSlideDuration = 0.4f;    ///< Seconds of the slide in or out.
+  float _cardDropDelay = 0.12f;       ///< Seconds between the cards popping in.
+  float _cardDropDuration = 0.25f;    ///< Seconds each card takes to pop in.
+  float _cardScale = 1;               ///< Size of a card view against the template.
+  float _bannerFadeIn = 0.25f;        ///< Seconds of the phase banner's entrance.
+  float _bannerHold = 1.3f;           ///< Seconds the banner stays fully shown.
+  float _bannerFadeOut = 0.35f;       ///< Seconds of the banner's exit.
+  float _barFillSpeed = 2.5f;         ///< King bar fill per second toward the hit points.
+  float _barDrainDelay = 0.4f;        ///< Seconds the ghost bar waits after a hit.
+  float _barDrainSpeed = 0.8f;        ///< Ghost bar fill per second once it moves.
+  float _popupFadeIn = 0.35f;         ///< Seconds of the result popup's entrance.
+  float _popupButtonDelay = 0.6f;     ///< Seconds after the entrance before Continue appears.
+  ENGINE_CONFIG_RECORD(BattleHudConfig, "BattleHudConfig", (_handSlideDistance), (_handSlideDuration),
+                       (_cardDropDelay), (_cardDropDuration), (_cardScale), (_bannerFadeIn), (_bannerHold),
+                       (_bannerFadeOut), (_barFillSpeed), (_barDrainDelay), (_barDrainSpeed), (_popupFadeIn),
+                       (_popupButtonDelay));
+
+  /// The record named "Default", else the first loaded one, else the built-in values.
+  static const BattleHudConfig& Get();
+};
+
+}  // namespace Project::UI

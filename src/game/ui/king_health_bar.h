@@ -1,0 +1,64 @@
+#pragma once
+// A King's hit-point bar on the battle screen: a filled image that glides to the King's
+// share of hit points, a pale ghost behind it that lingers after each hit and then drains,
+// a colour from red through yellow to green, and the share as a percentage. It reads the
+// hit points every frame, so heals (the King's hit-point floor) show as surely as damage.
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "game/combat/unit_health.h"
+#include "game/match/king_hp_binder.h"
+
+namespace Engine {
+class Text;
+class UIImage;
+}  // namespace Engine
+
+namespace Project::UI {
+
+struct KingHealthBarSettings {
+  Engine::Handle<Engine::UIImage> Fill;   ///< Filled image showing the hit points.
+  Engine::Handle<Engine::UIImage> Ghost;  ///< Filled image behind it that drains after a hit.
+  Engine::Handle<Engine::Text> Value;     ///< "100%".
+  float FillSpeed = 2.5f;   ///< Fill per second toward the hit points.
+  float DrainDelay = 0.4f;  ///< Seconds the ghost waits after a drop.
+  float DrainSpeed = 0.8f;  ///< Ghost fill per second once it moves.
+};
+
+class KingHealthBar : public Combat::IHealthBar {
+ public:
+  explicit KingHealthBar(const KingHealthBarSettings& settings = {});
+
+  /// Follows this health from now on and shows it at once (null shows a full bar).
+  void Bind(Combat::UnitHealth* health) override;
+  bool IsBound() const { return _health.IsAlive(); }
+  /// The share of hit points the bar moves toward, 0..1.
+  float TargetFill() const { return _target; }
+  /// What the main bar shows now.
+  float DisplayedFill() const { return _shown; }
+  float GhostFill() const { return _ghostFill; }
+
+  /// The bar's colour at a share of hit points.
+  static Engine::Color ColorAt(float fill);
+
+ protected:
+  void Update() override;
+
+ private:
+  float ReadTarget() const;
+  void Apply();
+
+  Engine::Handle<Engine::UIImage> _fill;
+  Engine::Handle<Engine::UIImage> _ghost;
+  Engine::Handle<Engine::Text> _value;
+  float _fillSpeed;
+  float _drainDelay;
+  float _drainSpeed;
+  Engine::Handle<Combat::UnitHealth> _health;
+  float _target = 1;
+  float _shown = 1;
+  float _ghostFill = 1;
+  float _drainTimer = 0;
+  int _shownPercent = -1;
+};
+
+}  // namespace Project::UI

@@ -1,0 +1,159 @@
+#include "game/ui/match_result_popup.h"
+
+#include <cmath>
+
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/combat/unit_health.h"
+#include "game/match/king_target.h"
+#include "game/match/match_timer_controller.h"
+#include "game/ui/ui_factory.h"
+#include "game/ui/ui_palette.h"
+
+namespace Project::UI {
+
+using Engine::Color;
+using Engine::TextAnchor;
+
+namespace {
+constexpr const char* SOURCE = "MatchResultPopup";
+constexpr int RESULT_SORTING_ORDER = 50;
+constexpr float ENTRANCE_SCALE = 0.8f;
+
+float ShareOf(Combat::KingTarget* king) {
+  const Combat::UnitHealth* health = king ? king->GetGameObject().GetComponent<Combat::UnitHealth>() : nullptr;
+  return health ? health->NormalizedHP() : 0.f;
+}
+
+int Percent(float share) { return Engine::Mathf::RoundToInt(share * 100); }
+}  // namespace
+
+MatchResultPopup::MatchResultPopup(const MatchResultPopupSettings& s)
+    : _content(s.Content),
+      _panel(s.Panel),
+      _title(s.Title),
+      _reason(s.Reason),
+      _continueButton(s.ContinueButton),
+      _gameplayCanvas(s.GameplayCanvas),
+      _matchTimer(s.MatchTimer),
+      _mainMenuSceneName(s.MainMenuSceneName),
+      _fadeIn(s.FadeIn),
+      _buttonDelay(s.ButtonDelay) {}
+
+const char* MatchResultPopup::TitleFor(bool playerWon) { return playerWon ? "VICTORY" : "DEFEAT"; }
+
+std::string MatchResultPopup::ReasonFor(bool playerWon, bool timedOut, float playerShare, float enemyShare) {
+  if (!timedOut) return playerWon ? "The enemy King has fallen!" : "Your King has fallen!";
+  int mine = Percent(playerShare);
+  int theirs = Percent(enemyShare);
+  if (playerWon) return Engine::StrFormat("Time's up! Your King held {0}% against {1}%.", mine, theirs);
+  // Equal shares are a loss.
+  if (mine == theirs) return Engine::StrFormat("Time's up! Both Kings held {0}%: a tie is a loss.", mine);
+  return Engine::StrFormat("Time's up! The enemy King held {0}% against your {1}%.", theirs, mine);
+}
+
+void MatchResultPopup::Awake() {
+  if (Engine::GameObject* content = _content.Get()) content->SetActive(false);
+  if (Engine::Button* button = _continueButton.Get()) button->OnClick().Add([this] { Continue(); }, this);
+}
+
+void MatchResultPopup::Start() {
+  if (!_matchTimer) _matchTimer = Engine::Handle<Gameplay::MatchTimerController>(
+                        Engine::FindFirstObjectByType<Gameplay::MatchTimerController>(true));
+  if (Gameplay::MatchTimerController* timer = _matchTimer.Get()) {
+    timer->OnMatchTimeExpired().Add([this] { HandleMatchTimeExpired(); }, this);
+    _subscribedTimer = _matchTimer;
+  }
+}
+
+void MatchResultPopup::OnDestroy() {
+  if (Gameplay::MatchTimerController* timer = _subscribedTimer.Get()) timer->OnMatchTimeExpired().RemoveAllOwner(this);
+  if (Engine::Button* button = _continueButton.Get()) button->OnClick().RemoveAllOwner(this);
+  _animation.Kill();
+}
+
+// The hit points are read now: by the time the popup opens the losing side is gone.
+void MatchResultPopup::HandleMatchTimeExpired() {
+  _timedOut = true;
+  _playerShareAtTimeout = ShareOf(Combat::KingTarget::PlayerKing());
+  _enemyShareAtTimeout = ShareOf(Combat::KingTarget::EnemyKing());
+}
+
+void MatchResultPopup::ShowMatchResult(bool playerWon) {
+  _playerWon = playerWon;
+  if (Engine::Text* title = _title.Get()) {
+    title->SetText(TitleFor(playerWon));
+    title->SetColor(playerWon ? Palette::TITLE : Palette::LOSE);
+  }
+  if (Engine::Text* reason = _reason.Get())
+    reason->SetText(ReasonFor(playerWon, _timedOut, _playerShareAtTimeout, _enemyShareAtTimeout));
+  if (_isShown) return;
+  _isShown = true;
+  if (Engine::GameObject* canvas = _gameplayCanvas.Get()) canvas->SetActive(false);
+  if (Engine::GameObject* content = _content.Get()) content->SetActive(true);
+
+  Engine::CanvasGroup* panel = _panel.Get();
+  Engine::Button* button = _continueButton.Get();
+  Engine::CanvasGroup* buttonGroup = button ? button->GetGameObject().GetOrAddComponent<Engine::CanvasGroup>() : nullptr;
+  if (buttonGroup) {
+    buttonGroup->SetAlpha(0);
+    buttonGroup->SetInteractable(false);
+  }
+  if (!panel) return;
+  panel->SetAlpha(0);
+  panel->GetTransform().SetLocalScale({ENTRANCE_SCALE, ENTRANCE_SCALE});
+  // Real time: the result must come in even if the game's clock was slowed for the finale.
+  Engine::TweenSequence sequence = Engine::Tweens::CreateSequence();
+  sequence.SetLink(this).SetUpdate(true);
+  sequence.Append(Engine::UITweens::Fade(*panel, 1, _fadeIn));
+  sequence.Join(Engine::Tweens::Scale(panel->GetTransform(), 1.f, _fadeIn).SetEase(Engine::Ease::OutBack));
+  if (buttonGroup) {
+    Engine::Handle<Engine::CanvasGroup> group(buttonGroup);
+    sequence.AppendInterval(_buttonDelay);
+    sequence.Append(Engine::UITweens::Fade(*buttonGroup, 1, 0.2f));
+    sequence.AppendCallback([group] {
+      if (Engine::CanvasGroup* g = group.Get()) g->SetInteractable(true);
+    });
+  }
+  _animation = sequence;
+}
+
+void MatchResultPopup::Continue() {
+  if (_continuing) return;
+  _continuing = true;
+  if (!Engine::SceneManager::LoadScene(_mainMenuSceneName)) {
+    Engine::Log::Warning(SOURCE, "Cannot load the scene '" + _mainMenuSceneName + "'.");
+    _continuing = false;
+  }
+}
+
+Engine::Handle<MatchResultPopup> BuildMatchResultPopup(MatchResultPopupSettings s) {
+  Engine::GameObject* canvas = UiFactory::CreateCanvas("ResultCanvas", RESULT_SORTING_ORDER);
+  Engine::RectTransform* content = UiFactory::CreateRect(canvas, "Result", Placement::Stretch());
+  Engine::GameObject* root = &content->GetGameObject();
+  // The dimmer takes every touch, so nothing on the battlefield reacts behind the popup.
+  UiFactory::CreatePanel(root, "Dimmer", Placement::Stretch(), Color(0, 0, 0, 0.62f));
+  Engine::UIImage* card = UiFactory::CreateRoundedPanel(root, "ResultPanel", Placement::At({0.5f, 0.5f}, {920, 760}, {0, 40}));
+  Engine::GameObject* panel = &card->GetGameObject();
+  s.Content = root;
+  s.Panel = panel->AddComponent<Engine::CanvasGroup>();
+  s.Title = UiFactory::CreateText(panel, "Result_Title", "", Placement::At({0.5f, 1}, {880, 190}, {0, -50}), 150,
+                                  Palette::TITLE, TextAnchor::MiddleCenter, true);
+  s.Reason = UiFactory::CreateText(panel, "Result_Reason", "", Placement::At({0.5f, 1}, {800, 230}, {0, -270}), 52,
+                                   Color::White(), TextAnchor::MiddleCenter);
+  s.ContinueButton = UiFactory::CreateArtButton(panel, "ContinueButton", "CONTINUE",
+                                                Placement::At({0.5f, 0}, {540, 160}, {0, 60}), Content::ButtonColor::Green,
+                                                nullptr, 64);
+  return canvas->AddComponent<MatchResultPopup>(s);
+}
+
+}  // namespace Project::UI
