@@ -7,6 +7,7 @@
 #include "engine/core/sequence.h"
 #include "engine/store/config_ref.h"
 #include "game/combat/stat_resolution.h"
+#include "game/combat/unit_ai_settings.h"
 #include "game/combat/unit_state.h"
 #include "game/combat/unit_stats.h"
 #include "game/core/unit_owner.h"
@@ -21,18 +22,6 @@ namespace Project::Combat {
 class UnitCombat;
 class UnitHealth;
 class UnitMovement;
-
-/// Designer settings of a unit template.
-struct UnitAISettings {
-  bool ActivateOnStart = false;         ///< Activate at start (units placed in the scene, Kings).
-  float GetUpDelay = 0;                 ///< Seconds between activation and walking.
-  float SeparationStrength = 8;         ///< Push between overlapping units of opposite sides.
-  float FriendlySeparationStrength = 3; ///< Push between attacking units of one side; 0 disables it.
-  float WalkColliderHeight = 0.1f;      ///< Height of the box collider while walking.
-  int GroundLayer = 0;                  ///< Mask of what counts as ground for the landing-on-a-building test.
-  int ObstacleLayer = 0;                ///< Mask of what counts as a building for that test.
-  float DeathDelay = 0.5f;              ///< Seconds between death and removal of a walking unit.
-};
 
 class UnitAI : public Engine::Component {
  public:
