@@ -140,6 +140,8 @@ T* GameObject::GetComponent() const {
 template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
+  // Most objects have none of the type asked for; the remembered first answer says so cheaply.
+  if (!GetComponent<T>()) return out;
   for (const auto& c : _components)
     if (!c->_destroyed)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);

@@ -33,6 +33,8 @@ Affine2 Affine2::Inverse() const {
 }
 
 Affine2 Affine2::TRS(Vector2 t, float rotationDegrees, Vector2 s) {
+  // Nearly every object in a 2D battle is unrotated: skip the trigonometry.
+  if (rotationDegrees == 0.f) return Affine2{s.x, 0, 0, s.y, t.x, t.y};
   float rad = rotationDegrees * Mathf::Deg2Rad;
   float cs = std::cos(rad), sn = std::sin(rad);
   return Affine2{cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
