@@ -13,6 +13,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/store/config_database.h"
 #include "game/combat/game_layers.h"
+#include "game/combat/unit_look.h"
 #include "game/combat/unit_ai.h"
 #include "game/combat/unit_template_data.h"
 #include "game/match/king_target.h"
@@ -101,6 +102,8 @@ void BuildInto(Engine::GameObject& root, const UnitTemplateData& data, const std
   auto* sprite = spriteObject->AddComponent<Engine::SpriteRenderer>();
   sprite->SetSprite(MakeUnitLook(kind, data));
   if (Engine::SortingLayers::Exists(UNIT_SORTING_LAYER)) sprite->SetSortingLayerName(UNIT_SORTING_LAYER);
+  // The painted figure stands about twice as tall as the body it fights with.
+  spriteObject->AddComponent<UnitLook>(data.IsKing() ? std::string("King") : kind, size.y * (data.IsKing() ? 2.4f : 2.1f));
 
   if (data.IsKing()) root.AddComponent<KingTarget>(data.Owner());
   auto* unit = root.AddComponent<UnitAI>();

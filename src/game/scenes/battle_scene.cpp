@@ -217,7 +217,7 @@ CannonParts BuildCannon(UnitOwner owner, const BattlefieldLayout& layout, const 
       {"CannonBody", {{"Shoot", Engine::AnimatorParameterType::Trigger}}, {{"Idle"}, {"Shoot"}}, "Idle",
        {{"Idle", "Shoot", {{"Shoot"}}}}}));
   settings.BodyAnimator = cannon->AddComponent<Combat::CannonBodyAnimator>(
-      Combat::CannonBodyAnimatorSettings{"CannonLoad", "CannonAimStart", "CannonShoot"});
+      Combat::CannonBodyAnimatorSettings{"CannonLoad", "CannonAim", "CannonShoot"});
 
   CannonParts parts;
   if (playerInput) {
@@ -333,6 +333,7 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   turnSettings.TimerValueText = hud.TurnTimerText;
   turnSettings.TimerRoot = hud.TurnTimerRoot;
   turnSettings.TickSFX = "TimerTick";
+  turnSettings.ExpiredSFX = "TimerExpired";
   auto* turnTimer = services->AddComponent<Gameplay::TurnTimerController>(turnSettings);
   Gameplay::MatchTimerSettings matchTimerSettings;
   matchTimerSettings.TimerValueText = hud.MatchTimerText;

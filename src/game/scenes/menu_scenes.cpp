@@ -2,6 +2,8 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "game/audio/music_manager.h"
+#include "game/audio/sfx_manager.h"
 #include "game/meta/card_upgrade_service_initializer.h"
 #include "game/meta/player_card_collection.h"
 #include "game/player/entry_scene_controller.h"
@@ -31,6 +33,8 @@ void EnsureServices() {
     Engine::CreateGameObject("[PlayerCardCollection]")->AddComponent<Meta::PlayerCardCollection>();
   }
   Meta::WireCardUpgradeService();
+  MusicManager::Instance();
+  SFXManager::Instance();
 }
 
 void BuildEntryScene() {
