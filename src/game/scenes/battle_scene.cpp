@@ -44,10 +44,12 @@
 #include "game/scenes/auto_player.h"
 #include "game/scenes/battle_camera_director.h"
 #include "game/scenes/battle_content.h"
-#include "game/scenes/battle_hud_stub.h"
 #include "game/scenes/battlefield_layout.h"
 #include "game/scenes/match_outcome_reporter.h"
 #include "game/scenes/menu_scenes.h"
+#include "game/gameplay/battle_deck_ui.h"
+#include "game/ui/battle_hud.h"
+#include "game/ui/match_result_popup.h"
 
 namespace Project::Scenes {
 
@@ -106,7 +108,7 @@ Camera BuildCamera(const BattlefieldLayout& layout) {
   Gameplay::CameraControllerSettings s;
   s.MinZoom = layout._cameraMinZoom;
   s.MaxZoom = layout._cameraMaxZoom;
-  s.PanBounds = Engine::Rect{layout._cameraMinX, layout._cameraY - 2, layout._cameraMaxX - layout._cameraMinX, 4};
+  s.PanBounds = Engine::Rect{layout._cameraMinX, layout._cameraY - 4, layout._cameraMaxX - layout._cameraMinX, 6};
   c.Controller = go->AddComponent<Gameplay::CameraController>(s);
 
   // The sky hangs behind the camera and moves with it, so it always fills the view.
@@ -327,7 +329,13 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   botSettings.EnableDebugLogs = spec.EnableDebugLogs;
   auto* bot = services->AddComponent<Gameplay::OpponentAI>(botSettings);
 
-  BattleHudParts hud = BuildBattleHudStub();
+  UI::BattleHudRefs hudRefs;
+  hudRefs.DeckManager = deck;
+  hudRefs.CardMetaConfig = deckSettings.CardMetaConfig;
+  UI::BattleHudParts hud = UI::BuildBattleHud(hudRefs);
+  // Keep the ground line just above the hand panel on a portrait screen.
+  float cameraY = std::min(layout._cameraY, layout._cameraSize * (1.f - 2.f * (hud.BottomCover + 0.05f)));
+  camera.Controller->SetPositionImmediate(layout._cameraMinX, cameraY);
 
   Gameplay::TurnTimerSettings turnSettings;
   turnSettings.TimerValueText = hud.TurnTimerText;
@@ -367,7 +375,7 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   director.Camera = camera.Controller;
   director.PlayerSideX = layout._cameraMinX;
   director.EnemySideX = layout._cameraMaxX;
-  director.CameraY = layout._cameraY;
+  director.CameraY = cameraY;
   services->AddComponent<BattleCameraDirector>(director);
 
   auto* reporter = services->AddComponent<MatchOutcomeReporter>();
