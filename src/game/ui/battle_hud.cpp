@@ -1,6 +1,7 @@
 #include "game/ui/battle_hud.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -27,10 +28,11 @@ namespace {
 
 // Reference-canvas sizes (1080 x 1920). Text never goes below 40 units: 20 pixels on a
 // 540 x 960 phone screen.
-constexpr Vector2 CARD_SIZE{330, 440};
+constexpr Vector2 CARD_SIZE{320, 426};
 constexpr float CARD_SPACING = 22;
-constexpr float HAND_HEIGHT = 600;
-constexpr float HAND_HEADER = 110;
+constexpr float HAND_HEIGHT = 570;
+constexpr float HAND_HEADER = 104;
+constexpr float HAND_MARGIN = 10;  // between the hand panel and the bottom edge
 constexpr float TOP_BAR_HEIGHT = 210;
 constexpr Vector2 KING_BAR_SIZE{360, 60};
 constexpr Color SHADE{0, 0, 0, 0.55f};
@@ -149,7 +151,7 @@ void BuildHand(GameObject* canvas, const BattleHudRefs& refs, const BattleHudCon
   // The hand's root stays on so that it keeps hearing the battle hand while the panel is away.
   Engine::RectTransform* hand = UiFactory::CreateRect(canvas, "Hand", Placement::At({0.5f, 0}, {1080, HAND_HEIGHT}));
   Engine::UIImage* panelImage = UiFactory::CreateRoundedPanel(&hand->GetGameObject(), "HandPanel",
-                                                              Placement::At({0.5f, 0}, {1060, HAND_HEIGHT}, {0, 10}));
+                                                              Placement::At({0.5f, 0}, {1060, HAND_HEIGHT}, {0, HAND_MARGIN}));
   GameObject* panel = &panelImage->GetGameObject();
 
   // Header: the deck's name, the deck switch buttons (hidden during a match), the moves left.
@@ -243,6 +245,7 @@ BattleHudParts BuildBattleHud(const BattleHudRefs& refs) {
   BuildTopBar(canvas, config, parts);
   BuildPhaseBanner(canvas, refs, config, parts);
   BuildHand(canvas, refs, config, parts);
+  parts.BottomCover = (HAND_HEIGHT + HAND_MARGIN) / Engine::Canvas::REFERENCE_HEIGHT;
   MatchResultPopupSettings popup;
   popup.GameplayCanvas = canvas;
   popup.MatchTimer = refs.MatchTimer;

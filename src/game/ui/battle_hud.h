@@ -52,6 +52,9 @@ struct BattleHudParts {
   Engine::Handle<UI::PhaseBanner> Banner;
   Engine::Handle<KingHealthBar> PlayerKingBar;
   Engine::Handle<KingHealthBar> EnemyKingBar;
+  /// Share of the screen's height the shown hand covers (portrait 9:16): the camera keeps the
+  /// player's grid above it during the defense phase.
+  float BottomCover = 0;
 };
 
 /// Builds the whole battle screen into the current scene.

@@ -41,7 +41,9 @@ float KingHealthBar::ReadTarget() const {
 
 void KingHealthBar::Update() {
   float target = ReadTarget();
-  if (target < _target) _drainTimer = _drainDelay;
+  // The ghost waits after a hit only when it had caught up: under a stream of hits it keeps
+  // draining instead of standing full over a King that is nearly dead.
+  if (target < _target && _ghostFill <= _target) _drainTimer = _drainDelay;
   _target = target;
   float dt = Engine::Time::DeltaTime();
   _shown = Engine::Mathf::MoveTowards(_shown, _target, _fillSpeed * dt);

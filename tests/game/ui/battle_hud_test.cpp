@@ -144,6 +144,15 @@ TEST_F(BattleHudTest, KingBarsFollowHitsAndHealsWithAGhostThatLingersThenDrains)
   EXPECT_FLOAT_EQ(enemyBar->GhostFill(), 0.8f);
   EXPECT_EQ(percent->GetText(), "80%");
 
+  // Under a stream of hits the ghost shows only the last moment's damage; it never stands
+  // where the bar was before the stream began.
+  for (int hit = 0; hit < 8; ++hit) {
+    enemy->TakeDamage(20);
+    driver.StepSeconds(0.2f);
+  }
+  EXPECT_NEAR(enemyBar->TargetFill(), 0.48f, 1e-4f);
+  EXPECT_LE(enemyBar->GhostFill(), enemyBar->TargetFill() + 0.1f);
+
   // A King that is gone reads as empty.
   Destroy(&player->GetGameObject());
   driver.StepSeconds(1);
