@@ -34,6 +34,15 @@ class BuildingData {
   int CoinDropMin() const { return _coinDropMin < 0 ? 0 : _coinDropMin; }
   int CoinDropMax() const { return _coinDropMax < 0 ? 0 : _coinDropMax; }
   GridCell Footprint() const { return _footprint; }
+  /// Trap kind its template carries a trigger for: "Mine", "SpikeTrap", or "" for none.
+  const std::string& Trap() const { return _trap; }
+  /// Trap values: area radius, seconds before it arms, seconds from springing to removal,
+  /// stun seconds, and the clip record it plays (empty for none).
+  float EffectRadius() const { return _effectRadius; }
+  float ArmDelay() const { return _armDelay; }
+  float DestroyDelay() const { return _destroyDelay; }
+  float StunDuration() const { return _stunDuration; }
+  const std::string& TrapSFX() const { return _trapSFX; }
 
   bool IsDestructible() const { return _maxHP > 0; }
   bool CanAttack() const { return _damage > 0 && _attacksByDefault; }
@@ -63,10 +72,17 @@ class BuildingData {
   int _coinDropMax = 0;
   GridCell _footprint{1, 1};
   std::vector<GridCell> _customOccupiedCells;
+  std::string _trap;
+  float _effectRadius = 1.5f;
+  float _armDelay = 0.5f;
+  float _destroyDelay = 0.5f;
+  float _stunDuration = 2;
+  std::string _trapSFX;
 
   ENGINE_CONFIG_RECORD(BuildingData, "BuildingData", _buildingId, _buildingName, _defenseType, (_sprite), _prefab,
                        (_maxHP), (_damage), (_attacksByDefault), (_attackSpeed), (_attackRange), (_detectionRange),
-                       (_coinDropMin), (_coinDropMax), (_footprint), (_customOccupiedCells));
+                       (_coinDropMin), (_coinDropMax), (_footprint), (_customOccupiedCells), (_trap),
+                       (_effectRadius), (_armDelay), (_destroyDelay), (_stunDuration), (_trapSFX));
 
  private:
   mutable std::vector<GridCell> _rectangleCells;

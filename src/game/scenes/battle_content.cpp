@@ -6,7 +6,9 @@
 #include "engine/store/config_database.h"
 #include "game/building/building_data.h"
 #include "game/building/building_templates.h"
+#include "game/building/mine_trigger.h"
 #include "game/building/placed_building.h"
+#include "game/building/spike_trap_trigger.h"
 #include "game/combat/game_layers.h"
 #include "game/combat/unit_templates.h"
 #include "game/content/art/art.h"
@@ -38,7 +40,10 @@ Engine::PrefabRef MakeDefenseTemplate(const Building::BuildingData& data) {
   const Building::GridCell size = data.Footprint();
   const bool solid = data.GetDefenseType() == Building::DefenseType::Building;
   const std::string id = data.BuildingId();
-  return Engine::Prefab::Create(data.PrefabName(), [size, solid, id](Engine::GameObject& root) {
+  const std::string trap = data.Trap();
+  const auto mine = Building::MineSettings::FromData(data);
+  const auto spikes = Building::SpikeTrapSettings::FromData(data);
+  return Engine::Prefab::Create(data.PrefabName(), [size, solid, id, trap, mine, spikes](Engine::GameObject& root) {
     // The grid puts the root at the centre of the footprint; the art stands on its bottom edge.
     Engine::GameObject* look = root.CreateChild("Sprite");
     look->GetTransform().SetLocalPosition({0, -size.y * 0.5f});
@@ -55,6 +60,11 @@ Engine::PrefabRef MakeDefenseTemplate(const Building::BuildingData& data) {
       area->SetOffset({0, -size.y * 0.5f + 0.2f});
       area->SetIsTrigger(true);
     }
+    // The trigger sits on the root, where the area's contacts arrive.
+    if (trap == Building::MineTrigger::TRAP_KIND)
+      root.AddComponent<Building::MineTrigger>(mine);
+    else if (trap == Building::SpikeTrapTrigger::TRAP_KIND)
+      root.AddComponent<Building::SpikeTrapTrigger>(spikes);
   });
 }
 

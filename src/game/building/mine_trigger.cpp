@@ -1,0 +1,27 @@
+#include "game/building/mine_trigger.h"
+
+#include "game/building/building_data.h"
+#include "game/combat/unit_ai.h"
+#include "game/combat/unit_health.h"
+
+namespace Project::Building {
+
+MineSettings MineSettings::FromData(const BuildingData& data) {
+  MineSettings s;
+  s.ExplosionRadius = data.EffectRadius();
+  s.ArmDelay = data.ArmDelay();
+  s.ExplosionSFX = data.TrapSFX();
+  return s;
+}
+
+void MineTrigger::Fire(Combat::UnitAI&) { Explode(); }
+
+void MineTrigger::Explode() {
+  // Each unit once, however many of its colliders lie in the circle.
+  for (Combat::UnitAI* unit : LiveEnemiesInCircle(_settings.ExplosionRadius))
+    unit->Health()->TakeDamage(Damage());
+  PlaySoundHere(SOUND_OBJECT_NAME, _settings.ExplosionSFX, _settings.Sound);
+  DestroyBuilding();
+}
+
+}  // namespace Project::Building

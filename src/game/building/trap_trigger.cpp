@@ -1,0 +1,96 @@
+#include "game/building/trap_trigger.h"
+
+#include <limits>
+#include <unordered_set>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "game/building/placed_building.h"
+#include "game/combat/unit_ai.h"
+#include "game/combat/unit_health.h"
+#include "game/core/one_shot_sounds.h"
+
+namespace Project::Building {
+
+namespace {
+// The clip record's length is known to the audio module only; trap sounds are short, so the
+// sound object simply outlives any of them.
+constexpr float SOUND_OBJECT_LIFETIME = 3.f;
+}  // namespace
+
+void TrapTrigger::Initialize(float damage, Combat::UnitOwner owner) {
+  _damage = damage;
+  _owner = owner;
+  _isInitialized = true;
+  _armTime = Engine::Time::GameTime();
+  if (!_placedBuilding.Get())
+    _placedBuilding = Engine::Handle<PlacedBuilding>(GetGameObject().GetComponentInParent<PlacedBuilding>(true));
+}
+
+void TrapTrigger::OnBuildingPlaced(PlacedBuilding& building, Combat::UnitHealth*, float damage,
+                                   Combat::UnitOwner owner) {
+  _placedBuilding = Engine::Handle<PlacedBuilding>(&building);
+  Initialize(damage, owner);
+}
+
+Combat::UnitAI* TrapTrigger::UnitOf(const Engine::Collider2D& collider) {
+  return collider.GetGameObject().GetComponentInParent<Combat::UnitAI>(true);
+}
+
+void TrapTrigger::OnTriggerEnter2D(Engine::Collider2D& other) {
+  if (!_isInitialized || _hasFired) return;
+  // A trap dropped onto a crowd must not go off in the same instant.
+  if (Engine::Time::GameTime() < _armTime + ArmDelay()) return;
+  Combat::UnitAI* unit = UnitOf(other);
+  if (!IsLiveEnemy(unit)) return;
+  _hasFired = true;
+  Fire(*unit);
+}
+
+bool TrapTrigger::IsLiveEnemy(const Combat::UnitAI* unit) const {
+  if (!unit || unit->Owner() == _owner) return false;
+  const Combat::UnitHealth* health = unit->Health();
+  return health && !health->IsDead();
+}
+
+std::vector<Combat::UnitAI*> TrapTrigger::LiveEnemiesInCircle(float radius) const {
+  std::vector<Combat::UnitAI*> units;
+  std::unordered_set<const Combat::UnitAI*> seen;
+  for (Engine::Collider2D* collider : Engine::Physics2D::OverlapCircleAll(GetTransform().Position(), radius)) {
+    Combat::UnitAI* unit = collider ? UnitOf(*collider) : nullptr;
+    if (!IsLiveEnemy(unit) || !seen.insert(unit).second) continue;
+    units.push_back(unit);
+  }
+  return units;
+}
+
+void TrapTrigger::PlaySoundHere(const std::string& objectName, const std::string& clipName,
+                                TrapSoundRange range) const {
+  if (clipName.empty()) return;
+  Engine::GameObject* go = Engine::CreateGameObject(objectName);
+  go->GetTransform().SetPosition(GetTransform().Position());
+  auto* source = go->AddComponent<Engine::AudioSource>();
+  source->SetPlayOnAwake(false);
+  source->SetSpatialBlend(1);
+  source->SetMinDistance(range.MinDistance);
+  source->SetMaxDistance(range.MaxDistance);
+  Core::OneShotSounds::PlayOn(*source, clipName);
+  Engine::Destroy(go, SOUND_OBJECT_LIFETIME);
+}
+
+void TrapTrigger::DestroyBuilding() {
+  PlacedBuilding* building = _placedBuilding.Get();
+  if (!building) return;
+  // With hit points it dies the ordinary way; without, its object goes and its cells follow.
+  if (Combat::UnitHealth* health = building->Health()) {
+    health->TakeDamage(std::numeric_limits<float>::max());
+    return;
+  }
+  Engine::Destroy(&building->GetGameObject());
+}
+
+}  // namespace Project::Building

@@ -1,0 +1,157 @@
+// Traps on a player grid in front of walking soldiers: mines and spike traps arm after their
+// delay, fire only for the other side, hit the enemies around them and free their cells.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../combat/combat_test_world.h"
+#include "game/building/building_data.h"
+#include "game/building/building_templates.h"
+#include "game/building/grid_manager.h"
+#include "game/building/mine_trigger.h"
+#include "game/building/placed_building.h"
+#include "game/building/spike_trap_trigger.h"
+
+namespace {
+
+using namespace CombatTesting;
+using namespace Project::Building;
+
+constexpr float MINE_DAMAGE = 60;
+constexpr float SPIKE_DAMAGE = 15;
+constexpr GridCell TRAP_CELL{2, 0};
+
+class TrapTest : public CombatTestWorld {
+ protected:
+  void SetUp() override {
+    CombatTestWorld::SetUp();
+    BuildingTemplates::Clear();
+    MakeGround();
+    MakeKing(UnitOwner::Player, -12);
+    MakeKing(UnitOwner::Enemy, 14);
+    // A player grid whose bottom row stands on the ground.
+    GameObject* go = CreateGameObject("PlayerGrid");
+    _grid = go->AddComponent<GridManager>();
+    _grid->_width = 10;
+    _grid->_height = 3;
+    _grid->_cellSize = 1;
+    _grid->_owner = UnitOwner::Player;
+  }
+  void TearDown() override {
+    BuildingTemplates::Clear();
+    CombatTestWorld::TearDown();
+  }
+
+  /// A flat trap as the battle builds it: a low trigger area on the root with the trigger.
+  template <typename Trigger, typename Settings>
+  BuildingData TrapDefinition(const std::string& name, float hp, float damage, GridCell size, Settings settings) {
+    BuildingTemplates::Register(name, Prefab::Create(name, [size, settings](GameObject& root) {
+      auto* area = root.AddComponent<BoxCollider2D>(Vector2{size.x * 0.9f, 0.4f});
+      area->SetOffset({0, -size.y * 0.5f + 0.2f});
+      area->SetIsTrigger(true);
+      root.AddComponent<Trigger>(settings);
+    }));
+    BuildingData d;
+    d._buildingId = d._buildingName = d._prefab = name;
+    d._defenseType = DefenseType::Trap;
+    d._maxHP = hp;
+    d._damage = damage;
+    d._attacksByDefault = false;
+    d._footprint = size;
+    return d;
+  }
+
+  PlacedBuilding* Place(const BuildingData& data) {
+    PlacedBuilding* placed = _grid->PlaceBuilding(TRAP_CELL, &data);
+    EXPECT_NE(placed, nullptr);
+    return placed;
+  }
+
+  GridManager* _grid = nullptr;
+};
+
+// Soldiers walking left: the first steps on the mine long after it armed; one close behind
+// is caught in the blast, one further back and a friendly one beside the mine are not.
+// The mine, with or without hit points, is gone and its cell free for building again.
+TEST_F(TrapTest, EnemyWalkerSetsOffMineHittingEnemiesInTheRadiusOnly) {
+  for (float hp : {0.f, 25.f}) {
+    SCOPED_TRACE(hp);
+    SetUp();
+    MineSettings settings;
+    settings.ExplosionSFX = "Explosion";
+    BuildingData data = TrapDefinition<MineTrigger>("Mine", hp, MINE_DAMAGE, {1, 1}, settings);
+    PlacedBuilding* mine = Place(data);
+    Handle<PlacedBuilding> mineHandle(mine);
+    bool diedThroughHealth = false;
+    mine->OnDestroyed.Add([&](PlacedBuilding&) { diedThroughHealth = true; });
+    UnitAI* first = Ground("Soldier", UnitOwner::Enemy, 5);
+    UnitAI* behind = Ground("Soldier", UnitOwner::Enemy, 5.8f);
+    UnitAI* far = Ground("Soldier", UnitOwner::Enemy, 9.5f);
+    UnitAI* friendly = Ground("Soldier", UnitOwner::Player, 1.5f);
+    friendly->Stun(10);  // stays beside the mine instead of marching into the enemies
+
+    ASSERT_TRUE(_driver.StepUntil([&] { return !mineHandle.Get(); }, 300));
+    EXPECT_GT(Time::GameTime(), settings.ArmDelay);
+    EXPECT_FLOAT_EQ(first->Health()->CurrentHP(), first->Health()->MaxHP() - MINE_DAMAGE);
+    EXPECT_FLOAT_EQ(behind->Health()->CurrentHP(), behind->Health()->MaxHP() - MINE_DAMAGE);
+    EXPECT_FLOAT_EQ(far->Health()->CurrentHP(), far->Health()->MaxHP());
+    EXPECT_FLOAT_EQ(friendly->Health()->CurrentHP(), friendly->Health()->MaxHP());
+    EXPECT_FALSE(_grid->IsCellOccupied(TRAP_CELL));
+    EXPECT_EQ(diedThroughHealth, hp > 0);
+    TearDown();
+  }
+}
+
+// A mine placed under a walker stays quiet: the walker entered before the mine armed, and
+// standing inside afterwards is no new entry. Friendly walkers never set it off.
+TEST_F(TrapTest, MineIgnoresUnitsBeforeItArmsAndUnitsOfItsOwnSide) {
+  struct Case {
+    const char* Name;
+    UnitOwner Side;
+    float StartX;
+  };
+  for (const Case& c : {Case{"enemy already on it", UnitOwner::Enemy, 2.5f},
+                        Case{"friendly walking across", UnitOwner::Player, 0.5f}}) {
+    SCOPED_TRACE(c.Name);
+    SetUp();
+    BuildingData data = TrapDefinition<MineTrigger>("Mine", 0, MINE_DAMAGE, {1, 1}, MineSettings{});
+    Handle<PlacedBuilding> mine(Place(data));
+    UnitAI* walker = Ground("Soldier", c.Side, c.StartX);
+    _driver.StepSeconds(2);
+    EXPECT_NE(mine.Get(), nullptr);
+    EXPECT_FLOAT_EQ(walker->Health()->CurrentHP(), walker->Health()->MaxHP());
+    EXPECT_TRUE(_grid->IsCellOccupied(TRAP_CELL));
+    TearDown();
+  }
+}
+
+// The walker that springs the spikes and an enemy close by are hurt and stunned; the trap
+// stays for its destroy delay, then goes and frees its cells.
+TEST_F(TrapTest, SpikeTrapHurtsAndStunsEnemiesThenGoesAfterItsDelay) {
+  SpikeTrapSettings settings;
+  BuildingData data = TrapDefinition<SpikeTrapTrigger>("SpikeTrap", 0, SPIKE_DAMAGE, {2, 1}, settings);
+  Handle<PlacedBuilding> trap(Place(data));
+  UnitAI* first = Ground("Soldier", UnitOwner::Enemy, 6);
+  UnitAI* behind = Ground("Soldier", UnitOwner::Enemy, 6.4f);
+  UnitAI* far = Ground("Soldier", UnitOwner::Enemy, 10);
+  auto* trigger = trap->GetGameObject().GetComponent<SpikeTrapTrigger>();
+
+  ASSERT_TRUE(_driver.StepUntil([&] { return trigger->HasActivated(); }, 300));
+  const float sprungAt = Time::GameTime();
+  for (UnitAI* hit : {first, behind}) {
+    EXPECT_FLOAT_EQ(hit->Health()->CurrentHP(), hit->Health()->MaxHP() - SPIKE_DAMAGE);
+    EXPECT_TRUE(hit->IsStunned());
+  }
+  EXPECT_FLOAT_EQ(far->Health()->CurrentHP(), far->Health()->MaxHP());
+  EXPECT_FALSE(far->IsStunned());
+
+  ASSERT_TRUE(_driver.StepUntil([&] { return !trap.Get(); }, 120));
+  EXPECT_NEAR(Time::GameTime() - sprungAt, settings.DestroyDelay, 2.f / 60);
+  EXPECT_FALSE(_grid->IsCellOccupied(TRAP_CELL));
+  EXPECT_FALSE(_grid->IsCellOccupied({TRAP_CELL.x + 1, TRAP_CELL.y}));
+  // Sprung once only: the stunned walkers standing in the old area take nothing more.
+  _driver.StepSeconds(1);
+  EXPECT_FLOAT_EQ(first->Health()->CurrentHP(), first->Health()->MaxHP() - SPIKE_DAMAGE);
+}
+
+}  // namespace
