@@ -34,7 +34,7 @@ class BuildingData {
   int CoinDropMin() const { return _coinDropMin < 0 ? 0 : _coinDropMin; }
   int CoinDropMax() const { return _coinDropMax < 0 ? 0 : _coinDropMax; }
   GridCell Footprint() const { return _footprint; }
-  /// Trap kind its template carries a trigger for: "Mine", "SpikeTrap", or "" for none.
+  /// Trap kind its template carries a trigger for: "Mine", "SpikeTrap", "Spikes", or "" for none.
   const std::string& Trap() const { return _trap; }
   /// Trap values: area radius, seconds before it arms, seconds from springing to removal,
   /// stun seconds, and the clip record it plays (empty for none).
@@ -43,6 +43,8 @@ class BuildingData {
   float DestroyDelay() const { return _destroyDelay; }
   float StunDuration() const { return _stunDuration; }
   const std::string& TrapSFX() const { return _trapSFX; }
+  /// Seconds between two hits of lasting spikes on the same unit.
+  float DamageTickRate() const { return _damageTickRate; }
 
   bool IsDestructible() const { return _maxHP > 0; }
   bool CanAttack() const { return _damage > 0 && _attacksByDefault; }
@@ -78,11 +80,13 @@ class BuildingData {
   float _destroyDelay = 0.5f;
   float _stunDuration = 2;
   std::string _trapSFX;
+  float _damageTickRate = 1;
 
   ENGINE_CONFIG_RECORD(BuildingData, "BuildingData", _buildingId, _buildingName, _defenseType, (_sprite), _prefab,
                        (_maxHP), (_damage), (_attacksByDefault), (_attackSpeed), (_attackRange), (_detectionRange),
                        (_coinDropMin), (_coinDropMax), (_footprint), (_customOccupiedCells), (_trap),
-                       (_effectRadius), (_armDelay), (_destroyDelay), (_stunDuration), (_trapSFX));
+                       (_effectRadius), (_armDelay), (_destroyDelay), (_stunDuration), (_trapSFX),
+                       (_damageTickRate));
 
  private:
   mutable std::vector<GridCell> _rectangleCells;

@@ -8,6 +8,7 @@
 #include "game/building/building_templates.h"
 #include "game/building/mine_trigger.h"
 #include "game/building/placed_building.h"
+#include "game/building/spike_damage_trigger.h"
 #include "game/building/spike_trap_trigger.h"
 #include "game/combat/game_layers.h"
 #include "game/combat/unit_templates.h"
@@ -42,8 +43,9 @@ Engine::PrefabRef MakeDefenseTemplate(const Building::BuildingData& data) {
   const std::string id = data.BuildingId();
   const std::string trap = data.Trap();
   const auto mine = Building::MineSettings::FromData(data);
-  const auto spikes = Building::SpikeTrapSettings::FromData(data);
-  return Engine::Prefab::Create(data.PrefabName(), [size, solid, id, trap, mine, spikes](Engine::GameObject& root) {
+  const auto spikeTrap = Building::SpikeTrapSettings::FromData(data);
+  const auto spikes = Building::SpikeDamageSettings::FromData(data);
+  return Engine::Prefab::Create(data.PrefabName(), [=](Engine::GameObject& root) {
     // The grid puts the root at the centre of the footprint; the art stands on its bottom edge.
     Engine::GameObject* look = root.CreateChild("Sprite");
     look->GetTransform().SetLocalPosition({0, -size.y * 0.5f});
@@ -64,7 +66,9 @@ Engine::PrefabRef MakeDefenseTemplate(const Building::BuildingData& data) {
     if (trap == Building::MineTrigger::TRAP_KIND)
       root.AddComponent<Building::MineTrigger>(mine);
     else if (trap == Building::SpikeTrapTrigger::TRAP_KIND)
-      root.AddComponent<Building::SpikeTrapTrigger>(spikes);
+      root.AddComponent<Building::SpikeTrapTrigger>(spikeTrap);
+    else if (trap == Building::SpikeDamageTrigger::TRAP_KIND)
+      root.AddComponent<Building::SpikeDamageTrigger>(spikes);
   });
 }
 

@@ -2,7 +2,9 @@
 // delay, fire only for the other side, hit the enemies around them and free their cells.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "../combat/combat_test_world.h"
 #include "game/building/building_data.h"
@@ -10,6 +12,7 @@
 #include "game/building/grid_manager.h"
 #include "game/building/mine_trigger.h"
 #include "game/building/placed_building.h"
+#include "game/building/spike_damage_trigger.h"
 #include "game/building/spike_trap_trigger.h"
 
 namespace {
@@ -44,14 +47,15 @@ class TrapTest : public CombatTestWorld {
 
   /// A flat trap as the battle builds it: a low trigger area on the root with the trigger.
   template <typename Trigger, typename Settings>
-  BuildingData TrapDefinition(const std::string& name, float hp, float damage, GridCell size, Settings settings) {
+  const BuildingData& TrapDefinition(const std::string& name, float hp, float damage, GridCell size, Settings settings) {
     BuildingTemplates::Register(name, Prefab::Create(name, [size, settings](GameObject& root) {
       auto* area = root.AddComponent<BoxCollider2D>(Vector2{size.x * 0.9f, 0.4f});
       area->SetOffset({0, -size.y * 0.5f + 0.2f});
       area->SetIsTrigger(true);
       root.AddComponent<Trigger>(settings);
     }));
-    BuildingData d;
+    // Placed buildings keep pointing at their definition until the world is torn down.
+    BuildingData& d = _definitions.emplace_back();
     d._buildingId = d._buildingName = d._prefab = name;
     d._defenseType = DefenseType::Trap;
     d._maxHP = hp;
@@ -68,6 +72,7 @@ class TrapTest : public CombatTestWorld {
   }
 
   GridManager* _grid = nullptr;
+  std::deque<BuildingData> _definitions;
 };
 
 // Soldiers walking left: the first steps on the mine long after it armed; one close behind
@@ -79,7 +84,7 @@ TEST_F(TrapTest, EnemyWalkerSetsOffMineHittingEnemiesInTheRadiusOnly) {
     SetUp();
     MineSettings settings;
     settings.ExplosionSFX = "Explosion";
-    BuildingData data = TrapDefinition<MineTrigger>("Mine", hp, MINE_DAMAGE, {1, 1}, settings);
+    const BuildingData& data = TrapDefinition<MineTrigger>("Mine", hp, MINE_DAMAGE, {1, 1}, settings);
     PlacedBuilding* mine = Place(data);
     Handle<PlacedBuilding> mineHandle(mine);
     bool diedThroughHealth = false;
@@ -114,7 +119,7 @@ TEST_F(TrapTest, MineIgnoresUnitsBeforeItArmsAndUnitsOfItsOwnSide) {
                         Case{"friendly walking across", UnitOwner::Player, 0.5f}}) {
     SCOPED_TRACE(c.Name);
     SetUp();
-    BuildingData data = TrapDefinition<MineTrigger>("Mine", 0, MINE_DAMAGE, {1, 1}, MineSettings{});
+    const BuildingData& data = TrapDefinition<MineTrigger>("Mine", 0, MINE_DAMAGE, {1, 1}, MineSettings{});
     Handle<PlacedBuilding> mine(Place(data));
     UnitAI* walker = Ground("Soldier", c.Side, c.StartX);
     _driver.StepSeconds(2);
@@ -129,7 +134,7 @@ TEST_F(TrapTest, MineIgnoresUnitsBeforeItArmsAndUnitsOfItsOwnSide) {
 // stays for its destroy delay, then goes and frees its cells.
 TEST_F(TrapTest, SpikeTrapHurtsAndStunsEnemiesThenGoesAfterItsDelay) {
   SpikeTrapSettings settings;
-  BuildingData data = TrapDefinition<SpikeTrapTrigger>("SpikeTrap", 0, SPIKE_DAMAGE, {2, 1}, settings);
+  const BuildingData& data = TrapDefinition<SpikeTrapTrigger>("SpikeTrap", 0, SPIKE_DAMAGE, {2, 1}, settings);
   Handle<PlacedBuilding> trap(Place(data));
   UnitAI* first = Ground("Soldier", UnitOwner::Enemy, 6);
   UnitAI* behind = Ground("Soldier", UnitOwner::Enemy, 6.4f);
@@ -152,6 +157,38 @@ TEST_F(TrapTest, SpikeTrapHurtsAndStunsEnemiesThenGoesAfterItsDelay) {
   // Sprung once only: the stunned walkers standing in the old area take nothing more.
   _driver.StepSeconds(1);
   EXPECT_FLOAT_EQ(first->Health()->CurrentHP(), first->Health()->MaxHP() - SPIKE_DAMAGE);
+}
+
+// Lasting spikes hurt an enemy standing on them once per tick interval on its own cooldown,
+// at once again after it stepped off and back on, and never a unit of their own side.
+TEST_F(TrapTest, LastingSpikesHitEnemiesStandingOnThemOnTheirPeriod) {
+  SpikeDamageSettings settings;
+  settings.DamageTickRate = 1;
+  const BuildingData& data = TrapDefinition<SpikeDamageTrigger>("Spikes", 0, SPIKE_DAMAGE, {2, 1}, settings);
+  Handle<PlacedBuilding> spikes(Place(data));
+  UnitAI* foe = Ground("Soldier", UnitOwner::Enemy, 3);
+  UnitAI* friendly = Ground("Soldier", UnitOwner::Player, 2.6f);
+  for (UnitAI* unit : {foe, friendly}) unit->Stun(10);  // both stand still on the spikes
+  std::vector<float> hits;
+  foe->Health()->OnDamaged().Add([&](float, float) { hits.push_back(Time::GameTime()); });
+
+  _driver.StepSeconds(2.5f);
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_LT(hits[0], 0.1f);  // the first physics steps
+  EXPECT_NEAR(hits[1] - hits[0], 1.f, 1.5f / 60);
+  EXPECT_NEAR(hits[2] - hits[1], 1.f, 1.5f / 60);
+  EXPECT_FLOAT_EQ(friendly->Health()->CurrentHP(), friendly->Health()->MaxHP());
+
+  // Off the spikes for 0.2 s and back: the cooldown was forgotten, so the hit comes at once.
+  foe->GetTransform().SetPosition({8, 0});
+  _driver.StepSeconds(0.2f);
+  const size_t before = hits.size();
+  foe->GetTransform().SetPosition({3, 0});
+  const float backAt = Time::GameTime();
+  _driver.StepFrames(3);
+  ASSERT_EQ(hits.size(), before + 1);
+  EXPECT_LT(hits.back() - backAt, 3.f / 60);
+  ASSERT_NE(spikes.Get(), nullptr);  // lasting spikes stay
 }
 
 }  // namespace
