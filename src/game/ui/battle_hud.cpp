@@ -96,8 +96,8 @@ Engine::Handle<KingHealthBar> BuildKingBar(GameObject* topBar, Combat::UnitOwner
 }
 
 void BuildTopBar(GameObject* canvas, const BattleHudConfig& config, BattleHudParts& parts) {
+  // The bar takes the touches that land on it, so they neither pan the camera nor aim.
   Engine::UIImage* panel = UiFactory::CreateRoundedPanel(canvas, "TopBar", Placement::At({0.5f, 1}, {1040, TOP_BAR_HEIGHT}, {0, -16}));
-  panel->SetRaycastTarget(false);
   GameObject* top = &panel->GetGameObject();
   parts.PlayerKingBar = BuildKingBar(top, Combat::UnitOwner::Player, config);
   parts.EnemyKingBar = BuildKingBar(top, Combat::UnitOwner::Enemy, config);

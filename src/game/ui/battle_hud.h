@@ -7,10 +7,11 @@
 #include "engine/core/object.h"
 #include "engine/core/prefab.h"
 #include "engine/ui/text.h"
+#include "game/gameplay/battle_deck_ui.h"
+#include "game/ui/match_result_popup.h"
 
 namespace Project::Gameplay {
 class BattleDeckManager;
-class BattleDeckUI;
 class MatchManager;
 class MatchTimerController;
 }  // namespace Project::Gameplay
@@ -21,7 +22,6 @@ class CardMetaConfig;
 namespace Project::UI {
 
 class KingHealthBar;
-class MatchResultPopup;
 class PhaseBanner;
 class BattleHudConfig;
 
@@ -39,7 +39,8 @@ struct BattleHudRefs {
   const BattleHudConfig* Config = nullptr;
 };
 
-/// The pieces the scene wires to the match services.
+/// The pieces the scene wires to the match services; the hand view and the popup convert to
+/// the phase cycle's and the match result's handles.
 struct BattleHudParts {
   Engine::Handle<Engine::GameObject> Canvas;
   Engine::Handle<Engine::Text> TurnTimerText;      ///< "TurnTitle_Value"

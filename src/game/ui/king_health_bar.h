@@ -27,6 +27,7 @@ struct KingHealthBarSettings {
 class KingHealthBar : public Combat::IHealthBar {
  public:
   explicit KingHealthBar(const KingHealthBarSettings& settings = {});
+  KingHealthBar(const KingHealthBar&) = delete;
 
   /// Follows this health from now on and shows it at once (null shows a full bar).
   void Bind(Combat::UnitHealth* health) override;

@@ -401,6 +401,10 @@ TEST_F(BattleDeckUITest, HidingTheHandEndsARunningDragSoTheLateReleasePlacesNoth
     EXPECT_EQ(hand->MovesFor(DeckType::Defense), 2);
     EXPECT_FALSE(Card(0)->IsUsed());
   }
+  // A drag still running when the battle closes goes with it.
+  ShowHand(DeckType::Defense, 2);
+  DragTo(0, CellCentre({4, 1}));
+  ASSERT_TRUE(Card(0)->IsDragging());
 }
 
 TEST_F(BattleDeckUITest, TapsOnDefenseCardsAndDragsOfCardsWithoutATemplateDoNothing) {
