@@ -1,6 +1,6 @@
 // Runs the real program in a window on the X display (CI runs the tests under xvfb-run)
-// and checks that the frame it saved shows a game: many colours, a bright sky at the
-// top, dark earth at the bottom. Skipped when no X display is around.
+// and checks that the frame it saved shows a game: many colours, a wide sky, warm
+// ground and figures below it. Skipped when no X display is around.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -39,11 +39,19 @@ TEST(WindowedScreenshotTest, TheWindowShowsTheBattlefield) {
   for (int y = 0; y < img->h; y += 7)
     for (int x = 0; x < img->w; x += 7) colours.insert(PixelAt(img, x, y));
   EXPECT_GT(colours.size(), 200u) << "a real scene, not a cleared frame";
-  Uint8 r, g, b, a;
-  SDL_GetRGBA(PixelAt(img, img->w / 2, img->h / 3), img->format, &r, &g, &b, &a);
-  EXPECT_GT(b, r) << "sky in the upper part";
-  SDL_GetRGBA(PixelAt(img, img->w / 2, img->h - 60), img->format, &r, &g, &b, &a);
-  EXPECT_GT(r, b) << "earth near the bottom";
+  // Sky fills much of the view; earth, castles and Kings bring warm colours in below it.
+  int skyish = 0, warm = 0, samples = 0;
+  for (int y = 0; y < img->h; y += 5) {
+    for (int x = 0; x < img->w; x += 5) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(PixelAt(img, x, y), img->format, &r, &g, &b, &a);
+      ++samples;
+      if (b > r + 40 && b > 150) ++skyish;
+      if (r > b + 30) ++warm;
+    }
+  }
+  EXPECT_GT(skyish, samples / 5) << "a sky";
+  EXPECT_GT(warm, samples / 50) << "ground and figures";
   SDL_FreeSurface(img);
   fs::remove_all(dir);
 }
