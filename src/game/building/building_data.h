@@ -34,7 +34,8 @@ class BuildingData {
   int CoinDropMin() const { return _coinDropMin < 0 ? 0 : _coinDropMin; }
   int CoinDropMax() const { return _coinDropMax < 0 ? 0 : _coinDropMax; }
   GridCell Footprint() const { return _footprint; }
-  /// Trap kind its template carries a trigger for: "Mine", "SpikeTrap", "Spikes", or "" for none.
+  /// Trap kind its template carries a trigger for: "Mine", "SpikeTrap", "SpringBox",
+  /// "Spikes", or "" for none.
   const std::string& Trap() const { return _trap; }
   /// Trap values: area radius, seconds before it arms, seconds from springing to removal,
   /// stun seconds, and the clip record it plays (empty for none).
@@ -45,6 +46,9 @@ class BuildingData {
   const std::string& TrapSFX() const { return _trapSFX; }
   /// Seconds between two hits of lasting spikes on the same unit.
   float DamageTickRate() const { return _damageTickRate; }
+  /// Launch velocity of a spring box: upward, and horizontal against the unit's motion.
+  float LaunchForceUp() const { return _launchForceUp; }
+  float LaunchForceHorizontal() const { return _launchForceHorizontal; }
 
   bool IsDestructible() const { return _maxHP > 0; }
   bool CanAttack() const { return _damage > 0 && _attacksByDefault; }
@@ -81,12 +85,14 @@ class BuildingData {
   float _stunDuration = 2;
   std::string _trapSFX;
   float _damageTickRate = 1;
+  float _launchForceUp = 10;
+  float _launchForceHorizontal = 5;
 
   ENGINE_CONFIG_RECORD(BuildingData, "BuildingData", _buildingId, _buildingName, _defenseType, (_sprite), _prefab,
                        (_maxHP), (_damage), (_attacksByDefault), (_attackSpeed), (_attackRange), (_detectionRange),
                        (_coinDropMin), (_coinDropMax), (_footprint), (_customOccupiedCells), (_trap),
                        (_effectRadius), (_armDelay), (_destroyDelay), (_stunDuration), (_trapSFX),
-                       (_damageTickRate));
+                       (_damageTickRate), (_launchForceUp), (_launchForceHorizontal));
 
  private:
   mutable std::vector<GridCell> _rectangleCells;

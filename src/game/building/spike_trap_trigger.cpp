@@ -1,11 +1,7 @@
 #include "game/building/spike_trap_trigger.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "game/building/building_data.h"
 #include "game/combat/unit_ai.h"
-#include "game/combat/unit_health.h"
 
 namespace Project::Building {
 
@@ -24,22 +20,10 @@ void SpikeTrapTrigger::Fire(Combat::UnitAI& triggeringUnit) { Activate(triggerin
 void SpikeTrapTrigger::Activate(Combat::UnitAI& triggeringUnit) {
   PlaySoundHere(SOUND_OBJECT_NAME, _settings.ActivationSFX, _settings.Sound);
 
-  // The unit that stepped on it is caught wherever its centre stands; then the others.
-  std::vector<Combat::UnitAI*> affected{&triggeringUnit};
-  for (Combat::UnitAI* unit : LiveEnemiesInCircle(_settings.EffectRadius))
-    if (std::find(affected.begin(), affected.end(), unit) == affected.end()) affected.push_back(unit);
-  for (Combat::UnitAI* unit : affected) {
-    Combat::UnitHealth* health = unit->Health();
-    if (!health || health->IsDead()) continue;
-    if (Damage() > 0) health->TakeDamage(Damage());
-    if (!health->IsDead()) unit->Stun(_settings.StunDuration);
-  }
-  StartSequence(DestroyAfterDelay());
-}
-
-Engine::Sequence SpikeTrapTrigger::DestroyAfterDelay() {
-  co_await Engine::WaitSeconds(_settings.DestroyDelay);
-  DestroyBuilding();
+  for (Combat::UnitAI* unit : TriggeringUnitAndEnemiesInCircle(triggeringUnit, _settings.EffectRadius))
+    if (HitAndSurvives(*unit)) unit->Stun(_settings.StunDuration);
+  // Left standing a moment so that its springing can be seen.
+  DestroyBuildingAfter(_settings.DestroyDelay);
 }
 
 }  // namespace Project::Building

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/sequence.h"
 #include "game/building/trap_trigger.h"
 
 namespace Project::Building {
@@ -48,7 +47,6 @@ class SpikeTrapTrigger : public TrapTrigger {
 
  private:
   void Activate(Combat::UnitAI& triggeringUnit);
-  Engine::Sequence DestroyAfterDelay();
 
   SpikeTrapSettings _settings;
 };

@@ -1,5 +1,6 @@
 #include "game/building/trap_trigger.h"
 
+#include <algorithm>
 #include <limits>
 #include <unordered_set>
 
@@ -68,6 +69,21 @@ std::vector<Combat::UnitAI*> TrapTrigger::LiveEnemiesInCircle(float radius) cons
   return units;
 }
 
+std::vector<Combat::UnitAI*> TrapTrigger::TriggeringUnitAndEnemiesInCircle(Combat::UnitAI& triggeringUnit,
+                                                                         float radius) const {
+  std::vector<Combat::UnitAI*> units{&triggeringUnit};
+  for (Combat::UnitAI* unit : LiveEnemiesInCircle(radius))
+    if (std::find(units.begin(), units.end(), unit) == units.end()) units.push_back(unit);
+  return units;
+}
+
+bool TrapTrigger::HitAndSurvives(Combat::UnitAI& unit) const {
+  Combat::UnitHealth* health = unit.Health();
+  if (!health || health->IsDead()) return false;
+  if (_damage > 0) health->TakeDamage(_damage);
+  return !health->IsDead();
+}
+
 void TrapTrigger::PlaySoundHere(const std::string& objectName, const std::string& clipName,
                                 TrapSoundRange range) const {
   if (clipName.empty()) return;
@@ -91,6 +107,13 @@ void TrapTrigger::DestroyBuilding() {
     return;
   }
   Engine::Destroy(&building->GetGameObject());
+}
+
+void TrapTrigger::DestroyBuildingAfter(float delay) { StartSequence(DestroyBuildingSequence(delay)); }
+
+Engine::Sequence TrapTrigger::DestroyBuildingSequence(float delay) {
+  co_await Engine::WaitSeconds(delay);
+  DestroyBuilding();
 }
 
 }  // namespace Project::Building

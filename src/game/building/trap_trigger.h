@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
 #include "game/building/building_part.h"
 
 namespace Engine {
@@ -56,10 +57,17 @@ class TrapTrigger : public BuildingPart {
   /// Every live enemy unit with a collider overlapping the circle around the trap, once each,
   /// in the order their first collider is reported.
   std::vector<Combat::UnitAI*> LiveEnemiesInCircle(float radius) const;
+  /// The triggering unit first, wherever it stands, then the live enemies in the circle.
+  std::vector<Combat::UnitAI*> TriggeringUnitAndEnemiesInCircle(Combat::UnitAI& triggeringUnit, float radius) const;
+  /// Deals the trap's damage (when above 0) to a live unit; true when the unit was alive and
+  /// still is afterwards, so that the trap's other effect applies.
+  bool HitAndSurvives(Combat::UnitAI& unit) const;
   /// Plays a clip record once from an object named `objectName` at the trap's position.
   void PlaySoundHere(const std::string& objectName, const std::string& clipName, TrapSoundRange range) const;
   /// Kills the building through its health when it has some, else destroys its object.
   void DestroyBuilding();
+  /// DestroyBuilding after `delay` seconds of game time (while the trap lives).
+  void DestroyBuildingAfter(float delay);
 
  private:
   float _damage = 0;
@@ -68,6 +76,8 @@ class TrapTrigger : public BuildingPart {
   bool _hasFired = false;
   float _armTime = 0;
   Engine::Handle<PlacedBuilding> _placedBuilding;
+
+  Engine::Sequence DestroyBuildingSequence(float delay);
 };
 
 }  // namespace Project::Building

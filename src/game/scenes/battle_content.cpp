@@ -10,6 +10,7 @@
 #include "game/building/placed_building.h"
 #include "game/building/spike_damage_trigger.h"
 #include "game/building/spike_trap_trigger.h"
+#include "game/building/spring_box_trigger.h"
 #include "game/combat/game_layers.h"
 #include "game/combat/unit_templates.h"
 #include "game/content/art/art.h"
@@ -44,6 +45,7 @@ Engine::PrefabRef MakeDefenseTemplate(const Building::BuildingData& data) {
   const std::string trap = data.Trap();
   const auto mine = Building::MineSettings::FromData(data);
   const auto spikeTrap = Building::SpikeTrapSettings::FromData(data);
+  const auto springBox = Building::SpringBoxSettings::FromData(data);
   const auto spikes = Building::SpikeDamageSettings::FromData(data);
   return Engine::Prefab::Create(data.PrefabName(), [=](Engine::GameObject& root) {
     // The grid puts the root at the centre of the footprint; the art stands on its bottom edge.
@@ -67,6 +69,8 @@ Engine::PrefabRef MakeDefenseTemplate(const Building::BuildingData& data) {
       root.AddComponent<Building::MineTrigger>(mine);
     else if (trap == Building::SpikeTrapTrigger::TRAP_KIND)
       root.AddComponent<Building::SpikeTrapTrigger>(spikeTrap);
+    else if (trap == Building::SpringBoxTrigger::TRAP_KIND)
+      root.AddComponent<Building::SpringBoxTrigger>(springBox);
     else if (trap == Building::SpikeDamageTrigger::TRAP_KIND)
       root.AddComponent<Building::SpikeDamageTrigger>(spikes);
   });

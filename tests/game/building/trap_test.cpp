@@ -14,6 +14,7 @@
 #include "game/building/placed_building.h"
 #include "game/building/spike_damage_trigger.h"
 #include "game/building/spike_trap_trigger.h"
+#include "game/building/spring_box_trigger.h"
 
 namespace {
 
@@ -157,6 +158,48 @@ TEST_F(TrapTest, SpikeTrapHurtsAndStunsEnemiesThenGoesAfterItsDelay) {
   // Sprung once only: the stunned walkers standing in the old area take nothing more.
   _driver.StepSeconds(1);
   EXPECT_FLOAT_EQ(first->Health()->CurrentHP(), first->Health()->MaxHP() - SPIKE_DAMAGE);
+}
+
+// The walker that springs the box is hurt and thrown up and back against its motion (an
+// enemy walking left goes right); the box goes after its delay.
+TEST_F(TrapTest, SpringBoxThrowsTheWalkerBackIntoTheAir) {
+  SpringBoxSettings settings;
+  const BuildingData& data = TrapDefinition<SpringBoxTrigger>("SpringBox", 0, SPIKE_DAMAGE, {1, 1}, settings);
+  Handle<PlacedBuilding> box(Place(data));
+  UnitAI* walker = Ground("Soldier", UnitOwner::Enemy, 5);
+  auto* trigger = box->GetGameObject().GetComponent<SpringBoxTrigger>();
+
+  ASSERT_TRUE(_driver.StepUntil([&] { return trigger->HasActivated(); }, 300));
+  EXPECT_FLOAT_EQ(walker->Health()->CurrentHP(), walker->Health()->MaxHP() - SPIKE_DAMAGE);
+  EXPECT_FALSE(walker->IsActivated());
+  const float x = walker->GetTransform().Position().x;
+  _driver.StepSeconds(0.2f);
+  EXPECT_GT(walker->GetTransform().Position().x, x);
+  EXPECT_GT(walker->GetTransform().Position().y, 0.5f);
+  ASSERT_TRUE(_driver.StepUntil([&] { return !box.Get(); }, 60));
+  EXPECT_FALSE(_grid->IsCellOccupied(TRAP_CELL));
+}
+
+// The launch goes against the unit's motion; a standing unit goes back toward its own side.
+TEST_F(TrapTest, SpringBoxLaunchDirection) {
+  struct Case {
+    const char* Name;
+    UnitOwner Side;
+    float SpeedX;
+    float ExpectedX;
+  };
+  SpringBoxSettings settings;
+  const BuildingData& data = TrapDefinition<SpringBoxTrigger>("SpringBox", 0, 0, {1, 1}, settings);
+  auto* trigger = Place(data)->GetGameObject().GetComponent<SpringBoxTrigger>();
+  for (const Case& c : {Case{"moving right", UnitOwner::Enemy, 2, -settings.LaunchForceHorizontal},
+                        Case{"moving left", UnitOwner::Player, -2, settings.LaunchForceHorizontal},
+                        Case{"standing player", UnitOwner::Player, 0.05f, -settings.LaunchForceHorizontal},
+                        Case{"standing enemy", UnitOwner::Enemy, 0, settings.LaunchForceHorizontal}}) {
+    SCOPED_TRACE(c.Name);
+    UnitAI* unit = Ground("Soldier", c.Side, 8);
+    unit->GetGameObject().GetComponent<Rigidbody2D>()->SetVelocity({c.SpeedX, 0});
+    EXPECT_EQ(trigger->LaunchVelocityFor(*unit), (Vector2{c.ExpectedX, settings.LaunchForceUp}));
+  }
 }
 
 // Lasting spikes hurt an enemy standing on them once per tick interval on its own cooldown,
