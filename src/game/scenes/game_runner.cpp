@@ -83,7 +83,9 @@ int RunHeadless(const LaunchSettings& settings) {
   int limit = settings.Frames > 0 ? settings.Frames : HEADLESS_DEFAULT_FRAMES;
   for (int frame = 0; frame < limit; ++frame) {
     if (settings.Seconds > 0 && Engine::Time::GameTime() >= settings.Seconds) break;
-    if (!settings.Screenshot.empty() && (frame == limit - 1)) Engine::ScreenCapture::Request(settings.Screenshot);
+    bool last = frame == limit - 1 ||
+                (settings.Seconds > 0 && Engine::Time::GameTime() + HEADLESS_FRAME_TIME * 1.5f >= settings.Seconds);
+    if (!settings.Screenshot.empty() && last) Engine::ScreenCapture::Request(settings.Screenshot);
     driver.StepFrames(1);
   }
   Engine::World::Current().SendApplicationQuit();
