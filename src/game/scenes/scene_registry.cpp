@@ -1,6 +1,7 @@
 #include "game/scenes/scene_registry.h"
 
 #include "engine/core/scene_manager.h"
+#include "game/match/stand_in_battle.h"
 #include "game/scenes/battle_scene.h"
 #include "game/scenes/menu_scenes.h"
 #include "game/scenes/scene_names.h"
@@ -22,6 +23,12 @@ void RegisterScenes(const LaunchSettings& settings) {
   tutorial.BrainName = "Tutorial";
   tutorial.Tutorial = true;
   Engine::SceneManager::Register(SceneNames::TUTORIAL, [tutorial] { BuildBattleScene(tutorial); });
+
+  // The phase cycle alone, with stand-ins for hand, cannons and bot: for checking the
+  // cycle's timing and log lines (`--headless --scene StandInBattle --debug-logs`).
+  Gameplay::StandInBattleOptions standIn;
+  standIn.EnableDebugLogs = settings.DebugLogs;
+  Gameplay::RegisterStandInBattleScene(Gameplay::STAND_IN_BATTLE_SCENE, standIn);
 }
 
 }  // namespace Project::Scenes
