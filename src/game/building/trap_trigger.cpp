@@ -90,10 +90,7 @@ void TrapTrigger::PlaySoundHere(const std::string& objectName, const std::string
   Engine::GameObject* go = Engine::CreateGameObject(objectName);
   go->GetTransform().SetPosition(GetTransform().Position());
   auto* source = go->AddComponent<Engine::AudioSource>();
-  source->SetPlayOnAwake(false);
-  source->SetSpatialBlend(1);
-  source->SetMinDistance(range.MinDistance);
-  source->SetMaxDistance(range.MaxDistance);
+  Core::OneShotSounds::MakePositional(*source, range.MinDistance, range.MaxDistance);
   Core::OneShotSounds::PlayOn(*source, clipName);
   Engine::Destroy(go, SOUND_OBJECT_LIFETIME);
 }

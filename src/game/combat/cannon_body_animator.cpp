@@ -13,10 +13,7 @@ void CannonBodyAnimator::Awake() {
   _animator = GetComponent<Engine::Animator>();
   // Heard from the cannon's place only: full volume near it, fading out linearly, no Doppler.
   Engine::AudioSource* source = GetGameObject().GetOrAddComponent<Engine::AudioSource>();
-  source->SetPlayOnAwake(false);
-  source->SetSpatialBlend(1);
-  source->SetMinDistance(_settings.MinDistance);
-  source->SetMaxDistance(_settings.MaxDistance);
+  Core::OneShotSounds::MakePositional(*source, _settings.MinDistance, _settings.MaxDistance);
   _audioSource = source;
 }
 

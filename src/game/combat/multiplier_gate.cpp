@@ -65,10 +65,7 @@ void MultiplierGate::SetSoundDistances(float minDistance, float maxDistance) {
 void MultiplierGate::Awake() {
   // Heard from the gate's place only: full volume near it, fading out linearly, no Doppler.
   Engine::AudioSource* source = GetGameObject().GetOrAddComponent<Engine::AudioSource>();
-  source->SetPlayOnAwake(false);
-  source->SetSpatialBlend(1);
-  source->SetMinDistance(_minDistance);
-  source->SetMaxDistance(_maxDistance);
+  Core::OneShotSounds::MakePositional(*source, _minDistance, _maxDistance);
   _audioSource = source;
 }
 

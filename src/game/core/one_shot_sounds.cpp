@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/audio/audio_source.h"
+
 namespace Project::Core {
 
 namespace {
@@ -34,6 +36,13 @@ void OneShotSounds::PlayOn(Engine::AudioSource& source, const std::string& clipN
   if (clipName.empty()) return;
   SourcePlayer player = CurrentSourcePlayer();
   if (player) player(source, clipName);
+}
+
+void OneShotSounds::MakePositional(Engine::AudioSource& source, float minDistance, float maxDistance) {
+  source.SetPlayOnAwake(false);
+  source.SetSpatialBlend(1);
+  source.SetMinDistance(minDistance);
+  source.SetMaxDistance(maxDistance);
 }
 
 }  // namespace Project::Core

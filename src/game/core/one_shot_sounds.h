@@ -32,6 +32,9 @@ class OneShotSounds {
   static void ClearSourcePlayer();
   /// Plays the named clip once through `source`; an empty name or no player does nothing.
   static void PlayOn(Engine::AudioSource& source, const std::string& clipName);
+  /// Sets a source up for positional one-shots: it never plays by itself and is heard only
+  /// from its place, at full volume up to minDistance, fading linearly to silence at maxDistance.
+  static void MakePositional(Engine::AudioSource& source, float minDistance, float maxDistance);
 };
 
 }  // namespace Project::Core

@@ -23,10 +23,7 @@ void KingDeathHandler::Awake() {
   if (!source) {
     // One-shots heard where the King stands.
     source = king.AddComponent<Engine::AudioSource>();
-    source->SetPlayOnAwake(false);
-    source->SetSpatialBlend(1);
-    source->SetMinDistance(_settings.MinDistance);
-    source->SetMaxDistance(_settings.MaxDistance);
+    Core::OneShotSounds::MakePositional(*source, _settings.MinDistance, _settings.MaxDistance);
   }
   _audioSource = Engine::Handle<Engine::AudioSource>(source);
 }
