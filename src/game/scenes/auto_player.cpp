@@ -7,7 +7,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics2d.h"
-#include "engine/store/config_database.h"
 #include "game/building/building_data.h"
 #include "game/building/grid_manager.h"
 #include "game/combat/cannon_controller.h"
@@ -28,11 +27,6 @@ constexpr const char* SOURCE = "AutoPlayer";
 constexpr float FLIGHT_LOSS_COMPENSATION = 1.18f;
 constexpr float WAIT_FOR_CANNON_SECONDS = 8;
 
-const Building::BuildingData* DefinitionFor(const Meta::CardData& card) {
-  for (const Building::BuildingData* d : Engine::Config::All<Building::BuildingData>())
-    if (d && (d->PrefabName() == card.UnitPrefabName() || d->BuildingId() == card.CardId())) return d;
-  return nullptr;
-}
 }  // namespace
 
 Engine::Vector2 AutoPlayer::SolveLaunch(Engine::Vector2 from, Engine::Vector2 to, float angleDegrees, float gravity,
@@ -97,7 +91,8 @@ bool AutoPlayer::PlaceOneDefense() {
   const Meta::CardData* card = nullptr;
   for (const auto& c : cards)
     if (c.HandIndex() == pick) card = c.CardData();
-  const Building::BuildingData* def = card ? DefinitionFor(*card) : nullptr;
+  // The same lookup a dragged card uses: the definition whose template is the card's.
+  const Building::BuildingData* def = card ? Building::BuildingData::FindByPrefab(card->UnitPrefab()) : nullptr;
   if (!def) return false;
   // Cells nearer the middle of the field meet attackers first: try them first, with some noise.
   std::vector<Building::GridCell> cells;

@@ -78,12 +78,6 @@ Engine::SpriteRef WhiteSprite() {
   return Engine::TextureCache::GetOrCreateSprite("Battle_White", tex, {"Battle_White", {0, 0, 4, 4}, {0.5f, 1.f}, 4});
 }
 
-const Combat::CannonConfig* FindCannonConfig() {
-  if (const auto* c = Engine::Config::Find<Combat::CannonConfig>("Default")) return c;
-  auto all = Engine::Config::All<Combat::CannonConfig>();
-  return all.empty() ? nullptr : all.front();
-}
-
 const Gameplay::BotBrain* FindBrain(const std::string& name) {
   if (const auto* b = Engine::Config::Find<Gameplay::BotBrain>(name)) return b;
   auto all = Engine::Config::All<Gameplay::BotBrain>();
@@ -285,7 +279,7 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   EnsureServices();
 
   const BattlefieldLayout& layout = BattlefieldLayout::Get(spec.LayoutName);
-  const Combat::CannonConfig* cannonConfig = FindCannonConfig();
+  const Combat::CannonConfig* cannonConfig = Combat::CannonConfig::Default();
 
   Camera camera = BuildCamera(layout);
   BuildGround(layout);
@@ -316,8 +310,7 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   deckSettings.GridManager = playerGrid;
   deckSettings.Camera = camera.Cam;
   deckSettings.CardMetaConfig = Meta::CardMetaConfig::Loaded();
-  auto slots = Engine::Config::All<Meta::DeckSlotConfig>();
-  deckSettings.DeckSlotConfig = slots.empty() ? nullptr : slots.front();
+  deckSettings.DeckSlotConfig = Meta::DeckSlotConfig::Loaded();
   deckSettings.EnableDebugLogs = spec.EnableDebugLogs;
   auto* deck = services->AddComponent<Gameplay::BattleDeckManager>(deckSettings);
 
