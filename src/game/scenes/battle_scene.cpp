@@ -33,6 +33,8 @@
 #include "game/gameplay/battle_deck_manager.h"
 #include "game/gameplay/bot_brain.h"
 #include "game/gameplay/camera_controller.h"
+#include "game/gameplay/difficulty_scaler.h"
+#include "game/gameplay/match_difficulty_applier.h"
 #include "game/gameplay/opponent_ai.h"
 #include "game/match/king_death_handler.h"
 #include "game/match/match_manager.h"
@@ -340,6 +342,21 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   matchTimerSettings.TimerValueText = hud.MatchTimerText;
   matchTimerSettings.TimerRoot = hud.MatchTimerRoot;
   auto* matchTimer = services->AddComponent<Gameplay::MatchTimerController>(matchTimerSettings);
+
+  // The bot grows with the player's wins. The tutorial has its own guide, and autoplay runs
+  // measure the brain they were given, so neither scales.
+  if (!spec.Tutorial && !spec.Autoplay) {
+    Gameplay::MatchDifficultyApplierSettings difficulty;
+    difficulty.Scaler = Gameplay::DifficultyScaler::Default();
+    difficulty.BrainMedium = Engine::Config::Find<Gameplay::BotBrain>("Medium");
+    difficulty.BrainHard = Engine::Config::Find<Gameplay::BotBrain>("Hard");
+    difficulty.BrainVeryHard = Engine::Config::Find<Gameplay::BotBrain>("VeryHard");
+    difficulty.Bot = Engine::Handle<Gameplay::OpponentAI>(bot);
+    difficulty.EnemyCannon = Engine::Handle<Combat::CannonController>(enemyCannon.Controller);
+    difficulty.MatchTimer = Engine::Handle<Gameplay::MatchTimerController>(matchTimer);
+    difficulty.EnableDebugLogs = spec.EnableDebugLogs;
+    services->AddComponent<Gameplay::MatchDifficultyApplier>(difficulty);
+  }
 
   Gameplay::MatchManagerSettings matchSettings;
   matchSettings.EnableDebugLogs = spec.EnableDebugLogs;
