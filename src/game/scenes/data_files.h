@@ -16,6 +16,7 @@ inline const std::vector<std::string>& RequiredDataFiles() {
       "cannon.json",
       "cards.json",
       "decks.json",
+      "difficulty.json",
       "profile.json",
       "unit_templates.json",
       "units.json",
