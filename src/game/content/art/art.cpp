@@ -103,6 +103,7 @@ std::vector<Entry> BuildCatalog() {
   add("Chest_Open", [] { return PaintChest(true); });
   add("Icon_Heart", PaintHeartIcon);
   add("Icon_Clock", PaintClockIcon);
+  add("Icon_Hand", PaintHandIcon);
   add("Icon_Lock", PaintLockIcon);
   return c;
 }

@@ -58,6 +58,7 @@ Artwork PaintXpIcon();
 Artwork PaintChest(bool open);
 Artwork PaintHeartIcon();
 Artwork PaintClockIcon();
+Artwork PaintHandIcon();
 Artwork PaintLockIcon();
 
 /// Reference pixels per unit of UI art (its size on the 1080 x 1920 canvas is its pixel size).
