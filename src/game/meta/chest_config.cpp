@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/format.h"
 
 namespace Project::Meta {
 
@@ -47,15 +46,6 @@ std::vector<const ChestItemEntry*> ChestConfig::GetItemsOfCategory(CardCategory 
   for (const ChestItemEntry& entry : _itemPool)
     if (const CardData* card = entry.Card(); card && card->Category() == category) out.push_back(&entry);
   return out;
-}
-
-std::string ChestConfig::Validate() const {
-  if (_itemsToDrop < 0) return "ItemsToDrop must be at least 0";
-  for (size_t i = 0; i < _tierChances.size(); ++i)
-    if (_tierChances[i]._weight < 0) return Engine::StrFormat("TierChances[{0}].Weight must be at least 0", i);
-  for (size_t i = 0; i < _firstOpenRewards.size(); ++i)
-    if (_firstOpenRewards[i]._count < 1) return Engine::StrFormat("FirstOpenRewards[{0}].Count must be at least 1", i);
-  return {};
 }
 
 ChestRewardData::ChestRewardData(const Meta::ChestConfig* config, int count)

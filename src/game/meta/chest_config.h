@@ -31,7 +31,7 @@ struct TierChance {
   TierChance() = default;
   TierChance(CardTier tier, float weight) : _tier(tier), _weight(weight < 0 ? 0 : weight) {}
   float Weight() const { return _weight < 0 ? 0 : _weight; }
-  ENGINE_JSON_RECORD(TierChance, _tier, _weight);
+  ENGINE_JSON_RECORD(TierChance, _tier, ENGINE_REQUIRED_RANGE(_weight, 0, 1e6));
 };
 
 /// One drop of the first opening; at least one copy.
@@ -43,7 +43,7 @@ struct ForcedReward {
   ForcedReward(Engine::ConfigRef<CardData> card, int count) : _card(std::move(card)), _count(count < 1 ? 1 : count) {}
   const CardData* Card() const { return _card.Get(); }
   int Count() const { return _count < 1 ? 1 : _count; }
-  ENGINE_JSON_RECORD(ForcedReward, _card, (_count));
+  ENGINE_JSON_RECORD(ForcedReward, _card, ENGINE_RANGE(_count, 1, 1000));
 };
 
 class ChestConfig {
@@ -76,9 +76,6 @@ class ChestConfig {
   /// Pool entries whose card has the category, in pool order.
   std::vector<const ChestItemEntry*> GetItemsOfCategory(CardCategory category) const;
 
-  /// Empty when every value is in range, else what is wrong ("ItemsToDrop must be at least 0").
-  std::string Validate() const;
-
   // Record fields (public so tools and tests can author a chest in place).
   std::string _chestName = "Common";
   ChestTier _tier = ChestTier::Common;
@@ -94,7 +91,7 @@ class ChestConfig {
   bool _hasFirstOpenRewards = false;
   std::vector<ForcedReward> _firstOpenRewards;
   ENGINE_CONFIG_RECORD(ChestConfig, "ChestConfig", _chestName, (_tier), (_chestIcon), (_chestOpenBg), _itemPool,
-                       (_itemsToDrop), (_preventDuplicates), (_excludeOwnedCards), (_guaranteeAttackAndDefense),
+                       ENGINE_RANGE(_itemsToDrop, 0, 100), (_preventDuplicates), (_excludeOwnedCards), (_guaranteeAttackAndDefense),
                        (_tierChances), (_hasFirstOpenRewards), (_firstOpenRewards));
 };
 
@@ -111,7 +108,7 @@ struct ChestRewardData {
   ChestTier Tier() const;
   /// The chest's name, "Common" without a config.
   std::string ChestName() const;
-  ENGINE_JSON_RECORD(ChestRewardData, _chestConfig, (_count));
+  ENGINE_JSON_RECORD(ChestRewardData, _chestConfig, ENGINE_RANGE(_count, 1, 1000));
 };
 
 }  // namespace Project::Meta

@@ -27,7 +27,7 @@ struct RewardData {
   Meta::RewardType RewardType() const { return _rewardType; }
   int Amount() const { return _amount < 1 ? 1 : _amount; }
   const std::string& IconOverride() const { return _iconOverride; }
-  ENGINE_JSON_RECORD(RewardData, _rewardType, _amount, (_iconOverride));
+  ENGINE_JSON_RECORD(RewardData, _rewardType, ENGINE_REQUIRED_RANGE(_amount, 1, 1000000000), (_iconOverride));
 };
 
 /// Chests to open one by one, then currencies to collect together.

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/format.h"
 
 namespace Project::Player {
 
@@ -46,28 +45,6 @@ int XPConfig::GetGemRewardForLevel(int level) const {
 std::optional<Meta::ChestRewardData> XPConfig::GetChestRewardForLevel(int level) const {
   if (level < 2 || !HasChestReward()) return std::nullopt;
   return Meta::ChestRewardData(LevelUpChestConfig(), std::max(1, _levelUpChestCount));
-}
-
-std::string XPConfig::Validate() const {
-  auto atLeast = [](const char* name, int value, int minimum) {
-    return value < minimum ? Engine::StrFormat("{0} must be at least {1}", name, minimum) : std::string();
-  };
-  auto between = [](const char* name, float value, float low, float high) {
-    return (value < low || value > high) ? Engine::StrFormat("{0} must be between {1} and {2}", name, low, high)
-                                         : std::string();
-  };
-  for (std::string problem :
-       {atLeast("MaxLevel", _maxLevel, 0), atLeast("XpForLevel2", _xpForLevel2, 1),
-        atLeast("XpForLevel3", _xpForLevel3, 1), atLeast("XpForLevel4", _xpForLevel4, 1),
-        atLeast("XpForLevel5", _xpForLevel5, 1), atLeast("XpForLevel6", _xpForLevel6, 1),
-        atLeast("BaseXP", _baseXP, 1), between("Exponent", _exponent, 1, 3), between("Multiplier", _multiplier, 0.1f, 10),
-        atLeast("LevelUpChestCount", _levelUpChestCount, 1), atLeast("GemsForLevel2", _gemsForLevel2, 0),
-        atLeast("GemsForLevel3", _gemsForLevel3, 0), atLeast("GemsForLevel4", _gemsForLevel4, 0),
-        atLeast("GemsForLevel5", _gemsForLevel5, 0), atLeast("GemsForLevel6", _gemsForLevel6, 0),
-        atLeast("BaseGems", _baseGems, 1), between("GemExponent", _gemExponent, 1, 3),
-        between("GemMultiplier", _gemMultiplier, 0.1f, 10)})
-    if (!problem.empty()) return problem;
-  return {};
 }
 
 const XPConfig* XPConfig::Loaded() {

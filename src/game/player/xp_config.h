@@ -35,8 +35,6 @@ class XPConfig {
   /// The level-up chest (count at least 1) for levels from 2 on, when one is set.
   std::optional<Meta::ChestRewardData> GetChestRewardForLevel(int level) const;
 
-  /// Empty when every value is in range, else what is wrong ("Exponent must be between 1 and 3").
-  std::string Validate() const;
   /// The curve the game runs on: the first loaded XPConfig record, or null.
   static const XPConfig* Loaded();
 
@@ -60,10 +58,15 @@ class XPConfig {
   int _baseGems = 10;
   float _gemExponent = 1.2f;
   float _gemMultiplier = 1;
-  ENGINE_CONFIG_RECORD(XPConfig, "XPConfig", (_maxLevel), (_xpForLevel2), (_xpForLevel3), (_xpForLevel4),
-                       (_xpForLevel5), (_xpForLevel6), (_baseXP), (_exponent), (_multiplier), (_levelUpChestConfig),
-                       (_levelUpChestCount), (_gemsForLevel2), (_gemsForLevel3), (_gemsForLevel4), (_gemsForLevel5),
-                       (_gemsForLevel6), (_baseGems), (_gemExponent), (_gemMultiplier));
+  ENGINE_CONFIG_RECORD(XPConfig, "XPConfig", ENGINE_RANGE(_maxLevel, 0, 10000), ENGINE_RANGE(_xpForLevel2, 1, 1e9),
+                       ENGINE_RANGE(_xpForLevel3, 1, 1e9), ENGINE_RANGE(_xpForLevel4, 1, 1e9),
+                       ENGINE_RANGE(_xpForLevel5, 1, 1e9), ENGINE_RANGE(_xpForLevel6, 1, 1e9),
+                       ENGINE_RANGE(_baseXP, 1, 1e9), ENGINE_RANGE(_exponent, 1, 3), ENGINE_RANGE(_multiplier, 0.1, 10),
+                       (_levelUpChestConfig), ENGINE_RANGE(_levelUpChestCount, 1, 100),
+                       ENGINE_RANGE(_gemsForLevel2, 0, 1e6), ENGINE_RANGE(_gemsForLevel3, 0, 1e6),
+                       ENGINE_RANGE(_gemsForLevel4, 0, 1e6), ENGINE_RANGE(_gemsForLevel5, 0, 1e6),
+                       ENGINE_RANGE(_gemsForLevel6, 0, 1e6), ENGINE_RANGE(_baseGems, 1, 1e6),
+                       ENGINE_RANGE(_gemExponent, 1, 3), ENGINE_RANGE(_gemMultiplier, 0.1, 10));
 };
 
 /// multiplier x base x level^exponent in single precision, rounded to the nearest integer

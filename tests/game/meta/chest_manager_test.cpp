@@ -167,3 +167,29 @@ TEST_F(ChestTest, AKillBetweenOpeningAndGrantLeavesTheFirstOpenCardsToCome) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChestDataTest, ValuesOutsideTheirRangeAreRefusedAtLoadNamingTheField) {
+  struct Case {
+    const char* Records;
+    const char* Field;
+  };
+  const Case cases[] = {
+      {R"("ChestConfig": [{"name": "Bad", "ChestName": "Bad", "ItemPool": [], "TierChances": [{"Tier": "Rare", "Weight": -1}]}])",
+       "TierChances[0].Weight"},
+      {R"("ChestConfig": [{"name": "Bad", "ChestName": "Bad", "ItemPool": [], "ItemsToDrop": -2}])", "ItemsToDrop"},
+      {R"("XPConfig": [{"name": "Bad", "Exponent": 5}])", "Exponent"},
+      {R"("XPConfig": [{"name": "Bad", "LevelUpChestConfig": "Missing"}])", "LevelUpChestConfig"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Field);
+    Engine::Config::Clear();
+    auto result = Engine::Config::LoadText("{" + Catalogue() + ", " + c.Records + "}", "bad.json");
+    EXPECT_FALSE(result.Ok);
+    EXPECT_NE(result.Error.find(c.Field), std::string::npos) << result.Error;
+  }
+  Engine::Config::Clear();
+}
+
+}  // namespace
