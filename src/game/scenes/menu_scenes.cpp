@@ -10,6 +10,7 @@
 #include "game/player/player_profile_manager.h"
 #include "game/player/player_progress_manager.h"
 #include "game/scenes/scene_names.h"
+#include "game/ui/layout/app_settings.h"
 #include "game/ui/main_menu_controller.h"
 #include "game/ui/ui_palette.h"
 
@@ -35,6 +36,7 @@ void EnsureServices() {
   Meta::WireCardUpgradeService();
   MusicManager::Instance();
   SFXManager::Instance();
+  AppSettings::Instance();
 }
 
 void BuildEntryScene() {
