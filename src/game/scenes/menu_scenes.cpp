@@ -14,6 +14,7 @@
 #include "game/player/player_progress_manager.h"
 #include "game/player/player_xp_manager.h"
 #include "game/scenes/scene_names.h"
+#include "game/ui/layout/app_settings.h"
 #include "game/ui/main_menu_controller.h"
 #include "game/ui/ui_palette.h"
 
@@ -45,6 +46,7 @@ void EnsureServices() {
     Engine::CreateGameObject("[PlayerXPManager]")->AddComponent<Player::PlayerXPManager>();
   MusicManager::Instance();
   SFXManager::Instance();
+  AppSettings::Instance();
 }
 
 void BuildEntryScene() {
