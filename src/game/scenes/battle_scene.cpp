@@ -45,6 +45,7 @@
 #include "game/scenes/battle_camera_director.h"
 #include "game/scenes/battle_content.h"
 #include "game/scenes/battlefield_layout.h"
+#include "game/scenes/king_loadout.h"
 #include "game/scenes/match_outcome_reporter.h"
 #include "game/scenes/menu_scenes.h"
 #include "game/gameplay/battle_deck_ui.h"
@@ -150,7 +151,10 @@ GameObject* BuildCastle(UnitOwner owner, const BattlefieldLayout& layout) {
 GameObject* BuildKing(UnitOwner owner, const BattlefieldLayout& layout) {
   GameObject* king = Engine::Instantiate(Combat::UnitTemplates::Get(owner == UnitOwner::Player ? "PlayerKing" : "EnemyKing"),
                                          {Side(owner) * layout._kingX, 0});
-  if (king) king->AddComponent<Combat::KingDeathHandler>();
+  if (!king) return nullptr;
+  // The player's King is the King card of the King deck.
+  if (owner == UnitOwner::Player) ApplyKingLoadout(*king, ResolveKingLoadout());
+  king->AddComponent<Combat::KingDeathHandler>();
   return king;
 }
 

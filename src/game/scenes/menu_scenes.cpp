@@ -6,6 +6,7 @@
 #include "game/audio/sfx_manager.h"
 #include "game/meta/card_upgrade_service_initializer.h"
 #include "game/meta/player_card_collection.h"
+#include "game/meta/player_deck_manager.h"
 #include "game/player/entry_scene_controller.h"
 #include "game/player/player_profile_manager.h"
 #include "game/player/player_progress_manager.h"
@@ -31,6 +32,10 @@ void EnsureServices() {
   Player::PlayerProgressManager::Instance();
   if (!Meta::PlayerCardCollection::HasInstance()) {
     Engine::CreateGameObject("[PlayerCardCollection]")->AddComponent<Meta::PlayerCardCollection>();
+  }
+  // The War Room shows and changes the decks: they are loaded before the menu's screens start.
+  if (!Meta::PlayerDeckManager::HasInstance()) {
+    Engine::CreateGameObject("[PlayerDeckManager]")->AddComponent<Meta::PlayerDeckManager>()->Initialize();
   }
   Meta::WireCardUpgradeService();
   MusicManager::Instance();
