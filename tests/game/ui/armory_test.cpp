@@ -48,15 +48,23 @@ class ArmoryTest : public MenuScreensTest {
 };
 
 TEST_F(ArmoryTest, ListsDeckCardsFirstThenUnlockedThenRarerAndSelectsTheFirstPlayable) {
-  // Giant (Epic) is unlocked but outside the deck; Knight and Spearman (Rare) stay locked.
+  // Giant (Epic) is unlocked but outside the deck; the other attack cards outside it stay locked.
   Collection()->UnlockCard("Giant");
   OpenArmory();
   std::vector<std::string> ids = ListedIds();
-  ASSERT_EQ(ids.size(), 6u);
+  ASSERT_EQ(ids.size(), Collection()->GetInstancesByCategory(Meta::CardCategory::Attack).size());
   std::vector<std::string> deckCards(ids.begin(), ids.begin() + 3);
   std::sort(deckCards.begin(), deckCards.end());
   EXPECT_EQ(deckCards, (std::vector<std::string>{"Archer", "Scout", "Soldier"}));
   EXPECT_EQ(ids[3], "Giant");
+  // The locked rest, rarer first.
+  const Meta::CardMetaConfig* catalogue = Meta::CardMetaConfig::Loaded();
+  for (size_t i = 4; i < ids.size(); ++i) {
+    EXPECT_TRUE(Collection()->GetCardInstance(ids[i])->IsLocked()) << ids[i];
+    if (i > 4) {
+      EXPECT_GE(catalogue->GetCardById(ids[i - 1])->Tier(), catalogue->GetCardById(ids[i])->Tier()) << ids[i - 1] << " before " << ids[i];
+    }
+  }
   EXPECT_EQ(list->SelectedCardId(), ids[0]);
   EXPECT_EQ(info->SelectedCardData()->CardId(), ids[0]);
   // Locked cards show their lock and cannot be picked.
