@@ -70,6 +70,7 @@ Artwork PaintXpIcon();
 Artwork PaintChest(bool open);
 Artwork PaintHeartIcon();
 Artwork PaintClockIcon();
+Artwork PaintHandIcon();
 Artwork PaintLockIcon();
 
 // Main menu.
