@@ -47,6 +47,7 @@
 #include "game/scenes/auto_player.h"
 #include "game/scenes/battle_content.h"
 #include "game/scenes/battlefield_layout.h"
+#include "game/scenes/king_loadout.h"
 #include "game/scenes/match_outcome_reporter.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/tutorial_view.h"
@@ -194,7 +195,10 @@ GameObject* BuildCastle(UnitOwner owner, const BattlefieldLayout& layout) {
 GameObject* BuildKing(UnitOwner owner, const BattlefieldLayout& layout) {
   GameObject* king = Engine::Instantiate(Combat::UnitTemplates::Get(owner == UnitOwner::Player ? "PlayerKing" : "EnemyKing"),
                                          {Side(owner) * layout._kingX, 0});
-  if (king) king->AddComponent<Combat::KingDeathHandler>();
+  if (!king) return nullptr;
+  // The player's King is the King card of the King deck.
+  if (owner == UnitOwner::Player) ApplyKingLoadout(*king, ResolveKingLoadout());
+  king->AddComponent<Combat::KingDeathHandler>();
   return king;
 }
 
