@@ -24,6 +24,7 @@ enum class UnitLook { Soldier, Knight, Scout, Archer, Spearman, Giant, King, War
 enum class BuildingLook { Wall, ArcherTower, CannonTower, Mine, SpikeTrap };
 enum class CardTierLook { Common, Rare, Epic, Legendary };
 enum class GateLook { Multiply, Sum };
+enum class SectionIconLook { Battle, WarRoom, Items };
 
 // Battlefield scenery.
 Artwork PaintSky();
@@ -59,6 +60,20 @@ Artwork PaintChest(bool open);
 Artwork PaintHeartIcon();
 Artwork PaintClockIcon();
 Artwork PaintLockIcon();
+
+// The menu shell: shutters, the search screen, the tab bar and section unlocks.
+Artwork PaintShutterFrame(bool upper);
+Artwork PaintShutterEmblem();
+Artwork PaintMatchmakingBackdrop();
+Artwork PaintCinematicFrame(bool upper);
+Artwork PaintNamePlate(Combat::UnitOwner owner);
+Artwork PaintLevelBadge();
+Artwork PaintVersusBurst();
+Artwork PaintNavBar();
+Artwork PaintNavTab(bool active);
+/// A section's picture, `size` pixels square (the tab icon and the big one of the celebration).
+Artwork PaintSectionIcon(SectionIconLook look, int size);
+Artwork PaintUnlockGlow();
 
 /// Reference pixels per unit of UI art (its size on the 1080 x 1920 canvas is its pixel size).
 inline constexpr float UI_PIXELS_PER_UNIT = 100.f;
