@@ -40,13 +40,23 @@ class MatchmakingConfig {
   Engine::ConfigRef<SFXClip> _matchmakingStartSfx;
   Engine::ConfigRef<SFXClip> _matchFoundSfx;
 
-  ENGINE_CONFIG_RECORD(MatchmakingConfig, "MatchmakingConfig", (_battleScenes), (_fakeUsernames), (_searchMinSeconds),
-                       (_searchMaxSeconds), (_shuffleInterval), (_opponentLevelSpread), (_frameSlideInDuration),
-                       (_titleDropDuration), (_playerBgDropDelay), (_playerBgDropDuration), (_enemyBgDropDelay),
-                       (_enemyBgDropDuration), (_heartbeatScale), (_heartbeatDuration), (_matchFoundDelay),
-                       (_shutterCloseDuration), (_sceneLoadDelay), (_shutterOpenDelay), (_shutterOpenDuration),
-                       (_menuMusicFadeOut), (_matchmakingMusicFadeIn), (_matchmakingMusic), (_matchmakingStartSfx),
+  ENGINE_CONFIG_RECORD(MatchmakingConfig, "MatchmakingConfig", (_battleScenes), (_fakeUsernames),
+                       ENGINE_RANGE(_searchMinSeconds, 0, 60), ENGINE_RANGE(_searchMaxSeconds, 0, 60),
+                       ENGINE_RANGE(_shuffleInterval, 0.02, 5), ENGINE_RANGE(_opponentLevelSpread, 0, 100),
+                       ENGINE_RANGE(_frameSlideInDuration, 0, 10), ENGINE_RANGE(_titleDropDuration, 0, 10),
+                       ENGINE_RANGE(_playerBgDropDelay, 0, 10), ENGINE_RANGE(_playerBgDropDuration, 0, 10),
+                       ENGINE_RANGE(_enemyBgDropDelay, 0, 10), ENGINE_RANGE(_enemyBgDropDuration, 0, 10),
+                       ENGINE_RANGE(_heartbeatScale, 0.5, 3), ENGINE_RANGE(_heartbeatDuration, 0.05, 10),
+                       ENGINE_RANGE(_matchFoundDelay, 0, 10), ENGINE_RANGE(_shutterCloseDuration, 0, 10),
+                       ENGINE_RANGE(_sceneLoadDelay, 0, 10), ENGINE_RANGE(_shutterOpenDelay, 0, 10),
+                       ENGINE_RANGE(_shutterOpenDuration, 0, 10), ENGINE_RANGE(_menuMusicFadeOut, 0, 10),
+                       ENGINE_RANGE(_matchmakingMusicFadeIn, 0, 10), (_matchmakingMusic), (_matchmakingStartSfx),
                        (_matchFoundSfx));
+
+  /// The longest search may not be shorter than the shortest.
+  void CheckRelations(Engine::Json::ReadContext& ctx) const {
+    Engine::Json::CheckNotBelow(ctx, "_searchMaxSeconds", _searchMaxSeconds, "_searchMinSeconds", _searchMinSeconds);
+  }
 
   /// The record named "Default", else the first loaded one, else the built-in values.
   static const MatchmakingConfig& Get();
