@@ -17,6 +17,7 @@
 #include "game/ui/matchmaking_screen.h"
 #include "game/ui/shutter_controller.h"
 #include "game/ui/shutter_overlay.h"
+#include "game/ui/popups/menu_popups_view.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_palette.h"
 
@@ -39,6 +40,9 @@ MainMenuParts BuildMainMenu(const MainMenuOptions& options) {
   auto* battle = battleTab->GetGameObject().AddComponent<MainMenuController>();
   parts.BattleTab = &battleTab->GetGameObject();
   parts.PlayButton = battle->PlayButton();
+
+  // Menu popups: the settings, the battle id and the King's speech bubble, over every tab.
+  BuildMenuPopups(canvas, battle->KingIcon());
 
   // Shutters: over everything; they open here when a battle sent the player back behind them.
   parts.Shutters = BuildShutterOverlay(options.EnableDebugLogs);
@@ -86,8 +90,9 @@ void MainMenuController::Build() {
   Engine::GameObject* panel = &card->GetGameObject();
   Placement king = Placement::At({0.16f, 0.62f}, {190, 190});
   king.Pivot = {0.5f, 0.5f};
-  UiFactory::CreatePanel(panel, "KingIcon", king, Engine::Color::White(), Content::Art::Sprite("Icon_King"))
-      ->SetPreserveAspect(true);
+  Engine::UIImage* kingIcon =
+      UiFactory::CreatePanel(panel, "KingIcon", king, Engine::Color::White(), Content::Art::Sprite("Icon_King"));
+  kingIcon->SetPreserveAspect(true);
   Placement name = Placement::At({0.6f, 0.76f}, {620, 90});
   name.Pivot = {0.5f, 0.5f};
   _nameText = UiFactory::CreateText(panel, "Name", "", name, 64, Palette::TITLE, Engine::TextAnchor::MiddleCenter, true);

@@ -41,6 +41,8 @@ class MainMenuController : public Engine::Component {
  public:
   /// The BATTLE button (the search screen listens to it).
   Engine::Button* PlayButton() const { return _playButton.Get(); }
+  /// The King's portrait on the profile panel (the King's speech bubble hangs beside it).
+  Engine::GameObject* KingIcon() const { return _kingIcon.Get(); }
 
  protected:
   void Awake() override;
@@ -56,6 +58,7 @@ class MainMenuController : public Engine::Component {
   Engine::Handle<Engine::Text> _coinsText;
   Engine::Handle<Engine::Text> _gemsText;
   Engine::Handle<Engine::Button> _playButton;
+  Engine::Handle<Engine::GameObject> _kingIcon;
   Engine::SubscriptionSet _subscriptions;
 };
 

@@ -26,7 +26,8 @@ struct UnitKind {
 };
 constexpr UnitKind UNIT_KINDS[] = {{"Soldier", UnitLook::Soldier}, {"Knight", UnitLook::Knight},   {"Scout", UnitLook::Scout},
                                    {"Archer", UnitLook::Archer},   {"Spearman", UnitLook::Spearman}, {"Giant", UnitLook::Giant},
-                                   {"King", UnitLook::King}};
+                                   {"Goblin", UnitLook::Goblin}, {"Bomber", UnitLook::Bomber},
+                                   {"Assassin", UnitLook::Assassin}, {"King", UnitLook::King}};
 
 struct BuildingKind {
   const char* Name;
