@@ -15,7 +15,7 @@ using Engine::TextAnchor;
 namespace {
 // Above the menu and its tab bar, under the section celebration and the shutters.
 constexpr int MATCHMAKING_SORTING_ORDER = 50;
-constexpr float FRAME_HEIGHT = 340;
+constexpr float FRAME_HEIGHT = 240;  // the shared popup frame art, 1080 x 240
 constexpr Engine::Vector2 PLATE_SIZE{900, 220};
 constexpr float BADGE_SIZE = 190;
 constexpr Engine::Vector2 SHADOW_OFFSET{6, -8};
@@ -31,7 +31,7 @@ Placement Centred(Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 
 
 Engine::RectTransform* CinematicFrame(Engine::GameObject* canvas, const char* name, bool upper) {
   return RectOf(UiFactory::CreatePanel(canvas, name, Placement::AlongEdge(upper, FRAME_HEIGHT), Color::White(),
-                                       ArtOrNone(upper ? "CinematicFrame_Upper" : "CinematicFrame_Lower")));
+                                       ArtOrNone(upper ? "PopupFrame_Top" : "PopupFrame_Bottom")));
 }
 
 Engine::GameObject* Plate(Engine::GameObject* canvas, const char* name, const char* art, float y) {

@@ -1,6 +1,5 @@
 // The menu shell: the shutters drawn between the menu and a battle, the search screen
-// (backdrop, cinematic frames, name plates, level badge, versus burst), the tab bar with
-// its tabs and section icons, and the glow behind a newly unlocked section.
+// (backdrop, name plates, versus burst) and the tab bar with its tabs and section icons.
 #include <algorithm>
 #include <cmath>
 
@@ -152,21 +151,6 @@ Artwork PaintMatchmakingBackdrop() {
   return HalfSize(p);
 }
 
-Artwork PaintCinematicFrame(bool upper) {
-  const int w = 540, h = 170;
-  Painter p(w, h, 2);
-  float edgeY = upper ? 0 : h - 22.f;
-  p.FillAll(Brush::Vertical(0, upper ? Color::Hex(0x1A1F38) : Color::Hex(0x0B0F20), h,
-                            upper ? Color::Hex(0x0B0F20) : Color::Hex(0x1A1F38)));
-  Shape trim = Shape::Box({0, edgeY, static_cast<float>(w), 22});
-  p.Fill(trim, Brush::Vertical(edgeY, Palette::GOLD_DARK, edgeY + 22, Palette::GOLD));
-  p.Stroke(trim, 2, Palette::INK);
-  // A row of teeth along the trim, like a castle's battlements.
-  float toothY = upper ? edgeY + 22 : edgeY - 14;
-  for (float x = 10; x < w; x += 44) p.Fill(Shape::Box({x, toothY, 22, 14}), Color(1, 1, 1, 0.06f));
-  return HalfSize(p);
-}
-
 Artwork PaintNamePlate(Combat::UnitOwner owner) {
   const int w = 900, h = 220;
   Painter p(w, h, 3);
@@ -178,14 +162,6 @@ Artwork PaintNamePlate(Combat::UnitOwner owner) {
   p.Fill(inner, Brush::Vertical(14, team.Dark, h - 10.f, team.Main));
   p.Fill(Shape::RoundedRect({40, h * 0.55f, w - 80.f, h * 0.3f}, 26), Color(1, 1, 1, 0.14f));
   p.Stroke(inner.Grow(-6), 2, Color(1, 1, 1, 0.25f));
-  return UiArtwork(p);
-}
-
-Artwork PaintLevelBadge() {
-  Painter p = IconCanvas(180);
-  PaintPart(p, Shape::Star({0, 0}, 8, 62, 50), Brush::Vertical(-60, Palette::GOLD_DARK, 60, Tone::Lighter(Palette::GOLD, 0.3f)), 4);
-  p.Fill(Shape::Circle({0, 0}, 42), Brush::Radial({-10, 12}, 60, Color::Hex(0x6B4DB8), Color::Hex(0x2A1D5C)));
-  p.Stroke(Shape::Circle({0, 0}, 42), 3, Palette::INK);
   return UiArtwork(p);
 }
 
@@ -231,19 +207,6 @@ Artwork PaintSectionIcon(SectionIconLook look, int size) {
     case SectionIconLook::Battle: PaintCrossedSwords(p, 1.f); break;
     case SectionIconLook::WarRoom: PaintWarShield(p, 1.f); break;
     case SectionIconLook::Items: PaintSatchel(p, 1.f); break;
-  }
-  return UiArtwork(p);
-}
-
-Artwork PaintUnlockGlow() {
-  const int size = 400;
-  Painter p(size, size, 2);
-  Vector2 c{size * 0.5f, size * 0.5f};
-  p.Fill(Shape::Circle(c, 90), Color(1.f, 0.93f, 0.6f, 0.55f), 110);
-  for (int i = 0; i < 16; ++i) {
-    float a0 = static_cast<float>(i) * TAU / 16.f, a1 = a0 + TAU / 40.f;
-    Vector2 d0{std::cos(a0), std::sin(a0)}, d1{std::cos(a1), std::sin(a1)};
-    p.Fill(Shape::Polygon({c, c + d0 * 196.f, c + d1 * 196.f}), Color(1.f, 0.88f, 0.45f, 0.32f), 6);
   }
   return UiArtwork(p);
 }
