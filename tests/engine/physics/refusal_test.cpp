@@ -19,6 +19,8 @@ struct RefusedCase {
   const char* Why;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.Name; }
+
 class RefusedShapeTest : public PhysicsTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedShapeTest, IsLeftOutWithAnErrorAndTheWorldCarriesOn) {
