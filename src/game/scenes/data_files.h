@@ -15,11 +15,13 @@ inline const std::vector<std::string>& RequiredDataFiles() {
       "buildings.json",
       "cannon.json",
       "cards.json",
+      "chests.json",
       "decks.json",
       "difficulty.json",
       "profile.json",
       "unit_templates.json",
       "units.json",
+      "xp.json",
   };
   return files;
 }
