@@ -490,7 +490,7 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
     guide.DefenseDialogueY = 1180;
     guide.AttackChooseDialogueY = 600;
     guide.AttackAimDialogueY = 1180;
-    guide.CannonAimDragOffset = {-260, -160};
+    guide.CannonAimDragOffset = {220, 220};
     guide.HandFollowsCannon = true;
     Tutorial::BuildBattleTutorial(Engine::CreateGameObject("TutorialManager"), guide);
   }
