@@ -72,6 +72,7 @@ void SpikeDamageTrigger::HandleContact(Engine::Collider2D& other) {
   if (auto it = _lastHitTimes.find(key); it != _lastHitTimes.end() && now - it->second < _settings.DamageTickRate)
     return;
   _lastHitTimes[key] = now;
+  Combat::DamageSource source(&GetGameObject());
   health->TakeDamage(_damage);
   Core::OneShotSounds::Play(_settings.DamageSFXClip);
 }

@@ -13,6 +13,8 @@ struct LaunchSettings {
   int Frames = -1;         ///< Stop after this many frames; -1 for no limit.
   float Seconds = -1;      ///< Stop after this much game time; -1 for no limit.
   int Matches = 1;         ///< Autoplay: matches to play.
+  int AutoplaySkill = 3;   ///< Autoplay: the AutoPlayerSkill record the player's side plays at.
+  std::string Brain;       ///< The bot's brain in every battle; empty for each scene's own.
   std::optional<uint64_t> Seed;
   std::string SaveDir;     ///< Empty: the user's data folder.
   std::string DataDir;     ///< Empty: found next to the program or in the source tree.
