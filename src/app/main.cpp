@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/simulate_command.h"
 #include "game/scenes/game_boot.h"
 #include "game/scenes/game_runner.h"
 
@@ -30,6 +31,7 @@ Project::Scenes::LaunchSettings ToSettings(const App::Options& o) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "simulate") return App::RunSimulate({args.begin() + 1, args.end()});
   App::ParseResult parsed = App::ParseCommandLine(args);
   if (!parsed.Error.empty()) {
     std::fprintf(stderr, "cannonkeep: %s\n", parsed.Error.c_str());

@@ -34,6 +34,9 @@
 #include "game/gameplay/battle_deck_manager.h"
 #include "game/gameplay/bot_brain.h"
 #include "game/gameplay/camera_controller.h"
+#include "game/gameplay/difficulty_scaler.h"
+#include "game/gameplay/match_difficulty_applier.h"
+#include "game/gameplay/match_camera.h"
 #include "game/gameplay/opponent_ai.h"
 #include "game/match/king_death_handler.h"
 #include "game/match/match_manager.h"
@@ -44,7 +47,6 @@
 #include "game/meta/deck_slot_config.h"
 #include "game/scenes/auto_player.h"
 #include "game/scenes/auto_player_skill.h"
-#include "game/scenes/battle_camera_director.h"
 #include "game/scenes/battle_content.h"
 #include "game/scenes/battlefield_layout.h"
 #include "game/scenes/match_outcome_reporter.h"
@@ -92,6 +94,45 @@ struct Camera {
   Gameplay::CameraController* Controller = nullptr;
 };
 
+/// How the camera frames this battlefield on the present screen: what each phase looks at,
+/// at what zoom, and how high the ground line sits so the hand panel never covers it.
+struct Framing {
+  float Aspect = 0.5625f;
+  float GroundLift = 0;        ///< Camera height above the ground per unit of zoom.
+  float OpeningZoom = 9;
+  float DefenseZoom = 5;
+  Vector2 DefenseOffset;       ///< From the player's King to the middle of King and grid.
+  float AttackZoom = 4.5f;
+  Vector2 AttackOffset;        ///< From the player's cannon to the middle of cannon and gates.
+  float MaxZoom = 14;
+};
+
+Framing FrameBattlefield(const BattlefieldLayout& layout, float aspect, float bottomCover) {
+  Framing f;
+  f.Aspect = aspect > 0 ? aspect : 0.5625f;
+  // The ground line sits just above the hand panel.
+  f.GroundLift = 1.f - 2.f * (bottomCover + 0.05f);
+  auto zoomForWidth = [&](float width) { return width * 0.5f / f.Aspect; };
+  // Defense: the King (with room around it) to the front edge of the grid.
+  const float kingX = -layout._kingX;
+  const float left = kingX - 1.5f;
+  const float right = -layout._gridStartX + layout._gridWidth * layout._cellSize + 0.6f;
+  f.DefenseZoom = std::max(layout._cameraMinZoom, zoomForWidth(right - left));
+  f.DefenseOffset = {(left + right) * 0.5f - kingX, 0};
+  // Attack: the cannon (and the ground behind it, where a slingshot pull starts) to past the
+  // furthest gate, so the shot's first part through the gates stays in view.
+  const float cannonX = -layout._cannonX;
+  float gatesRight = cannonX + 4;
+  for (const GateLayout& g : layout._gates) gatesRight = std::max(gatesRight, g._x + 1.2f);
+  const float aimLeft = cannonX - 2.6f;
+  f.AttackZoom = std::max(layout._cameraMinZoom, zoomForWidth(gatesRight - aimLeft));
+  f.AttackOffset = {(aimLeft + gatesRight) * 0.5f - cannonX, 0};
+  // The opening takes in both castles.
+  f.OpeningZoom = std::max(f.DefenseZoom, zoomForWidth(2 * layout._castleX + 3));
+  f.MaxZoom = std::max(layout._cameraMaxZoom, f.OpeningZoom);
+  return f;
+}
+
 Camera BuildCamera(const BattlefieldLayout& layout) {
   GameObject* go = Engine::CreateGameObject("Main Camera");
   go->GetTransform().SetPosition({layout._cameraMinX, layout._cameraY});
@@ -104,14 +145,15 @@ Camera BuildCamera(const BattlefieldLayout& layout) {
   Gameplay::CameraControllerSettings s;
   s.MinZoom = layout._cameraMinZoom;
   s.MaxZoom = layout._cameraMaxZoom;
-  s.PanBounds = Engine::Rect{layout._cameraMinX, layout._cameraY - 4, layout._cameraMaxX - layout._cameraMinX, 6};
+  // From King to King, and high enough for the widest view lifted over the hand panel.
+  s.PanBounds = Engine::Rect{-layout._castleX, -2, 2 * layout._castleX, 14};
   c.Controller = go->AddComponent<Gameplay::CameraController>(s);
 
   // The sky hangs behind the camera and moves with it, so it always fills the view.
   GameObject* sky = go->CreateChild("Sky");
   Engine::SpriteRenderer* r = AddSprite(sky, layout._background, "Background", -100);
   Engine::Rect b = r->Bounds();
-  float cover = 2.f * layout._cameraMaxZoom * 1.15f;
+  float cover = 2.f * std::max(layout._cameraMaxZoom, 2.f * layout._castleX) * 1.15f;
   float scale = b.height > 0 ? cover / b.height : 1.f;
   if (b.width > 0) scale = std::max(scale, cover * 0.8f / b.width);
   sky->GetTransform().SetLocalScale({scale, scale});
@@ -299,7 +341,14 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   Building::BuildAreaVisualSettings areaSettings;
   areaSettings.GridManager = playerGrid;
   areaSettings.CellSprite = Content::Art::Sprite("GridCell_Valid");
-  auto* area = playerGrid->GetGameObject().AddComponent<Building::BuildAreaVisual>(areaSettings);
+  areaSettings.GridColor = Engine::Color{1, 1, 1, 0.35f};
+  areaSettings.SortingLayerName = "Background";
+  areaSettings.SortingOrder = 5;
+  // A child of its own: the overlay places its object over the grid, and the grid's object is
+  // the grid's origin, so the two must not be the same object.
+  GameObject* overlay = playerGrid->GetGameObject().CreateChild("GridOverlay");
+  overlay->AddComponent<Engine::SpriteRenderer>();
+  auto* area = overlay->AddComponent<Building::BuildAreaVisual>(areaSettings);
   Building::BuildingPlacementControllerSettings placeSettings;
   placeSettings.GridManager = playerGrid;
   placeSettings.Camera = camera.Cam;
@@ -328,9 +377,8 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   hudRefs.DeckManager = deck;
   hudRefs.CardMetaConfig = deckSettings.CardMetaConfig;
   UI::BattleHudParts hud = UI::BuildBattleHud(hudRefs);
-  // Keep the ground line just above the hand panel on a portrait screen.
-  float cameraY = std::min(layout._cameraY, layout._cameraSize * (1.f - 2.f * (hud.BottomCover + 0.05f)));
-  camera.Controller->SetPositionImmediate(layout._cameraMinX, cameraY);
+  Framing framing = FrameBattlefield(layout, camera.Cam->Aspect(), hud.BottomCover);
+  camera.Controller->SetPositionImmediate(layout._cameraMinX, framing.GroundLift * layout._cameraSize);
 
   Gameplay::TurnTimerSettings turnSettings;
   turnSettings.TimerValueText = hud.TurnTimerText;
@@ -342,6 +390,21 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   matchTimerSettings.TimerValueText = hud.MatchTimerText;
   matchTimerSettings.TimerRoot = hud.MatchTimerRoot;
   auto* matchTimer = services->AddComponent<Gameplay::MatchTimerController>(matchTimerSettings);
+
+  // The bot grows with the player's wins. The tutorial has its own guide, and autoplay runs
+  // measure the brain they were given, so neither scales.
+  if (!spec.Tutorial && !spec.Autoplay) {
+    Gameplay::MatchDifficultyApplierSettings difficulty;
+    difficulty.Scaler = Gameplay::DifficultyScaler::Default();
+    difficulty.BrainMedium = Engine::Config::Find<Gameplay::BotBrain>("Medium");
+    difficulty.BrainHard = Engine::Config::Find<Gameplay::BotBrain>("Hard");
+    difficulty.BrainVeryHard = Engine::Config::Find<Gameplay::BotBrain>("VeryHard");
+    difficulty.Bot = Engine::Handle<Gameplay::OpponentAI>(bot);
+    difficulty.EnemyCannon = Engine::Handle<Combat::CannonController>(enemyCannon.Controller);
+    difficulty.MatchTimer = Engine::Handle<Gameplay::MatchTimerController>(matchTimer);
+    difficulty.EnableDebugLogs = spec.EnableDebugLogs;
+    services->AddComponent<Gameplay::MatchDifficultyApplier>(difficulty);
+  }
 
   Gameplay::MatchManagerSettings matchSettings;
   matchSettings.EnableDebugLogs = spec.EnableDebugLogs;
@@ -356,22 +419,41 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   refs.MatchTimer = matchTimer;
   auto* match = services->AddComponent<Gameplay::MatchManager>(matchSettings, refs);
 
+  Gameplay::MatchCameraSettings cameraSettings;
+  cameraSettings.CameraController = camera.Controller;
+  cameraSettings.Camera = camera.Cam;
+  cameraSettings.MatchManager = match;
+  cameraSettings.PlayerCannon = playerCannon.Controller;
+  cameraSettings.EnemyCannon = enemyCannon.Controller;
+  cameraSettings.OpeningZoom = framing.OpeningZoom;
+  cameraSettings.OpeningHoldDuration = 2.5f;
+  cameraSettings.OpeningZoomInTarget = framing.DefenseZoom;
+  cameraSettings.DefenseZoom = framing.DefenseZoom;
+  cameraSettings.DefenseEndZoom = framing.DefenseZoom + 1.5f;
+  cameraSettings.AttackCannonZoom = framing.AttackZoom;
+  cameraSettings.UnitTrackingMinZoom = framing.AttackZoom;
+  cameraSettings.UnitTrackingMaxZoom = framing.MaxZoom;
+  cameraSettings.UnitLandedZoom = framing.AttackZoom;
+  cameraSettings.LandingHoldDuration = 1.5f;
+  cameraSettings.DefenseFocusOffset = framing.DefenseOffset;
+  cameraSettings.AttackFocusOffset = framing.AttackOffset;
+  cameraSettings.GroundLift = framing.GroundLift;
+  cameraSettings.OpeningGroundLift = 0.6f;
+  cameraSettings.EnableDebugLogs = spec.EnableDebugLogs;
+  auto* matchCamera = camera.Cam->GetGameObject().AddComponent<Gameplay::MatchCamera>(cameraSettings);
+  refs.MatchCamera = matchCamera;
+  match->SetReferences(refs);
+
   Gameplay::MatchResultSettings resultSettings;
   resultSettings.EnableDebugLogs = spec.EnableDebugLogs;
   Gameplay::MatchResultReferences resultRefs;
   resultRefs.MatchManager = match;
   resultRefs.MatchRewardController = hud.ResultPopup;
   resultRefs.MatchTimer = matchTimer;
+  resultRefs.MatchCamera = matchCamera;
   resultRefs.PlayerCastle = playerCastle;
   resultRefs.EnemyCastle = enemyCastle;
   services->AddComponent<Gameplay::MatchResultController>(resultSettings, resultRefs);
-
-  BattleCameraDirectorSettings director;
-  director.Camera = camera.Controller;
-  director.PlayerSideX = layout._cameraMinX;
-  director.EnemySideX = layout._cameraMaxX;
-  director.CameraY = cameraY;
-  services->AddComponent<BattleCameraDirector>(director);
 
   auto* reporter = services->AddComponent<MatchOutcomeReporter>();
   reporter->_tutorial = spec.Tutorial;

@@ -10,12 +10,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-double Rounded(double v, double step) { return std::round(v / step) * step; }
+// Divided rather than multiplied by the step, so 2.8 prints as 2.8 and not 2.8000000000000003.
+double Rounded(double v, double perUnit) { return std::round(v * perUnit) / perUnit; }
 
 Json SideJson(const SideTally& s) {
   Json damage = Json::object();
-  for (const auto& [who, amount] : s.DamageBy) damage[who] = Rounded(amount, 0.1);
-  return Json{{"fired", s.UnitsFired}, {"landed", s.UnitsLanded}, {"king_hp", Rounded(s.KingHP, 0.0001)},
+  for (const auto& [who, amount] : s.DamageBy) damage[who] = Rounded(amount, 10);
+  return Json{{"fired", s.UnitsFired}, {"landed", s.UnitsLanded}, {"king_hp", Rounded(s.KingHP, 10000)},
               {"damage", damage}};
 }
 
@@ -54,7 +55,7 @@ std::string ToJsonLine(const MatchRecord& r) {
   j["enemy"] = Json{{"brain", s.Brain}, {"side", SideJson(r.Enemy)}};
   j["winner"] = r.Decided ? Json(r.PlayerWon ? "player" : "enemy") : Json(nullptr);
   j["decided_by"] = r.DecidedBy;
-  j["duration"] = Rounded(r.Duration, 0.01);
+  j["duration"] = Rounded(r.Duration, 100);
   j["frames"] = r.Frames;
   if (s.MaxSeconds > 0) j["max_seconds"] = s.MaxSeconds;
   return j.dump();

@@ -7,6 +7,8 @@
 #include "engine/core/world.h"
 #include "engine/render/screen.h"
 #include "engine/store/store.h"
+#include "game/gameplay/bot_brain.h"
+#include "game/gameplay/opponent_ai.h"
 #include "game/meta/card_meta_config.h"
 #include "game/meta/deck_slot_config.h"
 #include "game/meta/player_card_collection.h"
@@ -90,6 +92,9 @@ MatchRecord PlayMatch(const MatchSetup& setup) {
   long long firstFrame = Engine::Time::FrameCount();
   driver.StepUntil([&] { return !watch || watch->Outcome().Decided; }, limit);
 
+  // The brain the bot played with: the scene's own unless the setup named one.
+  if (const auto* bot = Engine::FindFirstObjectByType<Gameplay::OpponentAI>(); bot && bot->Brain())
+    record.Setup.Brain = bot->Brain()->Name();
   Scenes::MatchOutcome outcome = watch ? watch->Outcome() : Scenes::MatchOutcomeReporter::Last();
   record.Frames = Engine::Time::FrameCount() - firstFrame;
   if (MatchTally* t = tallyHandle.Get()) {

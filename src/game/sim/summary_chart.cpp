@@ -58,7 +58,7 @@ std::string SummaryChart(const Summary& s) {
 
   svg.Text(WIDTH / 2, histTop - 20, "Match durations (game seconds)", 15, "middle");
   float longest = s.Durations.empty() ? 1.f : *std::max_element(s.Durations.begin(), s.Durations.end());
-  double binWidth = std::max(1.0, std::ceil(longest / HISTOGRAM_BINS));
+  double binWidth = std::max(1.0, std::ceil(static_cast<double>(longest) / HISTOGRAM_BINS));
   std::vector<int> bins(HISTOGRAM_BINS, 0);
   for (float d : s.Durations) bins[std::min<size_t>(static_cast<size_t>(d / binWidth), HISTOGRAM_BINS - 1)] += 1;
   int tallest = std::max(1, *std::max_element(bins.begin(), bins.end()));

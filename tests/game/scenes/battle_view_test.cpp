@@ -1,0 +1,132 @@
+// The battle as the player sees it, in the real battle scene: the camera's reports to the
+// phase cycle and what appears after them, and the defense grid's overlay.
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/building/build_area_visual.h"
+#include "game/building/grid_manager.h"
+#include "game/gameplay/battle_deck_ui.h"
+#include "game/gameplay/match_camera.h"
+#include "game/match/match_manager.h"
+#include "game/scenes/scene_names.h"
+#include "scene_test_fixture.h"
+
+using Project::Building::BuildAreaVisual;
+using Project::Building::GridManager;
+using Project::Gameplay::BattleDeckUI;
+using Project::Gameplay::MatchCamera;
+using Project::Gameplay::MatchManager;
+using Project::Gameplay::MatchPhase;
+
+namespace {
+
+class BattleViewTest : public GameSceneTest {
+ protected:
+  void LoadBattle() {
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
+    Register(/*autoplay=*/false);
+    Engine::Random::Seed(5);
+    Engine::SceneManager::LoadSceneImmediate(Project::Scenes::SceneNames::DESERT_LANDS);
+    camera = Engine::FindFirstObjectByType<MatchCamera>();
+    match = Engine::FindFirstObjectByType<MatchManager>();
+    hand = Engine::FindFirstObjectByType<BattleDeckUI>();
+    ASSERT_TRUE(camera && match && hand);
+  }
+  /// The player's grid and the overlay drawn over it.
+  GridManager* PlayerGrid() const {
+    for (GridManager* g : Engine::FindObjectsByType<GridManager>())
+      if (g->Owner() == Project::Combat::UnitOwner::Player) return g;
+    return nullptr;
+  }
+  bool OverlayShown() const {
+    auto* area = Engine::FindFirstObjectByType<BuildAreaVisual>();
+    auto* sprite = area ? area->GetComponent<Engine::SpriteRenderer>() : nullptr;
+    return sprite && sprite->IsActiveAndEnabled() && sprite->GetSprite();
+  }
+  void StepUntilPhase(MatchPhase phase) {
+    ASSERT_TRUE(driver.StepUntil([&] { return match->CurrentPhase() == phase; }, 60 * 120)) << ToString(phase);
+  }
+
+  MatchCamera* camera = nullptr;
+  MatchManager* match = nullptr;
+  BattleDeckUI* hand = nullptr;
+};
+
+// Each phase's camera move reports after the phase starts and before the hand or the grid
+// shows; the opening reports first. No report comes late enough for the safety timeout.
+TEST_F(BattleViewTest, CameraReportsEachPhaseBeforeTheHandAndGridAppear) {
+  Engine::LogCapture log;
+  LoadBattle();
+  struct Report {
+    std::string What;
+    bool HandVisible;
+    bool OverlayShown;
+  };
+  std::vector<Report> reports;
+  // Added before the phase cycle subscribes, so these run before it reacts.
+  camera->OnOpeningComplete().Add([&] { reports.push_back({"opening", hand->IsDeckVisible(), OverlayShown()}); });
+  camera->OnPhaseCinematicComplete().Add(
+      [&](MatchPhase p) { reports.push_back({ToString(p), hand->IsDeckVisible(), OverlayShown()}); });
+  std::vector<std::string> started;
+  match->OnPhaseStarted().Add([&](MatchPhase p) { started.push_back(ToString(p)); });
+
+  ASSERT_TRUE(driver.StepUntil([&] { return hand->IsDeckVisible(); }, 60 * 10));
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0].What, "opening");
+  EXPECT_EQ(reports[1].What, "PlayerDefense");
+  for (const Report& r : reports) EXPECT_FALSE(r.HandVisible) << r.What;
+  EXPECT_TRUE(OverlayShown());
+  EXPECT_EQ(camera->Mode(), MatchCamera::CameraMode::PlayerControl);
+
+  StepUntilPhase(MatchPhase::PlayerAttack);
+  ASSERT_TRUE(driver.StepUntil([&] { return hand->IsDeckVisible(); }, 60 * 10));
+  ASSERT_EQ(reports.size(), 4u);
+  EXPECT_EQ(reports[2].What, "OpponentDefense");
+  EXPECT_EQ(reports[3].What, "PlayerAttack");
+  EXPECT_FALSE(reports[3].HandVisible);
+  EXPECT_FALSE(OverlayShown()) << "no overlay in an attack phase";
+  EXPECT_EQ((std::vector<std::string>{"PlayerDefense", "OpponentDefense", "PlayerAttack"}), started);
+  EXPECT_FALSE(log.Contains("Cinematic callback timed out"));
+}
+
+// A camera that never reports: the phase cycle shows the hand after its safety timeout.
+TEST_F(BattleViewTest, HandShowsAfterTheTimeoutWhenTheCameraNeverReports) {
+  Engine::LogCapture log;
+  LoadBattle();
+  camera->SetEnabled(false);
+  camera->StopAllSequences();
+  driver.StepSeconds(4.5f);
+  EXPECT_FALSE(hand->IsDeckVisible());
+  ASSERT_TRUE(driver.StepUntil([&] { return hand->IsDeckVisible(); }, 60 * 3));
+  EXPECT_TRUE(log.Contains("[MatchManager] Cinematic callback timed out for PlayerDefense"));
+  EXPECT_TRUE(OverlayShown());
+}
+
+// The overlay covers exactly the player's grid: each drawn cell's centre is the grid's cell centre.
+TEST_F(BattleViewTest, OverlayCellsLineUpWithTheGridCells) {
+  LoadBattle();
+  ASSERT_TRUE(driver.StepUntil([&] { return OverlayShown(); }, 60 * 10));
+  GridManager* grid = PlayerGrid();
+  ASSERT_NE(grid, nullptr);
+  auto* sprite = Engine::FindFirstObjectByType<BuildAreaVisual>()->GetComponent<Engine::SpriteRenderer>();
+  Engine::Rect drawn = sprite->Bounds();
+  float cell = grid->CellSize();
+  ASSERT_NEAR(drawn.width, grid->Width() * cell, 1e-4f);
+  ASSERT_NEAR(drawn.height, grid->Height() * cell, 1e-4f);
+  for (int x = 0; x < grid->Width(); ++x) {
+    for (int y = 0; y < grid->Height(); ++y) {
+      Engine::Vector2 overlayCentre{drawn.x + (x + 0.5f) * cell, drawn.y + (y + 0.5f) * cell};
+      Engine::Vector2 gridCentre = grid->GridToWorld({x, y});
+      EXPECT_NEAR(overlayCentre.x, gridCentre.x, 1e-4f) << x << "," << y;
+      EXPECT_NEAR(overlayCentre.y, gridCentre.y, 1e-4f) << x << "," << y;
+    }
+  }
+  // Drawing the overlay leaves the grid where it was.
+  EXPECT_NEAR(grid->WorldOrigin().x, -9.8f, 1e-4f);
+  EXPECT_NEAR(grid->WorldOrigin().y, 0, 1e-4f);
+}
+
+}  // namespace
