@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/replay_command.h"
 #include "app/simulate_command.h"
 #include "game/scenes/game_boot.h"
 #include "game/scenes/game_runner.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   Project::Scenes::LaunchSettings settings = ToSettings(parsed.Values);
+  if (!parsed.Values.Record.empty()) return App::RunRecorded(settings, parsed.Values.Record);
+  if (!parsed.Values.Replay.empty()) return App::RunReplay(settings, parsed.Values.Replay);
   Project::Scenes::BootResult boot = Project::Scenes::Boot(settings);
   if (!boot.Ok) {
     std::fprintf(stderr, "cannonkeep: %s\n", boot.Error.c_str());

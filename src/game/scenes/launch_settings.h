@@ -1,6 +1,7 @@
 #pragma once
 // How the program was asked to run: the game side of the command line.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,10 @@ struct LaunchSettings {
   std::string DataDir;     ///< Empty: found next to the program or in the source tree.
   std::string Screenshot;  ///< Written after the last frame when not empty.
   std::string Scene;       ///< First scene; empty for the entry scene.
+  /// Windowed runs: every frame advances the game by this much (0: by the clock).
+  float FixedFrameTime = 0;
+  /// Called once the window (if any) is open, just before the first scene loads.
+  std::function<void()> BeforeFirstScene;
 };
 
 }  // namespace Project::Scenes
