@@ -30,3 +30,43 @@ TEST(AutoPlayerAimTest, ErrorTurnsAndScalesTheSolution) {
 }
 
 }  // namespace
+
+#include "game/building/grid_manager.h"
+#include "game/building/placed_building.h"
+#include "game/combat/cannon_controller.h"
+#include "game/match/match_manager.h"
+
+namespace {
+
+class AutoPlayerMatchTest : public GameSceneTest {};
+
+// A fair player uses every move it has cards for: the first cycle's three defense moves
+// put up the three defense cards, and its three attack moves fire the three attack cards.
+TEST_F(AutoPlayerMatchTest, UsesEveryMoveOfTheFirstCycle) {
+  using Project::Gameplay::MatchPhase;
+  Register(/*autoplay=*/true);
+  Engine::Random::Seed(4);
+  Engine::SceneManager::LoadSceneImmediate("Desert Lands");
+  auto* match = Project::Gameplay::MatchManager::Instance();
+  ASSERT_NE(match, nullptr);
+  int defensesAtAttack = -1, shots = 0, shotsBeforeBotAttack = -1;
+  match->OnPhaseStarted().Add([&](MatchPhase phase) {
+    if (match->CycleCount() != 1) return;
+    if (phase == MatchPhase::PlayerAttack) {
+      defensesAtAttack = 0;
+      // Traps included: the grid holds everything the player put up.
+      for (auto* grid : Engine::FindObjectsByType<Project::Building::GridManager>())
+        if (grid->Owner() == Project::Combat::UnitOwner::Player)
+          for (const auto& b : grid->PlacedBuildings()) defensesAtAttack += b ? 1 : 0;
+    }
+    if (phase == MatchPhase::OpponentAttack) shotsBeforeBotAttack = shots;
+  });
+  for (auto* cannon : Engine::FindObjectsByType<Project::Combat::CannonController>())
+    if (cannon->Owner() == Project::Combat::UnitOwner::Player)
+      cannon->OnUnitsFired().Add([&](const Project::Meta::CardData*, int) { ++shots; });
+  ASSERT_TRUE(driver.StepUntil([&] { return shotsBeforeBotAttack >= 0; }, 60 * 240));
+  EXPECT_EQ(defensesAtAttack, 3);
+  EXPECT_EQ(shotsBeforeBotAttack, 3);
+}
+
+}  // namespace
