@@ -7,6 +7,7 @@
 #include "game/meta/card_upgrade_service_initializer.h"
 #include "game/meta/chest_manager.h"
 #include "game/meta/player_card_collection.h"
+#include "game/meta/player_deck_manager.h"
 #include "game/meta/reward_collection_queue.h"
 #include "game/meta/reward_manager.h"
 #include "game/player/entry_scene_controller.h"
@@ -36,6 +37,10 @@ void EnsureServices() {
   Player::PlayerProgressManager::Instance();
   if (!Meta::PlayerCardCollection::HasInstance()) {
     Engine::CreateGameObject("[PlayerCardCollection]")->AddComponent<Meta::PlayerCardCollection>();
+  }
+  // The War Room shows and changes the decks: they are loaded before the menu's screens start.
+  if (!Meta::PlayerDeckManager::HasInstance()) {
+    Engine::CreateGameObject("[PlayerDeckManager]")->AddComponent<Meta::PlayerDeckManager>()->Initialize();
   }
   Meta::WireCardUpgradeService();
   // Rewards: the queue restores what the player had not collected when the game last stopped.
