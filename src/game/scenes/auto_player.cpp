@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "game/building/building_data.h"
 #include "game/building/grid_manager.h"
 #include "game/building/placed_building.h"
@@ -47,6 +48,11 @@ const AutoPlayerSkill& AutoPlayer::Skill() const {
 float AutoPlayer::ThinkDelay() const { return Engine::Random::Range(Skill().MinThinkDelay(), Skill().MaxThinkDelay()); }
 
 void AutoPlayer::Start() {
+  // Settings that leave the bot or its grid out mean this scene's own.
+  if (!_settings.Bot) _settings.Bot = Engine::FindFirstObjectByType<Gameplay::OpponentAI>();
+  if (!_settings.EnemyGrid)
+    for (Building::GridManager* grid : Engine::FindObjectsByType<Building::GridManager>())
+      if (grid->Owner() == Combat::UnitOwner::Enemy) _settings.EnemyGrid = grid;
   auto* match = Gameplay::MatchManager::Instance();
   if (!match) {
     Engine::Log::Warning(SOURCE, "No MatchManager in the scene; the autoplayer does nothing.");

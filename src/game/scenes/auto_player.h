@@ -30,8 +30,8 @@ struct AutoPlayerSettings {
   Engine::Handle<Gameplay::BattleDeckManager> Hand;
   Engine::Handle<Combat::CannonController> Cannon;
   Engine::Handle<Building::GridManager> Grid;
-  Engine::Handle<Building::GridManager> EnemyGrid;   ///< Read for defense targets.
-  Engine::Handle<Gameplay::OpponentAI> Bot;          ///< Lends its ballistic solution.
+  Engine::Handle<Building::GridManager> EnemyGrid;   ///< Read for defense targets; the scene's when empty.
+  Engine::Handle<Gameplay::OpponentAI> Bot;          ///< Lends its ballistic solution; the scene's when empty.
   const AutoPlayerSkill* Skill = nullptr;            ///< The record's defaults when null.
 };
 
