@@ -18,6 +18,7 @@
 #include "game/scenes/menu_auto_player.h"
 #include "game/scenes/scene_names.h"
 #include "game/ui/layout/app_settings.h"
+#include "game/tutorial/menu_tutorial_view.h"
 #include "game/ui/main_menu_controller.h"
 #include "game/ui/ui_palette.h"
 
@@ -70,6 +71,8 @@ void BuildMainMenuScene(const MenuSceneSpec& spec) {
   UI::MainMenuOptions options;
   options.EnableDebugLogs = spec.EnableDebugLogs;
   UI::MainMenuParts menu = UI::BuildMainMenu(options);
+  // The tutorial switches every control but one off, which would hold up an autoplayer.
+  if (!spec.Autoplay) Tutorial::BuildMenuTutorial(menu, spec.EnableDebugLogs);
 
   if (spec.Autoplay) {
     MenuAutoPlayerSettings autoplay;

@@ -4,18 +4,18 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/text.h"
 #include "game/meta/player_deck_manager.h"
 #include "game/player/player_progress_manager.h"
 #include "game/tutorial/tutorial_hand_icon.h"
 #include "game/ui/armory_info_controller.h"
 #include "game/ui/armory_unit_list_controller.h"
-#include "game/ui/chest_open_controller.h"
-#include "game/ui/level_up_controller.h"
 #include "game/ui/main_menu_input_blocker.h"
 #include "game/ui/nav_button.h"
 #include "game/ui/purchase_button.h"
@@ -43,7 +43,26 @@ void MenuTutorialManager::Debug(const std::string& message) const {
   if (_s.EnableDebugLogs) Engine::Log::Info(SOURCE, message);
 }
 
+void MenuTutorialManager::FindWarRoom() {
+  // The War Room is assembled by its own screen code; take whatever of it the menu holds.
+  if (!_r.WarRoom.Get()) _r.WarRoom = Engine::Handle<UI::WarRoomController>(Engine::FindFirstObjectByType<UI::WarRoomController>(true));
+  UI::WarRoomController* warRoom = _r.WarRoom.Get();
+  if (!warRoom) return;
+  const UI::WarRoomSettings& parts = warRoom->Parts();
+  if (!_r.ArmoryUnitList.Get()) _r.ArmoryUnitList = parts.ArmoryUnitList;
+  if (!_r.ArmoryInfo.Get()) _r.ArmoryInfo = parts.ArmoryInfo;
+  if (!_r.DeckBuilderButton.Get()) _r.DeckBuilderButton = parts.DeckBuilderBtn.Button;
+  if (!_r.ArmoryButton.Get()) _r.ArmoryButton = parts.ArmoryBtn.Button;
+  if (!_r.AttackTabButton.Get()) _r.AttackTabButton = parts.AttackTabBtn.Button;
+  if (!_r.DefenseTabButton.Get()) _r.DefenseTabButton = parts.DefenseTabBtn.Button;
+  if (!_r.KingTabButton.Get()) _r.KingTabButton = parts.KingTabBtn.Button;
+  UI::ArmoryInfoController* info = _r.ArmoryInfo.Get();
+  UI::PurchaseButton* price = info ? info->UpgradeButton() : nullptr;
+  if (!_r.UpgradeButton.Get() && price) _r.UpgradeButton = price->GetButton();
+}
+
 void MenuTutorialManager::Start() {
+  FindWarRoom();
   if (!Player::PlayerProgressManager::HasInstance() && !Player::PlayerProgressManager::Instance()) {
     Info("PlayerProgressManager not found. Tutorial will not run.");
     Deactivate();
@@ -60,6 +79,13 @@ void MenuTutorialManager::Start() {
   }
   if (p.TutorialPartThreeComplete()) {
     Info("TutorialPartThreeComplete is already true — all tutorials done.");
+    Deactivate();
+    return;
+  }
+  // Both parts lead through the War Room; without it the steps could never be done, and
+  // every other control would stay switched off.
+  if (!_r.WarRoom.Get()) {
+    Engine::Log::Warning(SOURCE, "No War Room in this menu — tutorial will not run.");
     Deactivate();
     return;
   }
@@ -183,12 +209,16 @@ void MenuTutorialManager::Deactivate() {
 
 // ---- Shared steps ------------------------------------------------------------------------
 
+bool MenuTutorialManager::AnyPopupShowing() const {
+  for (const auto& showing : _r.PopupsShowing)
+    if (showing && showing()) return true;
+  return false;
+}
+
 bool MenuTutorialManager::AllPopupsClosed() const {
   UI::MainMenuInputBlocker* blocker = UI::MainMenuInputBlocker::Instance();
   bool inputFree = !blocker || blocker->BlockCount() <= 0;
-  const UI::LevelUpController* levelUp = _r.LevelUpController.Get();
-  const UI::ChestOpenController* chest = _r.ChestOpenController.Get();
-  return inputFree && (!levelUp || !levelUp->IsShowing()) && (!chest || !chest->IsShowing());
+  return inputFree && !AnyPopupShowing();
 }
 
 Engine::Sequence MenuTutorialManager::WaitForPopups() {
@@ -196,12 +226,9 @@ Engine::Sequence MenuTutorialManager::WaitForPopups() {
   co_await Engine::NextFrame();
   co_await Engine::NextFrame();
   UI::MainMenuInputBlocker* blocker = UI::MainMenuInputBlocker::Instance();
-  const UI::LevelUpController* levelUp = _r.LevelUpController.Get();
-  const UI::ChestOpenController* chest = _r.ChestOpenController.Get();
   Info(Engine::StrFormat("Phase 0 initial state — inputFree: {0} (Instance null: {1}), ",
                          Flag(!blocker || blocker->BlockCount() <= 0), Flag(!blocker)) +
-       Engine::StrFormat("levelUpDone: {0}, chestDone: {1}", Flag(!levelUp || !levelUp->IsShowing()),
-                         Flag(!chest || !chest->IsShowing())));
+       Engine::StrFormat("popupsDone: {0}", Flag(!AnyPopupShowing())));
   // A popup that never lets go must not keep the player out of the menu for good.
   float elapsed = 0;
   while (true) {
@@ -229,7 +256,7 @@ Engine::Sequence MenuTutorialManager::WaitForPopups() {
 Engine::Sequence MenuTutorialManager::UnlockWarRoom() {
   Debug("Phase 1: Unlocking War Room...");
   SectionUnlockManager::Unlock(SectionUnlockManager::Section::WarRoom);
-  SectionUnlockController* celebration = _r.SectionUnlockController.Get();
+  SectionUnlockController* celebration = _r.SectionUnlocks.Get();
   if (SectionUnlockManager::IsPendingPopup(SectionUnlockManager::Section::WarRoom)) {
     Debug("War Room unlock popup pending — showing popup.");
     _unlockPopupClosed = false;
@@ -270,7 +297,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
   Debug("Step 2: Waiting for card selection...");
   HideHandPointer();
   co_await Engine::WaitSeconds(_s.TabSwitchDelay);
-  if (UI::WarRoomController* warRoom = _r.WarRoomController.Get()) warRoom->SwitchToArmory();
+  if (UI::WarRoomController* warRoom = _r.WarRoom.Get()) warRoom->SwitchToArmory();
   co_await Engine::WaitSeconds(_s.CardListSettleDelay);
 
   for (Engine::Button* b : {_r.DeckBuilderButton.Get(), _r.ArmoryButton.Get(), _r.AttackTabButton.Get(),
@@ -282,7 +309,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
     // The list's own selection on rebuild came before this listener and does not count.
     _unitCardSelected = false;
     Engine::Subscription selected;
-    if (UI::ArmoryUnitListController* list = _r.ArmoryUnitListController.Get()) {
+    if (UI::ArmoryUnitListController* list = _r.ArmoryUnitList.Get()) {
       selected = Engine::Subscription(list->OnCardSelected, [this](const Meta::CardData*, Meta::CardInstance*) {
         _unitCardSelected = true;
       });
@@ -299,7 +326,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
     // stuck in a menu where nothing else can be pressed.
     _upgradeDone = false;
     Engine::Subscription upgraded, refused;
-    if (UI::ArmoryInfoController* info = _r.ArmoryInfoController.Get()) {
+    if (UI::ArmoryInfoController* info = _r.ArmoryInfo.Get()) {
       upgraded = Engine::Subscription(info->OnCardUpgraded, [this](const Meta::CardData*, Meta::CardInstance*) { _upgradeDone = true; });
       if (UI::PurchaseButton* price = info->UpgradeButton()) {
         refused = Engine::Subscription(price->OnPurchaseFailed, [this] {
@@ -382,7 +409,7 @@ Engine::Sequence MenuTutorialManager::PartThree() {
   Debug("P3 Step 2: Highlighting DeckBuilder_Btn...");
   HideHandPointer();
   co_await Engine::WaitSeconds(_s.TabSwitchDelay);
-  if (UI::WarRoomController* warRoom = _r.WarRoomController.Get()) warRoom->SwitchToArmory();
+  if (UI::WarRoomController* warRoom = _r.WarRoom.Get()) warRoom->SwitchToArmory();
   co_await Engine::WaitSeconds(_s.CardListSettleDelay);
   for (Engine::Button* b : {_r.ArmoryButton.Get(), _r.AttackTabButton.Get(), _r.DefenseTabButton.Get(), _r.KingTabButton.Get()})
     Disable(b);

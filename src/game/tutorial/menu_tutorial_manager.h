@@ -4,6 +4,7 @@
 // leads to the deck builder, has a card dragged into a slot, then back to the Battle tab.
 // While a step waits, every control but the one to press is switched off and a hand points
 // at it. Each part's completion is saved in the progress record.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,6 @@ class SectionUnlockController;
 namespace Project::UI {
 class ArmoryInfoController;
 class ArmoryUnitListController;
-class ChestOpenController;
-class LevelUpController;
 class WarRoomController;
 }  // namespace Project::UI
 
@@ -38,13 +37,14 @@ namespace Project::Tutorial {
 class TutorialHandIcon;
 
 struct MenuTutorialReferences {
-  Engine::Handle<UI::LevelUpController> LevelUpController;
-  Engine::Handle<UI::ChestOpenController> ChestOpenController;
-  Engine::Handle<SectionUnlockController> SectionUnlockController;
+  /// Whether the level-up popup, the chest popup or any other reward screen is showing; the
+  /// tutorial waits until none is.
+  std::vector<std::function<bool()>> PopupsShowing;
+  Engine::Handle<Project::SectionUnlockController> SectionUnlocks;
   Engine::Handle<NavButton> BattleButton, WarDeckButton, ItemsButton;
-  Engine::Handle<UI::WarRoomController> WarRoomController;
-  Engine::Handle<UI::ArmoryUnitListController> ArmoryUnitListController;
-  Engine::Handle<UI::ArmoryInfoController> ArmoryInfoController;
+  Engine::Handle<UI::WarRoomController> WarRoom;
+  Engine::Handle<UI::ArmoryUnitListController> ArmoryUnitList;
+  Engine::Handle<UI::ArmoryInfoController> ArmoryInfo;
   Engine::Handle<Engine::Button> DeckBuilderButton, ArmoryButton, AttackTabButton, DefenseTabButton, KingTabButton;
   Engine::Handle<Engine::Button> UpgradeButton;
   Engine::Handle<Engine::Button> PlayButton;
@@ -107,7 +107,9 @@ class MenuTutorialManager : public Engine::Component {
   Engine::Sequence WaitForPopups();
   Engine::Sequence UnlockWarRoom();
   Engine::Sequence WaitForWarDeckPress();
+  void FindWarRoom();
   bool AllPopupsClosed() const;
+  bool AnyPopupShowing() const;
 
   void Disable(NavButton* nav);
   void Disable(Engine::Button* button);
