@@ -7,8 +7,12 @@
 
 #include "engine/core/math.h"
 #include "engine/store/config_ref.h"
+#include "game/combat/archer_unit.h"
 #include "game/combat/bomber_unit.h"
 #include "game/combat/goblin_unit.h"
+#include "game/combat/machine_gunner_unit.h"
+#include "game/combat/rocket_launcher_unit.h"
+#include "game/combat/wizard_unit.h"
 #include "game/combat/unit_stats.h"
 #include "game/core/unit_owner.h"
 
@@ -42,6 +46,10 @@ class UnitTemplateData {
   UnitKindName Kind() const { return _kind; }
   const BomberSettings& Bomber() const { return _bomber; }
   const GoblinSettings& Goblin() const { return _goblin; }
+  const ArcherSettings& Archer() const { return _archer; }
+  const MachineGunnerSettings& MachineGunner() const { return _machineGunner; }
+  const RocketLauncherSettings& RocketLauncher() const { return _rocketLauncher; }
+  const WizardSettings& Wizard() const { return _wizard; }
 
  private:
   Engine::ConfigRef<UnitStats> _stats;
@@ -59,6 +67,10 @@ class UnitTemplateData {
   UnitKindName _kind = UnitKindName::None;
   BomberSettings _bomber;
   GoblinSettings _goblin;
+  ArcherSettings _archer;
+  MachineGunnerSettings _machineGunner;
+  RocketLauncherSettings _rocketLauncher;
+  WizardSettings _wizard;
 
  public:
   ENGINE_CONFIG_RECORD(UnitTemplateData, "UnitTemplate", _stats, ENGINE_OPTIONAL(_owner), ENGINE_OPTIONAL(_king),
@@ -66,7 +78,9 @@ class UnitTemplateData {
                        ENGINE_OPTIONAL(_separationStrength), ENGINE_OPTIONAL(_friendlySeparationStrength),
                        ENGINE_OPTIONAL(_walkColliderHeight), ENGINE_OPTIONAL(_deathDelay),
                        ENGINE_OPTIONAL(_bodySize), ENGINE_OPTIONAL(_shape), ENGINE_OPTIONAL(_color),
-                       ENGINE_OPTIONAL(_kind), ENGINE_OPTIONAL(_bomber), ENGINE_OPTIONAL(_goblin));
+                       ENGINE_OPTIONAL(_kind), ENGINE_OPTIONAL(_bomber), ENGINE_OPTIONAL(_goblin),
+                       ENGINE_OPTIONAL(_archer), ENGINE_OPTIONAL(_machineGunner), ENGINE_OPTIONAL(_rocketLauncher),
+                       ENGINE_OPTIONAL(_wizard));
 };
 
 }  // namespace Project::Combat
