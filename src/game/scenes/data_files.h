@@ -15,11 +15,14 @@ inline const std::vector<std::string>& RequiredDataFiles() {
       "buildings.json",
       "cannon.json",
       "cards.json",
+      "chests.json",
       "decks.json",
       "difficulty.json",
+      "match_rewards.json",
       "profile.json",
       "unit_templates.json",
       "units.json",
+      "xp.json",
   };
   return files;
 }

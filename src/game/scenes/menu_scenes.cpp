@@ -5,10 +5,15 @@
 #include "game/audio/music_manager.h"
 #include "game/audio/sfx_manager.h"
 #include "game/meta/card_upgrade_service_initializer.h"
+#include "game/meta/chest_manager.h"
 #include "game/meta/player_card_collection.h"
+#include "game/meta/player_deck_manager.h"
+#include "game/meta/reward_collection_queue.h"
+#include "game/meta/reward_manager.h"
 #include "game/player/entry_scene_controller.h"
 #include "game/player/player_profile_manager.h"
 #include "game/player/player_progress_manager.h"
+#include "game/player/player_xp_manager.h"
 #include "game/scenes/scene_names.h"
 #include "game/ui/layout/app_settings.h"
 #include "game/ui/main_menu_controller.h"
@@ -33,7 +38,17 @@ void EnsureServices() {
   if (!Meta::PlayerCardCollection::HasInstance()) {
     Engine::CreateGameObject("[PlayerCardCollection]")->AddComponent<Meta::PlayerCardCollection>();
   }
+  // The War Room shows and changes the decks: they are loaded before the menu's screens start.
+  if (!Meta::PlayerDeckManager::HasInstance()) {
+    Engine::CreateGameObject("[PlayerDeckManager]")->AddComponent<Meta::PlayerDeckManager>()->Initialize();
+  }
   Meta::WireCardUpgradeService();
+  // Rewards: the queue restores what the player had not collected when the game last stopped.
+  Meta::ChestManager::Instance();
+  Meta::RewardCollectionQueue::Instance();
+  Meta::RewardManager::Instance();
+  if (!Player::PlayerXPManager::HasInstance())
+    Engine::CreateGameObject("[PlayerXPManager]")->AddComponent<Player::PlayerXPManager>();
   MusicManager::Instance();
   SFXManager::Instance();
   AppSettings::Instance();

@@ -29,7 +29,7 @@ constexpr UnitKind UNIT_KINDS[] = {{"Soldier", UnitLook::Soldier}, {"Knight", Un
                                    {"Goblin", UnitLook::Goblin}, {"Bomber", UnitLook::Bomber},
                                    {"Assassin", UnitLook::Assassin}, {"MachineGunner", UnitLook::MachineGunner},
                                    {"RocketLauncher", UnitLook::RocketLauncher}, {"Wizard", UnitLook::Wizard},
-                                   {"King", UnitLook::King}};
+                                   {"King", UnitLook::King}, {"WarlordKing", UnitLook::WarlordKing}};
 
 struct BuildingKind {
   const char* Name;
@@ -92,7 +92,6 @@ std::vector<Entry> BuildCatalog() {
   add("CardBack_Epic", [] { return PaintCardFrame(CardTierLook::Epic); });
   add("CardBack_Legendary", [] { return PaintCardFrame(CardTierLook::Legendary); });
   for (const UnitKind& k : UNIT_KINDS) add(std::string("Icon_") + k.Name, [look = k.Look] { return PaintUnitIcon(look); });
-  add("Icon_WarlordKing", [] { return PaintUnitIcon(UnitLook::WarlordKing); });
   for (const BuildingKind& k : BUILDING_KINDS) {
     add(std::string("Icon_") + k.Name, [look = k.Look] { return PaintBuildingIcon(look); });
     add(std::string("Thumb_") + k.Name, [look = k.Look] { return PaintBuildingIcon(look); });
@@ -109,7 +108,17 @@ std::vector<Entry> BuildCatalog() {
   add("Chest_Open", [] { return PaintChest(true); });
   add("Icon_Heart", PaintHeartIcon);
   add("Icon_Clock", PaintClockIcon);
+  add("Icon_Hand", PaintHandIcon);
   add("Icon_Lock", PaintLockIcon);
+  add("Icon_DeckSlotOpen", [] { return PaintDeckSlot(false); });
+  add("Icon_DeckSlotLocked", [] { return PaintDeckSlot(true); });
+  add("Badge_Level", PaintLevelBadge);
+  add("Badge_Equipped", PaintCheckBadge);
+  add("PopupFrame_Top", [] { return PaintPopupFrame(true); });
+  add("PopupFrame_Bottom", [] { return PaintPopupFrame(false); });
+  add("LightRays", PaintLightRays);
+  add("Icon_LevelUp", PaintLevelUpEmblem);
+  add("Icon_Sword", PaintSwordIcon);
   return c;
 }
 
@@ -128,15 +137,21 @@ const Entry* FindEntry(std::string_view name) {
   return it == index.end() ? nullptr : it->second;
 }
 
-// The cached sprite of this name, else the painting made into a texture and sprite and cached.
+// The cached sprite of this name, else a sprite over a texture that paints itself when first
+// drawn, cached. Only the art's size and settings are made now: a dry run of the painting.
 Engine::SpriteRef Realise(const std::string& name, const std::function<Artwork()>& paint) {
   if (Engine::SpriteRef cached = Engine::TextureCache::FindSprite(name)) return cached;
-  Artwork art = paint();
+  Artwork art;
+  {
+    Painter::SizeOnly dryRun;
+    art = paint();
+  }
   Engine::TextureDef textureDef;
   textureDef.Name = name;
   textureDef.Filter = Engine::FilterMode::Bilinear;
   textureDef.Wrap = art.Wrap;
-  Engine::TextureRef texture = Engine::Texture::Create(std::move(art.Pixels), textureDef);
+  Engine::TextureRef texture = Engine::Texture::CreateDeferred(
+      art.Pixels.Width(), art.Pixels.Height(), [paint] { return paint().Pixels; }, textureDef);
   Engine::TextureCache::AddTexture(texture);
   Engine::SpriteDef spriteDef;
   spriteDef.Pivot = art.Pivot;

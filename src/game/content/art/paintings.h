@@ -76,7 +76,17 @@ Artwork PaintXpIcon();
 Artwork PaintChest(bool open);
 Artwork PaintHeartIcon();
 Artwork PaintClockIcon();
+Artwork PaintHandIcon();
 Artwork PaintLockIcon();
+
+// Main menu.
+Artwork PaintDeckSlot(bool locked);
+Artwork PaintLevelBadge();
+Artwork PaintCheckBadge();
+Artwork PaintPopupFrame(bool top);
+Artwork PaintLightRays();
+Artwork PaintLevelUpEmblem();
+Artwork PaintSwordIcon();
 
 /// Reference pixels per unit of UI art (its size on the 1080 x 1920 canvas is its pixel size).
 inline constexpr float UI_PIXELS_PER_UNIT = 100.f;
