@@ -12,7 +12,7 @@ namespace Project::Combat {
 enum class GateMoveAxis : int32_t { Vertical = 0, Horizontal = 1 };
 ENGINE_JSON_ENUM(GateMoveAxis, Vertical, Horizontal);
 
-/// Designer values of a mover; out-of-range values are raised to their least.
+/// Designer values of a mover; data outside the ranges is refused at load, code values are raised to their least.
 struct GateMovementSettings {
   bool _isMoving = true;
   GateMoveAxis _moveAxis = GateMoveAxis::Vertical;  ///< Up for Vertical, right for Horizontal.

@@ -19,7 +19,8 @@ struct GateLayout {
   int _value = 2;
   bool _moves = false;                         ///< Travels back and forth as Movement says.
   Combat::GateMovementSettings _movement;
-  ENGINE_JSON_RECORD(GateLayout, (_x), (_y), (_height), (_operation), (_value), (_moves), (_movement));
+  ENGINE_JSON_RECORD(GateLayout, ENGINE_RANGE(_x, -500, 500), ENGINE_RANGE(_y, -50, 100),
+                     ENGINE_RANGE(_height, 0.1, 100), (_operation), ENGINE_RANGE(_value, 0, 20), (_moves), (_movement));
 };
 
 /// A death gate (kills units flying through it) or a death zone (kills anything with hit
@@ -33,7 +34,9 @@ struct HazardLayout {
   bool _mirrored = false;           ///< A second one at -x.
   bool _moves = false;
   Combat::GateMovementSettings _movement;
-  ENGINE_JSON_RECORD(HazardLayout, (_kind), (_x), (_y), (_width), (_height), (_mirrored), (_moves), (_movement));
+  ENGINE_JSON_RECORD(HazardLayout, (_kind), ENGINE_RANGE(_x, -500, 500), ENGINE_RANGE(_y, -50, 100),
+                     ENGINE_RANGE(_width, 0.05, 100), ENGINE_RANGE(_height, 0.05, 100), (_mirrored), (_moves),
+                     (_movement));
 };
 
 /// Each castle's door, which lifts enemy walkers that reach it onto the castle roof.
@@ -45,8 +48,9 @@ struct CastleDoorLayout {
   float _roofWidth = 1.6f;   ///< The roof walkers land on, centred on the castle.
   float _roofHeight = 2.5f;  ///< Height of its top above the ground.
   float _cooldown = 1;       ///< Seconds before the same walker is lifted again.
-  ENGINE_JSON_RECORD(CastleDoorLayout, (_enabled), (_doorX), (_doorWidth), (_doorHeight), (_roofWidth), (_roofHeight),
-                     (_cooldown));
+  ENGINE_JSON_RECORD(CastleDoorLayout, (_enabled), ENGINE_RANGE(_doorX, 0, 500), ENGINE_RANGE(_doorWidth, 0.05, 10),
+                     ENGINE_RANGE(_doorHeight, 0.05, 20), ENGINE_RANGE(_roofWidth, 0.1, 20),
+                     ENGINE_RANGE(_roofHeight, 0.1, 50), ENGINE_RANGE(_cooldown, 0, 60));
 };
 
 class BattlefieldLayout {
@@ -69,10 +73,18 @@ class BattlefieldLayout {
   float _cameraMinZoom = 5;
   float _cameraMaxZoom = 13;
   std::string _background = "Sky";
-  ENGINE_CONFIG_RECORD(BattlefieldLayout, "BattlefieldLayout", (_castleX), (_kingX), (_gridStartX), (_gridWidth),
-                       (_gridHeight), (_cellSize), (_cannonX), (_gates), (_groundWidth), (_cameraSize), (_cameraY),
-                       (_cameraMinX), (_cameraMaxX), (_cameraMinZoom), (_cameraMaxZoom), ENGINE_OPTIONAL(_background),
+  ENGINE_CONFIG_RECORD(BattlefieldLayout, "BattlefieldLayout", ENGINE_RANGE(_castleX, 0, 500),
+                       ENGINE_RANGE(_kingX, 0, 500), ENGINE_RANGE(_gridStartX, 0, 500), ENGINE_RANGE(_gridWidth, 1, 20),
+                       ENGINE_RANGE(_gridHeight, 1, 10), ENGINE_RANGE(_cellSize, 0.1, 10), ENGINE_RANGE(_cannonX, 0, 500),
+                       (_gates), ENGINE_RANGE(_groundWidth, 10, 1000), ENGINE_RANGE(_cameraSize, 1, 100),
+                       ENGINE_RANGE(_cameraY, -50, 100), ENGINE_RANGE(_cameraMinX, -500, 500),
+                       ENGINE_RANGE(_cameraMaxX, -500, 500), ENGINE_RANGE(_cameraMinZoom, 0.5, 100),
+                       ENGINE_RANGE(_cameraMaxZoom, 0.5, 100), ENGINE_OPTIONAL(_background),
                        ENGINE_OPTIONAL(_hazards), ENGINE_OPTIONAL(_castleDoor));
+  void CheckRelations(Engine::Json::ReadContext& ctx) const {
+    Engine::Json::CheckNotBelow(ctx, "_cameraMaxX", _cameraMaxX, "_cameraMinX", _cameraMinX);
+    Engine::Json::CheckNotBelow(ctx, "_cameraMaxZoom", _cameraMaxZoom, "_cameraMinZoom", _cameraMinZoom);
+  }
 
   /// The layout of that name, else the first loaded one, else the built-in defaults.
   static const BattlefieldLayout& Get(const std::string& name);
