@@ -18,9 +18,10 @@ struct ArcherSettings {
   float _releaseTime = 0.35f;      ///< Seconds into the attack clip at which the arrow leaves.
   float _attackClipLength = 0.6f;  ///< Seconds of the attack clip.
   std::string _bowReleaseSFXClip = "UnitAttack";
-  ENGINE_JSON_RECORD(ArcherSettings, (_arrowSpawnOffset), (_arrowSpeed), (_attackCooldown), (_minFlightDuration),
-                     (_maxFlightDuration), (_arcHeight), (_releaseTime), (_attackClipLength),
-                     (_bowReleaseSFXClip));
+  ENGINE_JSON_RECORD(ArcherSettings, ENGINE_RANGE(_arrowSpawnOffset, -5, 5), ENGINE_RANGE(_arrowSpeed, 0.1, 100),
+                     ENGINE_RANGE(_attackCooldown, 0, 60), ENGINE_RANGE(_minFlightDuration, 0.05, 10),
+                     ENGINE_RANGE(_maxFlightDuration, 0.05, 10), ENGINE_RANGE(_arcHeight, 0, 20),
+                     ENGINE_RANGE(_releaseTime, 0, 10), ENGINE_RANGE(_attackClipLength, 0.05, 10), (_bowReleaseSFXClip));
 };
 
 class ArcherUnit : public RangedShooter {

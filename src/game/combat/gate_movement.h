@@ -20,8 +20,9 @@ struct GateMovementSettings {
   float _moveDistance = 2;                          ///< Between the two end points, at least 0.01.
   float _moveSpeed = 2;                             ///< World units per second, at least 0.01.
   float _restTime = 0.5f;                           ///< Pause at each end point, at least 0.
-  ENGINE_JSON_RECORD(GateMovementSettings, (_isMoving), (_moveAxis), (_startNegative), (_moveDistance),
-                     (_moveSpeed), (_restTime));
+  ENGINE_JSON_RECORD(GateMovementSettings, (_isMoving), (_moveAxis), (_startNegative),
+                     ENGINE_RANGE(_moveDistance, 0.01, 100), ENGINE_RANGE(_moveSpeed, 0.01, 100),
+                     ENGINE_RANGE(_restTime, 0, 60));
 };
 
 class GateMovement : public Engine::Component {

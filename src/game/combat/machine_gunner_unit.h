@@ -16,8 +16,10 @@ struct MachineGunnerSettings {
   float _burstCooldown = 1;      ///< Seconds between bursts.
   float _overshootDistance = 2;  ///< How far past the target's x a bullet flies.
   std::string _fireSFXClip;
-  ENGINE_JSON_RECORD(MachineGunnerSettings, (_bulletSpawnOffset), (_bulletSpeed), (_sprayDuration), (_fireRate),
-                     (_sprayAngle), (_burstCooldown), (_overshootDistance), (_fireSFXClip));
+  ENGINE_JSON_RECORD(MachineGunnerSettings, ENGINE_RANGE(_bulletSpawnOffset, -5, 5), ENGINE_RANGE(_bulletSpeed, 0.1, 200),
+                     ENGINE_RANGE(_sprayDuration, 0.05, 60), ENGINE_RANGE(_fireRate, 0.1, 100),
+                     ENGINE_RANGE(_sprayAngle, 0, 90), ENGINE_RANGE(_burstCooldown, 0, 60),
+                     ENGINE_RANGE(_overshootDistance, 0, 100), (_fireSFXClip));
 };
 
 class MachineGunnerUnit : public RangedShooter {

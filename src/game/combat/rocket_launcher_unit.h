@@ -14,8 +14,9 @@ struct RocketLauncherSettings {
   float _shotCooldown = 1.5f;
   float _overshootDistance = 2;  ///< How far past the target point a rocket may fly.
   std::string _fireSFXClip = "CannonShoot";
-  ENGINE_JSON_RECORD(RocketLauncherSettings, (_rocketSpawnOffset), (_rocketSpeed), (_fireDelay), (_shotCooldown),
-                     (_overshootDistance), (_fireSFXClip));
+  ENGINE_JSON_RECORD(RocketLauncherSettings, ENGINE_RANGE(_rocketSpawnOffset, -5, 5), ENGINE_RANGE(_rocketSpeed, 0.1, 100),
+                     ENGINE_RANGE(_fireDelay, 0, 10), ENGINE_RANGE(_shotCooldown, 0, 60),
+                     ENGINE_RANGE(_overshootDistance, 0, 100), (_fireSFXClip));
 };
 
 class RocketLauncherUnit : public AimedShooter {

@@ -13,8 +13,8 @@ struct WizardSettings {
   float _fireDelay = 0.3f;
   float _shotCooldown = 1.5f;
   std::string _fireSFXClip = "GatePass";
-  ENGINE_JSON_RECORD(WizardSettings, (_projectileSpawnOffset), (_projectileSpeed), (_fireDelay), (_shotCooldown),
-                     (_fireSFXClip));
+  ENGINE_JSON_RECORD(WizardSettings, ENGINE_RANGE(_projectileSpawnOffset, -5, 5), ENGINE_RANGE(_projectileSpeed, 0.1, 100),
+                     ENGINE_RANGE(_fireDelay, 0, 10), ENGINE_RANGE(_shotCooldown, 0, 60), (_fireSFXClip));
 };
 
 class WizardUnit : public AimedShooter {
