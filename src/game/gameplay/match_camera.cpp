@@ -118,12 +118,10 @@ Engine::Sequence MatchCamera::OpeningSequence() {
   });
   _activeSequence.SetUpdate(true);
   _activeSequence.SetLink(&GetGameObject());
-  _isOpeningPlaying = true;
   _openingSequence.Reset();
 }
 
 void MatchCamera::FinishOpening() {
-  _isOpeningPlaying = false;
   _isOpeningComplete = true;
   LogInfo("Opening sequence complete.");
   _onOpeningComplete.Raise();
@@ -137,7 +135,6 @@ void MatchCamera::SkipOpening() {
   StopAllSequences();
   _openingSequence.Reset();
   _collectSequence.Reset();
-  _isOpeningPlaying = false;
   KillTweens();
   _isOpeningComplete = true;
   if (Combat::KingTarget* king = Combat::KingTarget::PlayerKing())
@@ -402,14 +399,6 @@ void MatchCamera::EnablePlayerControl() {
 }
 
 void MatchCamera::KillTweens() {
-  // A move that cuts the opening short (the player ended the first defense before it was over)
-  // still ends the opening: the match timer starts on that report.
-  if (_isOpeningPlaying) {
-    _isOpeningPlaying = false;
-    _isOpeningComplete = true;
-    LogInfo("Opening sequence cut short.");
-    _onOpeningComplete.Raise();
-  }
   _activeSequence.Kill();
   _activeSequence = {};
   _zoomTween.Kill();

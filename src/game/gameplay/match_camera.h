@@ -142,7 +142,6 @@ class MatchCamera : public IMatchCamera {
   std::vector<Engine::Handle<Combat::LaunchedUnit>> _trackedUnits;
   int _expectedUnitCount = 0;
   bool _isOpeningComplete = false;
-  bool _isOpeningPlaying = false;  ///< The opening's camera tween is running.
   bool _isMatchEnding = false;
   bool _isCinematicLocked = false;
   Engine::SequenceHandle _openingSequence;
