@@ -15,6 +15,10 @@
 #include "engine/render/sdl/sdl_renderer.h"
 #include "game/scenes/game_boot.h"
 #include "game/scenes/match_outcome_reporter.h"
+#include "game/meta/match_reward_processor.h"
+#include "game/player/player_profile_manager.h"
+#include "game/ui/match_result_popup.h"
+#include "engine/core/format.h"
 
 namespace Project::Scenes {
 
@@ -43,6 +47,34 @@ bool FinishScreenshot(const LaunchSettings& settings) {
   return false;
 }
 
+// The end sequence runs, the result popup shows, a moment later Collect is pressed and the
+// main menu grants what the match paid. Generous limits: none of it takes half as long.
+constexpr int RESULT_POPUP_FRAME_LIMIT = 60 * 30;
+constexpr float COLLECT_THINK_SECONDS = 1.f;
+constexpr int MENU_REWARDS_FRAME_LIMIT = 60 * 60;
+
+void CollectMatchRewards(Engine::HeadlessDriver& driver) {
+  auto popupShown = [] {
+    UI::MatchResultPopup* popup = Engine::FindFirstObjectByType<UI::MatchResultPopup>();
+    return popup && popup->IsShown();
+  };
+  if (!driver.StepUntil(popupShown, RESULT_POPUP_FRAME_LIMIT)) return;
+  driver.StepSeconds(COLLECT_THINK_SECONDS);
+  UI::MatchResultPopup* popup = Engine::FindFirstObjectByType<UI::MatchResultPopup>();
+  if (!popup) return;
+  Meta::MatchRewardProcessor::ResetAnyFinished();
+  popup->Continue();
+  driver.StepUntil([] { return Meta::MatchRewardProcessor::AnyFinished(); }, MENU_REWARDS_FRAME_LIMIT);
+}
+
+// The player's standing after the match's rewards: "level: 3; coins: 1,240; gems: 35".
+std::string DescribeProgression() {
+  auto* profiles = Player::PlayerProfileManager::Instance();
+  if (!profiles) return "no profile";
+  return Engine::StrFormat("level: {0}; coins: {1:N0}; gems: {2:N0}", profiles->PlayerLevel(), profiles->Coins(),
+                           profiles->Gems());
+}
+
 // Plays matches back to back with a bot on each side and prints one line per match.
 int RunAutoplay(const LaunchSettings& settings) {
   if (!PrepareScreenshot(settings)) return 1;
@@ -65,10 +97,11 @@ int RunAutoplay(const LaunchSettings& settings) {
       Engine::ScreenCapture::Request(settings.Screenshot);
       driver.StepFrames(1);
     }
-    std::printf("match %d: %s\n", match, MatchOutcomeReporter::Describe(outcome).c_str());
+    // The result popup's Collect queues the match's rewards; the main menu grants them.
+    if (done && outcome.Decided) CollectMatchRewards(driver);
+    std::printf("match %d: %s; %s\n", match, MatchOutcomeReporter::Describe(outcome).c_str(),
+                DescribeProgression().c_str());
     std::fflush(stdout);
-    // Let the end of the match (the losing side's fall) play out before the next one.
-    driver.StepSeconds(2.f);
   }
   Engine::World::Current().SendApplicationQuit();
   if (!FinishScreenshot(settings)) return 1;

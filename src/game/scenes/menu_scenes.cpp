@@ -1,11 +1,14 @@
 #include "game/scenes/menu_scenes.h"
 
+#include <functional>
+
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "game/audio/music_manager.h"
 #include "game/audio/sfx_manager.h"
 #include "game/meta/card_upgrade_service_initializer.h"
 #include "game/meta/chest_manager.h"
+#include "game/meta/match_reward_processor.h"
 #include "game/meta/player_card_collection.h"
 #include "game/meta/player_deck_manager.h"
 #include "game/meta/reward_collection_queue.h"
@@ -17,6 +20,7 @@
 #include "game/scenes/scene_names.h"
 #include "game/ui/layout/app_settings.h"
 #include "game/ui/main_menu_controller.h"
+#include "game/ui/reward_summary_popup.h"
 #include "game/ui/ui_palette.h"
 
 namespace Project::Scenes {
@@ -30,6 +34,16 @@ void CreateMenuCamera() {
   cam->SetOrthographicSize(5);
   cam->SetIsMainCamera(true);
 }
+// What the last battle paid is granted here: the processor works through the reward queue
+// once the menu is uncovered, and the summary tells the player what it gave.
+void BuildRewardProcessing(std::function<bool()> isScreenCovered) {
+  Meta::MatchRewardProcessorSettings settings;
+  settings.IsScreenCovered = std::move(isScreenCovered);
+  auto* processor =
+      Engine::CreateGameObject("MatchRewardProcessor")->AddComponent<Meta::MatchRewardProcessor>(settings);
+  UI::BuildRewardSummaryPopup(processor);
+}
+
 }  // namespace
 
 void EnsureServices() {
@@ -67,6 +81,7 @@ void BuildMainMenuScene() {
   CreateMenuCamera();
   auto* menu = Engine::CreateGameObject("MainMenu")->AddComponent<UI::MainMenuController>();
   menu->_battleScene = SceneNames::DESERT_LANDS;
+  BuildRewardProcessing({});
 }
 
 }  // namespace Project::Scenes
