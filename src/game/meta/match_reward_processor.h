@@ -13,6 +13,7 @@
 #include "engine/core/sequence.h"
 #include "game/meta/reward_collection_controller.h"
 #include "game/meta/reward_hooks.h"
+#include "game/ui/main_menu_input_blocker.h"
 
 namespace Project::Meta {
 
@@ -53,7 +54,12 @@ class MatchRewardProcessor : public Engine::Component {
   void Finish();
   void Info(const std::string& message) const;
 
+  /// Re-takes the menu's block if a collection forced the menu open while packages remain.
+  void KeepMenuBlocked();
+
   MatchRewardProcessorSettings _settings;
+  /// The menu takes no touches while rewards are being granted.
+  UI::MainMenuInputBlocker::Hold _menuBlock;
   bool _isProcessing = false;
   bool _isDone = false;
   static inline bool _anyFinished = false;

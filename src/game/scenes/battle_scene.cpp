@@ -1,6 +1,7 @@
 #include "game/scenes/battle_scene.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
@@ -47,6 +48,7 @@
 #include "game/meta/match_reward_controller.h"
 #include "game/meta/deck_slot_config.h"
 #include "game/scenes/auto_player.h"
+#include "game/scenes/auto_player_skill.h"
 #include "game/scenes/battle_content.h"
 #include "game/scenes/battlefield_layout.h"
 #include "game/scenes/king_loadout.h"
@@ -59,6 +61,10 @@
 #include "game/ui/battle_hud.h"
 #include "game/ui/coin_drop_counter.h"
 #include "game/ui/match_result_popup.h"
+#include "game/ui/matchmaking_config.h"
+#include "game/ui/matchmaking_shutter_opener.h"
+#include "game/ui/shutter_controller.h"
+#include "game/ui/shutter_overlay.h"
 
 namespace Project::Scenes {
 
@@ -404,7 +410,17 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   botSettings.EnableDebugLogs = spec.EnableDebugLogs;
   auto* bot = services->AddComponent<Gameplay::OpponentAI>(botSettings);
 
+  // The shutters over the battle: open on arrival from matchmaking, closed on the way back.
+  Engine::Handle<UI::ShutterController> shutters = UI::BuildShutterOverlay(spec.EnableDebugLogs);
+  UI::ShutterOpenerSettings opener;
+  opener.Shutters = shutters;
+  opener.OpenDelay = UI::MatchmakingConfig::Get()._shutterOpenDelay;
+  opener.OpenDuration = UI::MatchmakingConfig::Get()._shutterOpenDuration;
+  opener.EnableDebugLogs = spec.EnableDebugLogs;
+  services->AddComponent<UI::MatchmakingShutterOpener>(opener);
+
   UI::BattleHudRefs hudRefs;
+  hudRefs.Shutters = shutters;
   hudRefs.DeckManager = deck;
   hudRefs.CardMetaConfig = deckSettings.CardMetaConfig;
   UI::BattleHudParts hud = UI::BuildBattleHud(hudRefs);
@@ -505,7 +521,7 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
     guide.DefenseDialogueY = 1180;
     guide.AttackChooseDialogueY = 600;
     guide.AttackAimDialogueY = 1180;
-    guide.CannonAimDragOffset = {-260, -160};
+    guide.CannonAimDragOffset = {220, 220};
     guide.HandFollowsCannon = true;
     Tutorial::BuildBattleTutorial(Engine::CreateGameObject("TutorialManager"), guide);
   }
@@ -515,7 +531,10 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
     auto_.Hand = deck;
     auto_.Cannon = playerCannon.Controller;
     auto_.Grid = playerGrid;
-    if (cannonConfig) auto_.MaxLaunchSpeed = cannonConfig->MaxLaunchSpeed();
+    auto_.EnemyGrid = enemyGrid;
+    auto_.Bot = bot;
+    auto_.Skill = AutoPlayerSkill::Find(spec.AutoplaySkill);
+    if (!auto_.Skill) Engine::Log::Warning("BattleScene", "No autoplayer skill " + std::to_string(spec.AutoplaySkill) + ".");
     services->AddComponent<AutoPlayer>(auto_);
   }
 }

@@ -26,6 +26,9 @@ namespace {
 constexpr float HEADLESS_FRAME_TIME = 1.f / 60.f;
 // Without a limit a headless run plays ten minutes of game time.
 constexpr int HEADLESS_DEFAULT_FRAMES = 60 * 600;
+// From the menu to the battle: a moment's thought, the search (at most a few seconds),
+// "MATCH FOUND!" and the shutters. Far more than that means the menu is stuck.
+constexpr int MENU_TO_BATTLE_FRAME_LIMIT = 60 * 60;
 }  // namespace
 
 // A screenshot needs pixels: draw into an offscreen software target, no display needed.
@@ -53,18 +56,18 @@ constexpr int RESULT_POPUP_FRAME_LIMIT = 60 * 30;
 constexpr float COLLECT_THINK_SECONDS = 1.f;
 constexpr int MENU_REWARDS_FRAME_LIMIT = 60 * 60;
 
-void CollectMatchRewards(Engine::HeadlessDriver& driver) {
+bool CollectMatchRewards(Engine::HeadlessDriver& driver) {
   auto popupShown = [] {
     UI::MatchResultPopup* popup = Engine::FindFirstObjectByType<UI::MatchResultPopup>();
     return popup && popup->IsShown();
   };
-  if (!driver.StepUntil(popupShown, RESULT_POPUP_FRAME_LIMIT)) return;
+  if (!driver.StepUntil(popupShown, RESULT_POPUP_FRAME_LIMIT)) return false;
   driver.StepSeconds(COLLECT_THINK_SECONDS);
   UI::MatchResultPopup* popup = Engine::FindFirstObjectByType<UI::MatchResultPopup>();
-  if (!popup) return;
+  if (!popup) return false;
   Meta::MatchRewardProcessor::ResetAnyFinished();
   popup->Continue();
-  driver.StepUntil([] { return Meta::MatchRewardProcessor::AnyFinished(); }, MENU_REWARDS_FRAME_LIMIT);
+  return driver.StepUntil([] { return Meta::MatchRewardProcessor::AnyFinished(); }, MENU_REWARDS_FRAME_LIMIT);
 }
 
 // The player's standing after the match's rewards: "level: 3; coins: 1,240; gems: 35".
@@ -82,11 +85,16 @@ int RunAutoplay(const LaunchSettings& settings) {
   // A match lasts at most its timer plus the end sequence; this is a safety net only.
   const int framesPerMatchLimit = settings.Frames > 0 ? settings.Frames : 60 * 60 * 12;
   int decided = 0;
+  // After a match whose rewards were collected the menu is up and sends the bot on itself.
+  bool inMenu = false;
   for (int match = 1; match <= settings.Matches; ++match) {
-    Engine::SceneManager::LoadSceneImmediate(FirstScene(settings));
+    if (!inMenu) Engine::SceneManager::LoadSceneImmediate(FirstScene(settings));
+    // A battle scene has its reporter at once; the menu gets there through matchmaking.
+    driver.StepUntil([] { return Engine::FindFirstObjectByType<MatchOutcomeReporter>() != nullptr; },
+                     MENU_TO_BATTLE_FRAME_LIMIT);
     MatchOutcomeReporter* reporter = Engine::FindFirstObjectByType<MatchOutcomeReporter>();
     if (!reporter) {
-      std::fprintf(stderr, "cannonkeep: the scene \"%s\" is not a battle\n", FirstScene(settings).c_str());
+      std::fprintf(stderr, "cannonkeep: the scene \"%s\" does not lead to a battle\n", FirstScene(settings).c_str());
       return 1;
     }
     Engine::Handle<MatchOutcomeReporter> watch(reporter);
@@ -98,7 +106,7 @@ int RunAutoplay(const LaunchSettings& settings) {
       driver.StepFrames(1);
     }
     // The result popup's Collect queues the match's rewards; the main menu grants them.
-    if (done && outcome.Decided) CollectMatchRewards(driver);
+    inMenu = done && outcome.Decided && CollectMatchRewards(driver);
     std::printf("match %d: %s; %s\n", match, MatchOutcomeReporter::Describe(outcome).c_str(),
                 DescribeProgression().c_str());
     std::fflush(stdout);
@@ -112,6 +120,7 @@ int RunAutoplay(const LaunchSettings& settings) {
 int RunHeadless(const LaunchSettings& settings) {
   if (settings.Autoplay) return RunAutoplay(settings);
   if (!PrepareScreenshot(settings)) return 1;
+  if (settings.BeforeFirstScene) settings.BeforeFirstScene();
   Engine::SceneManager::LoadSceneImmediate(FirstScene(settings));
   Engine::HeadlessDriver driver(HEADLESS_FRAME_TIME);
   int limit = settings.Frames > 0 ? settings.Frames : HEADLESS_DEFAULT_FRAMES;
@@ -133,8 +142,9 @@ int RunWindowed(const LaunchSettings& settings) {
     return 1;
   }
   Engine::AudioSystem::OpenDevice();
+  if (settings.BeforeFirstScene) settings.BeforeFirstScene();
   Engine::SceneManager::LoadSceneImmediate(FirstScene(settings));
-  return Engine::AppRunner::Run(*window, {settings.Frames, settings.Seconds, settings.Screenshot});
+  return Engine::AppRunner::Run(*window, {settings.Frames, settings.Seconds, settings.Screenshot, settings.FixedFrameTime});
 }
 
 }  // namespace Project::Scenes

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "engine/render/camera.h"
 #include "game/audio/music_manager.h"
 #include "game/audio/sfx_manager.h"
@@ -17,10 +18,12 @@
 #include "game/player/player_profile_manager.h"
 #include "game/player/player_progress_manager.h"
 #include "game/player/player_xp_manager.h"
+#include "game/scenes/menu_auto_player.h"
 #include "game/scenes/scene_names.h"
 #include "game/ui/layout/app_settings.h"
 #include "game/ui/main_menu_controller.h"
 #include "game/ui/reward_summary_popup.h"
+#include "game/ui/shutter_controller.h"
 #include "game/ui/ui_palette.h"
 
 namespace Project::Scenes {
@@ -76,12 +79,23 @@ void BuildEntryScene() {
   entry->_mainMenuScene = SceneNames::MAIN_MENU;
 }
 
-void BuildMainMenuScene() {
+void BuildMainMenuScene(const MenuSceneSpec& spec) {
   EnsureServices();
   CreateMenuCamera();
-  auto* menu = Engine::CreateGameObject("MainMenu")->AddComponent<UI::MainMenuController>();
-  menu->_battleScene = SceneNames::DESERT_LANDS;
-  BuildRewardProcessing({});
+  UI::MainMenuOptions options;
+  options.EnableDebugLogs = spec.EnableDebugLogs;
+  UI::MainMenuParts menu = UI::BuildMainMenu(options);
+  Engine::Handle<UI::ShutterController> shutters = menu.Shutters;
+  BuildRewardProcessing([shutters] {
+    const UI::ShutterController* s = shutters.Get();
+    return s && (s->IsClosed() || s->IsAnimating());
+  });
+
+  if (spec.Autoplay) {
+    MenuAutoPlayerSettings autoplay;
+    autoplay.PlayButton = menu.PlayButton;
+    Engine::CreateGameObject("MenuAutoPlayer")->AddComponent<MenuAutoPlayer>(autoplay);
+  }
 }
 
 }  // namespace Project::Scenes

@@ -184,7 +184,13 @@ Engine::Sequence TutorialManager::DefenseStep() {
 
 Engine::Sequence TutorialManager::AttackStep() {
   _guardState = TutorialGuardState::AttackGuard;
-  if (_s.DeckUI.Get()) co_await Engine::WaitUntil([this] { return HandHasCards(); });
+  // The hint points at a card, so it waits for the hand to be up as well as dealt.
+  if (_s.DeckUI.Get()) {
+    co_await Engine::WaitUntil([this] {
+      Gameplay::BattleDeckUI* ui = _s.DeckUI.Get();
+      return !ui || (HandHasCards() && ui->IsDeckVisible());
+    });
+  }
   co_await Engine::WaitSeconds(SETTLE);
 
   if (TutorialHandIcon* hand = _s.HandIcon.Get()) hand->ShowTapAnimation(_s.AttackCardHandPos);

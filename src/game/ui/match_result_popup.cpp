@@ -18,6 +18,7 @@
 #include "game/match/match_timer_controller.h"
 #include "game/meta/match_reward_controller.h"
 #include "game/meta/reward_manager.h"
+#include "game/ui/shutter_controller.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_palette.h"
 
@@ -50,6 +51,8 @@ MatchResultPopup::MatchResultPopup(const MatchResultPopupSettings& s)
       _matchTimer(s.MatchTimer),
       _rewardRow(s.RewardRow),
       _mainMenuSceneName(s.MainMenuSceneName),
+      _shutters(s.Shutters),
+      _shutterCloseDuration(s.ShutterCloseDuration),
       _fadeIn(s.FadeIn),
       _buttonDelay(s.ButtonDelay) {}
 
@@ -136,10 +139,26 @@ void MatchResultPopup::Continue() {
   if (_continuing) return;
   _continuing = true;
   // The rewards are queued and saved before the scene change begins.
-  std::string next = _mainMenuSceneName;
-  if (Meta::MatchRewardController* rewards = _rewards.Get()) next = rewards->CollectRewards();
-  if (!Engine::SceneManager::LoadScene(next)) {
-    Engine::Log::Warning(SOURCE, "Cannot load the scene '" + next + "'.");
+  _nextSceneName = _mainMenuSceneName;
+  if (Meta::MatchRewardController* rewards = _rewards.Get()) _nextSceneName = rewards->CollectRewards();
+  ShutterController* shutters = _shutters.Get();
+  if (!shutters) {
+    LoadNextScene();
+    return;
+  }
+  Engine::Handle<MatchResultPopup> self(this);
+  shutters->Close(_shutterCloseDuration, Engine::Ease::InQuad, [self] {
+    if (MatchResultPopup* popup = self.Get()) popup->LoadNextScene();
+  });
+}
+
+void MatchResultPopup::LoadNextScene() {
+  Engine::Tweens::KillAll();
+  // The next scene starts behind the same closed shutters and opens them.
+  ShutterController::NextSceneStartsClosed = _shutters.IsAlive();
+  if (!Engine::SceneManager::LoadScene(_nextSceneName)) {
+    ShutterController::NextSceneStartsClosed = false;
+    Engine::Log::Warning(SOURCE, "Cannot load the scene '" + _nextSceneName + "'.");
     _continuing = false;
   }
 }

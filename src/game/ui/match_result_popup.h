@@ -26,6 +26,8 @@ class MatchRewardController;
 
 namespace Project::UI {
 
+class ShutterController;
+
 struct MatchResultPopupSettings {
   Engine::Handle<Engine::GameObject> Content;     ///< Switched on when the result shows.
   Engine::Handle<Engine::CanvasGroup> Panel;      ///< The card that pops in.
@@ -39,6 +41,9 @@ struct MatchResultPopupSettings {
   /// Tells a timed-out match from a fallen King; found at start when empty.
   Engine::Handle<Gameplay::MatchTimerController> MatchTimer;
   std::string MainMenuSceneName = "MainMenu";
+  /// Closed over the battle before the main menu loads, which then opens them; none: load at once.
+  Engine::Handle<ShutterController> Shutters;
+  float ShutterCloseDuration = 0.5f;
   float FadeIn = 0.35f;       ///< Seconds of the entrance (real time).
   float ButtonDelay = 0.6f;   ///< Seconds after the entrance before Continue shows.
 };
@@ -50,7 +55,8 @@ class MatchResultPopup : public Gameplay::IMatchResultPopup {
 
   /// Shows the result; a second call only updates the texts.
   void ShowMatchResult(bool playerWon) override;
-  /// Collects the match's rewards (when a reward controller is set) and loads the next scene, once.
+  /// Collects the match's rewards (when a reward controller is set), closes the shutters
+  /// (when there are some), then loads the main menu; once.
   void Continue();
   /// The match's rewards: shown with the result, collected by Continue.
   void SetRewardController(Engine::Handle<Meta::MatchRewardController> rewards) { _rewards = rewards; }
@@ -73,6 +79,7 @@ class MatchResultPopup : public Gameplay::IMatchResultPopup {
  private:
   void HandleMatchTimeExpired();
   void ShowRewards();
+  void LoadNextScene();
 
   Engine::Handle<Engine::GameObject> _content;
   Engine::Handle<Engine::CanvasGroup> _panel;
@@ -84,6 +91,10 @@ class MatchResultPopup : public Gameplay::IMatchResultPopup {
   Engine::Handle<Engine::RectTransform> _rewardRow;
   Engine::Handle<Meta::MatchRewardController> _rewards;
   std::string _mainMenuSceneName;
+  /// The scene Continue loads: the main menu, or the battle again for rewards in test mode.
+  std::string _nextSceneName;
+  Engine::Handle<ShutterController> _shutters;
+  float _shutterCloseDuration;
   float _fadeIn;
   float _buttonDelay;
 

@@ -5,9 +5,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/platform/scripted_input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/building/grid_manager.h"
 #include "game/combat/cannon_controller.h"
@@ -25,6 +27,8 @@
 #include "game/tutorial/tutorial_dialogue.h"
 #include "game/tutorial/tutorial_hand_icon.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/scenes/auto_player.h"
+#include "engine/ui/button.h"
 
 namespace {
 
@@ -122,6 +126,77 @@ TEST_F(BattleTutorialTest, TheOpeningHoldsTheHandAndTimersUntilItsTextIsTappedAw
   driver.StepSeconds(3);
   EXPECT_FLOAT_EQ(turnTimer->TimeRemaining(), held) << "the turn waits while the first defense is explained";
   EXPECT_FALSE(matchTimer->IsRunning());
+}
+
+// A new player's whole first match: every guided step done with scripted touches, the rest
+// of the match played out by the autoplayer, the win marking the tutorial done, and Continue
+// going to the main menu.
+TEST_F(BattleTutorialTest, ScriptedTouchesPlayTheGuidedStepsAndTheWinCompletesTheTutorial) {
+  LoadTutorial();
+  DismissOpening();
+  ASSERT_TRUE(Step([&] { return hand->IsShown() && FirstCard() != nullptr; }, 5));
+
+  // The first defense: the first card dragged onto the grid's first cell.
+  GridManager* grid = PlayerGrid();
+  ASSERT_NE(grid, nullptr);
+  Vector2 from = CentreOf(*FirstCard());
+  Vector2 to = ScreenOf(grid->GetBuildingCenter({0, 0}, {1, 1}));
+  long long released = ScriptedInput::Drag(0, from, to, 12);
+  ASSERT_TRUE(Step([&] { return Time::FrameCount() > released + 2; }, 2));
+  ASSERT_TRUE(Step([&] { return !hand->IsShown(); }, 2)) << "the hint goes once a card is used";
+  float left = turnTimer->TimeRemaining();
+  driver.StepSeconds(1);
+  EXPECT_LT(turnTimer->TimeRemaining(), left) << "the turn counts down again";
+
+  // The attack: the hand is held until a card is tapped, then the cannon is aimed and fired.
+  ASSERT_TRUE(Step([&] { return match->CurrentPhase() == MatchPhase::PlayerAttack && hand->IsShown(); }, 120));
+  EXPECT_EQ(guide->GuardState(), TutorialGuardState::AttackGuard);
+  CannonController* cannon = PlayerCannon();
+  ASSERT_TRUE(Step([&] { return deckUI->IsDeckVisible() && !deckUI->DeckAnimation().IsActive(); }, 10));
+  ScriptedInput::Tap(0, CentreOf(*FirstCard()));
+  ASSERT_TRUE(Step([&] { return cannon->CurrentState() != Project::Combat::CannonState::Empty; }, 2)) << "the tap loads";
+  ASSERT_TRUE(Step([&] { return hand->IsShown() && dialogue->IsVisible() && !dialogue->IsTyping(); }, 5));
+  // Aimed once the camera shows the cannon.
+  Vector2 muzzle;
+  ASSERT_TRUE(Step([&] {
+    muzzle = ScreenOf(cannon->GetGameObject().GetTransform().Position() + Vector2{0, 0.3f});
+    return muzzle.x > 20 && muzzle.x < Screen::Width() - 20;
+  }, 5));
+  driver.StepSeconds(1);
+  muzzle = ScreenOf(cannon->GetGameObject().GetTransform().Position() + Vector2{0, 0.3f});
+  released = ScriptedInput::Drag(0, muzzle, muzzle + Vector2{110, 110}, 20);
+  ASSERT_TRUE(Step([&] { return guide->GuardState() == TutorialGuardState::Inactive; }, 5)) << "the shot frees the hand";
+
+  // The next defense phase brings the look-around guide; a tap ends the guidance.
+  ASSERT_TRUE(Step([&] { return match->CurrentPhase() == MatchPhase::PlayerDefense; }, 180));
+  driver.StepSeconds(2.5f);
+  Tap();
+  ASSERT_TRUE(Step([&] { return guide->IsFinished(); }, 3));
+
+  Project::Scenes::AutoPlayerSettings autoplay;
+  autoplay.Hand = Handle<Project::Gameplay::BattleDeckManager>(FindFirstObjectByType<Project::Gameplay::BattleDeckManager>());
+  autoplay.Cannon = Handle<CannonController>(cannon);
+  autoplay.Grid = Handle<GridManager>(grid);
+  CreateGameObject("AutoPlayer")->AddComponent<Project::Scenes::AutoPlayer>(autoplay);
+  bool won = false, over = false;
+  match->OnMatchOver().Add([&](bool w) { over = true; won = w; });
+  UnitHealth* king = KingTarget::PlayerKing()->GetGameObject().GetComponent<UnitHealth>();
+  float lowest = 1;
+  ASSERT_TRUE(Step([&] {
+    lowest = std::min(lowest, king->NormalizedHP());
+    return over;
+  }, 60 * 30));
+  EXPECT_TRUE(won) << "the tutorial match can only be won";
+  EXPECT_GE(lowest, 0.75f - 1e-4f) << "the King never stays below its floor";
+  EXPECT_TRUE(PlayerProgressManager::Instance()->Progress().TutorialPartOneComplete());
+
+  Button* next = nullptr;
+  ASSERT_TRUE(Step([&] {
+    GameObject* go = World::Current().FindByName("ContinueButton");
+    next = go ? go->GetComponent<Button>() : nullptr;
+    return next && next->Press();
+  }, 30));
+  ASSERT_TRUE(Step([&] { return SceneManager::ActiveSceneName() == Project::Scenes::SceneNames::MAIN_MENU; }, 10));
 }
 
 }  // namespace
