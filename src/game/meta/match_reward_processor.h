@@ -3,7 +3,8 @@
 // package waiting in the reward queue is collected in order. A match's currencies are
 // played by the currency animation (or granted at once); level-up packages, with their
 // gems and chests, go through the collection controller (or the level-up popup, when one
-// shows), one level after another, so no level's rewards are dropped.
+// shows), one level after another, so no level's rewards are dropped. The menu's input
+// stays blocked until every package is granted.
 #include <functional>
 #include <string>
 

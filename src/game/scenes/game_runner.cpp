@@ -15,6 +15,7 @@
 #include "engine/render/sdl/sdl_renderer.h"
 #include "game/scenes/game_boot.h"
 #include "game/scenes/match_outcome_reporter.h"
+#include "game/meta/match_reward_controller.h"
 #include "game/meta/match_reward_processor.h"
 #include "game/player/player_profile_manager.h"
 #include "game/ui/match_result_popup.h"
@@ -63,10 +64,12 @@ bool CollectMatchRewards(Engine::HeadlessDriver& driver) {
   };
   if (!driver.StepUntil(popupShown, RESULT_POPUP_FRAME_LIMIT)) return false;
   driver.StepSeconds(COLLECT_THINK_SECONDS);
-  UI::MatchResultPopup* popup = Engine::FindFirstObjectByType<UI::MatchResultPopup>();
-  if (!popup) return false;
+  auto* rewards = Engine::FindFirstObjectByType<Meta::MatchRewardController>();
+  if (!rewards) return false;
+  // Collect, then straight to the menu: the same queue and the same processing as the
+  // popup's button, without the shutters in between.
   Meta::MatchRewardProcessor::ResetAnyFinished();
-  popup->Continue();
+  Engine::SceneManager::LoadSceneImmediate(rewards->CollectRewards());
   return driver.StepUntil([] { return Meta::MatchRewardProcessor::AnyFinished(); }, MENU_REWARDS_FRAME_LIMIT);
 }
 
