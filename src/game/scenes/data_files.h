@@ -9,6 +9,7 @@ namespace Project::Scenes {
 inline const std::vector<std::string>& RequiredDataFiles() {
   static const std::vector<std::string> files = {
       "audio.json",
+      "auto_player.json",
       "battle_hud.json",
       "battlefield.json",
       "bot_brains.json",
@@ -21,6 +22,7 @@ inline const std::vector<std::string>& RequiredDataFiles() {
       "match_rewards.json",
       "matchmaking.json",
       "profile.json",
+      "sections.json",
       "unit_templates.json",
       "units.json",
       "xp.json",
