@@ -133,7 +133,9 @@ void RunBattle(benchmark::State& state, bool wholeFrame, const std::vector<const
   for (auto _ : state) {
     driver.StepFrames(1);
     if (!wholeFrame) state.SetIterationTime(UpdateStopwatch::LastSeconds);
+    state.PauseTiming();
     inFlight += static_cast<double>(FindObjectsByType<Project::Combat::Projectile>().size());
+    state.ResumeTiming();
   }
   state.counters["projectiles"] = state.iterations() > 0 ? inFlight / static_cast<double>(state.iterations()) : 0;
   state.counters["units"] = static_cast<double>(UnitRegistry::Count());
