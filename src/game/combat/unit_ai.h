@@ -22,6 +22,9 @@ namespace Project::Combat {
 class UnitCombat;
 class UnitHealth;
 class UnitMovement;
+class UnitSFX;
+class UnitVFX;
+class UnitVisuals;
 
 class UnitAI : public Engine::Component {
  public:
@@ -101,6 +104,9 @@ class UnitAI : public Engine::Component {
   void ListenToHealth();
   void StopListeningToHealth();
   void HandleDeath();
+  void HandleDamaged();
+  /// The side's look on the visuals, when the unit has them.
+  void ApplyOwnerVisuals();
   void Reactivate();
   void ConfigureWalkingBody();
   void CheckLandedOnBuilding();
@@ -128,6 +134,10 @@ class UnitAI : public Engine::Component {
   Engine::Handle<UnitHealth> _health;
   Engine::Handle<UnitCombat> _combat;
   Engine::Handle<UnitMovement> _movement;
+  // Presentation, each optional: absent in a bare template, the unit plays on unseen.
+  Engine::Handle<UnitVisuals> _visuals;
+  Engine::Handle<UnitVFX> _vfx;
+  Engine::Handle<UnitSFX> _sfx;
   Engine::Handle<Engine::Rigidbody2D> _rb;
   float _runtimeBodyRadius = 0.06f;
   Engine::Vector2 _flightColliderSize;

@@ -13,8 +13,9 @@
 #include "engine/render/texture_cache.h"
 #include "engine/store/config_database.h"
 #include "game/combat/game_layers.h"
-#include "game/combat/unit_look.h"
 #include "game/combat/unit_ai.h"
+#include "game/combat/unit_look.h"
+#include "game/combat/unit_presentation.h"
 #include "game/combat/unit_template_data.h"
 #include "game/match/king_target.h"
 
@@ -119,6 +120,8 @@ void BuildInto(Engine::GameObject& root, const UnitTemplateData& data, const std
   settings.DeathDelay = data.DeathDelay();
   unit->SetSettings(settings);
   unit->SetOwner(data.Owner());
+  const std::string look = data.IsKing() ? std::string("King") : kind;
+  InstallUnitPresentation(root, look, size.y * (data.IsKing() ? 2.4f : 2.1f), data.IsKing());
 }
 }  // namespace
 

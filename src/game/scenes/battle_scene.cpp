@@ -419,7 +419,7 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   cameraSettings.DefenseFocusOffset = framing.DefenseOffset;
   cameraSettings.AttackFocusOffset = framing.AttackOffset;
   cameraSettings.GroundLift = framing.GroundLift;
-  cameraSettings.OpeningGroundLift = 0.6f;
+  cameraSettings.OpenGroundLift = 0.55f;
   cameraSettings.EnableDebugLogs = spec.EnableDebugLogs;
   auto* matchCamera = camera.Cam->GetGameObject().AddComponent<Gameplay::MatchCamera>(cameraSettings);
   refs.MatchCamera = matchCamera;
