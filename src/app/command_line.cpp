@@ -68,6 +68,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         r.Error = "option " + a + " needs a value";
         return false;
       }
+      if (args[i + 1].empty()) {
+        r.Error = "option " + a + " needs a value, not an empty text";
+        return false;
+      }
       out = args[++i];
       return true;
     };

@@ -31,6 +31,10 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
       {{"--seed", "-3"}, "non-negative"},
       {{"--seconds", "-1"}, "positive"},
       {{"--save-dir", "--headless"}, "needs a value"},
+      {{"--save-dir", ""}, "--save-dir needs a value, not an empty text"},
+      {{"--data-dir", ""}, "--data-dir needs a value"},
+      {{"--screenshot", ""}, "--screenshot needs a value"},
+      {{"--scene", ""}, "--scene needs a value"},
   };
   for (const auto& c : cases) {
     auto r = ParseCommandLine(c.Args);

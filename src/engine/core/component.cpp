@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+// What a component handles is a matter of its type, so a copy knows it already.
+Component::Component(const Component& other)
+    : Object(other), _enabled(other._enabled), _unhandledContacts(other._unhandledContacts) {}
 
 Component::~Component() = default;
 
@@ -35,6 +37,12 @@ void Component::StopSequence(SequenceHandle& handle) {
 }
 
 void Component::StopAllSequences() { World::Current().StopAllSequences(*this); }
+
+void Component::NoteUnhandled(uint8_t callback) {
+  if ((_unhandledContacts & callback) == callback) return;
+  _unhandledContacts |= callback;
+  if (_gameObject) _gameObject->_contactListenersKnown = false;
+}
 
 bool ComponentDispatch::Live(const Component& c) {
   return c._enabled && c._awoken && !c._destroyed && c._gameObject && !c._gameObject->IsMarkedForDestruction() &&

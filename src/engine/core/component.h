@@ -1,5 +1,6 @@
 #pragma once
 // Behaviour attached to a scene object, with the lifecycle the frame loop drives.
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 
@@ -13,6 +14,17 @@ class Transform;
 class CloneMap;
 struct Collision2D;
 class Collider2D;
+
+/// The physics callbacks as bits, for asking which ones an object's components handle.
+struct ContactCallbacks {
+  static constexpr uint8_t COLLISION_ENTER = 1 << 0;
+  static constexpr uint8_t COLLISION_STAY = 1 << 1;
+  static constexpr uint8_t COLLISION_EXIT = 1 << 2;
+  static constexpr uint8_t TRIGGER_ENTER = 1 << 3;
+  static constexpr uint8_t TRIGGER_STAY = 1 << 4;
+  static constexpr uint8_t TRIGGER_EXIT = 1 << 5;
+  static constexpr uint8_t ALL = (1 << 6) - 1;
+};
 
 class Component : public Object {
  public:
@@ -60,13 +72,15 @@ class Component : public Object {
   /// After Instantiate copied this component: remap handles that pointed into the source tree.
   virtual void OnCloned(const CloneMap& /*map*/) {}
 
-  // Physics callbacks, delivered after each fixed step.
-  virtual void OnCollisionEnter2D(const Collision2D& /*c*/) {}
-  virtual void OnCollisionStay2D(const Collision2D& /*c*/) {}
-  virtual void OnCollisionExit2D(const Collision2D& /*c*/) {}
-  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
-  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  // Physics callbacks, delivered after each fixed step. These defaults note that the
+  // component does not handle the callback: the physics layer records none for an
+  // object none of whose components does. An override must not call them.
+  virtual void OnCollisionEnter2D(const Collision2D& /*c*/) { NoteUnhandled(ContactCallbacks::COLLISION_ENTER); }
+  virtual void OnCollisionStay2D(const Collision2D& /*c*/) { NoteUnhandled(ContactCallbacks::COLLISION_STAY); }
+  virtual void OnCollisionExit2D(const Collision2D& /*c*/) { NoteUnhandled(ContactCallbacks::COLLISION_EXIT); }
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) { NoteUnhandled(ContactCallbacks::TRIGGER_ENTER); }
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) { NoteUnhandled(ContactCallbacks::TRIGGER_STAY); }
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) { NoteUnhandled(ContactCallbacks::TRIGGER_EXIT); }
 
  private:
   friend class GameObject;
@@ -74,6 +88,8 @@ class Component : public Object {
   friend class InstantiateAccess;
   friend class ComponentDispatch;
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+  void NoteUnhandled(uint8_t callback);
 
   GameObject* _gameObject = nullptr;
   Cloner _cloner = nullptr;
@@ -85,6 +101,7 @@ class Component : public Object {
   bool _destroyed = false;
   bool _destroyCalled = false;
   int _listIndex = -1;
+  uint8_t _unhandledContacts = 0;  // ContactCallbacks bits seen reaching the defaults above
 };
 
 /// Lets engine modules (physics) deliver callbacks without friendship of every class.

@@ -60,6 +60,9 @@ class GameObject : public Object {
   template <typename T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  /// The physics callbacks (ContactCallbacks bits) some component here may handle: all of
+  /// them for a component that has not yet shown it leaves one to the default.
+  uint8_t ContactListeners() const;
 
   /// The template this object was instantiated from, or null (also for copies of live objects).
   std::shared_ptr<const Prefab> SourcePrefab() const { return _sourcePrefab.lock(); }
@@ -103,7 +106,12 @@ class GameObject : public Object {
   /// Type -> first live component of it (or null); cleared whenever _components changes.
   /// Holds pointers to components only (not Component*, which would need a cast through void).
   mutable std::vector<std::pair<const std::type_info*, void*>> _lookupCache;
-  void InvalidateLookups() const { _lookupCache.clear(); }
+  mutable uint8_t _contactListeners = 0;
+  mutable bool _contactListenersKnown = false;
+  void InvalidateLookups() const {
+    _lookupCache.clear();
+    _contactListenersKnown = false;
+  }
   std::weak_ptr<const Prefab> _sourcePrefab;
   ObjectStore* _store = nullptr;
   size_t _storeIndex = 0;

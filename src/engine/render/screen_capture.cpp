@@ -11,6 +11,11 @@ std::string& PendingPath() {
   return path;
 }
 
+bool& LastFailed() {
+  static bool failed = false;
+  return failed;
+}
+
 void CaptureNow(Renderer& r) {
   if (PendingPath().empty()) return;
   std::string path = std::move(PendingPath());
@@ -18,9 +23,11 @@ void CaptureNow(Renderer& r) {
   Image frame;
   if (!r.ReadPixels(frame)) {
     Log::Error("ScreenCapture", "Cannot read the frame back, no screenshot written to " + path);
+    LastFailed() = true;
     return;
   }
   if (ScreenCapture::SaveImage(frame, path)) Log::Info("ScreenCapture", "Screenshot written to " + path);
+  else LastFailed() = true;
 }
 }  // namespace
 
@@ -31,8 +38,11 @@ void ScreenCapture::Request(std::string path) {
     RenderPipeline::OnFrameDrawn().Add([](Renderer& r) { CaptureNow(r); });
   }
   PendingPath() = std::move(path);
+  LastFailed() = false;
 }
 
 bool ScreenCapture::Pending() { return !PendingPath().empty(); }
+
+bool ScreenCapture::Failed() { return LastFailed(); }
 
 }  // namespace Engine

@@ -1,7 +1,10 @@
 #pragma once
 // A texture: pixels kept on the CPU side plus how they are sampled. Back ends
 // upload lazily and re-upload after Apply(). Textures are shared assets, not scene objects.
+// A deferred texture knows its size at once and makes its pixels when they are first
+// read, so generated art that is never drawn (headless runs) is never painted.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,19 +29,30 @@ class Texture {
  public:
   /// Makes a texture from an image (copied in). An empty image logs a warning and gives a 1x1 white texture.
   static TextureRef Create(Image image, TextureDef def = {});
+  /// A width x height texture whose pixels `paint` makes at their first read. An image of
+  /// another size is logged and cropped or padded (clear) to the size given here.
+  static TextureRef CreateDeferred(int width, int height, std::function<Image()> paint, TextureDef def = {});
 
   const std::string& Name() const { return _def.Name; }
   /// Size in pixels.
-  int Width() const { return _image.Width(); }
-  int Height() const { return _image.Height(); }
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  /// True until a deferred texture's pixels are made.
+  bool IsDeferred() const { return static_cast<bool>(_paint); }
   /// Sampling: point or bilinear; clamped or repeated past the edges.
   FilterMode Filter() const { return _def.Filter; }
   WrapMode Wrap() const { return _def.Wrap; }
   void SetFilter(FilterMode f) { _def.Filter = f; ++_version; }
 
   /// The pixels; change them through MutablePixels() and then call Apply().
-  const Image& Pixels() const { return _image; }
-  Image& MutablePixels() { return _image; }
+  const Image& Pixels() const {
+    if (_paint) MakePixels();
+    return _image;
+  }
+  Image& MutablePixels() {
+    if (_paint) MakePixels();
+    return _image;
+  }
   /// Marks the pixels changed so back ends upload them again before the next draw.
   void Apply() { ++_version; }
   /// Replaces the pixels (any size) and applies.
@@ -52,7 +66,12 @@ class Texture {
   Texture(Image image, TextureDef def);
 
  private:
-  Image _image;
+  void MakePixels() const;
+
+  mutable Image _image;
+  mutable std::function<Image()> _paint;
+  int _width = 0;
+  int _height = 0;
   TextureDef _def;
   uint64_t _uid = 0;
   unsigned _version = 1;

@@ -262,6 +262,15 @@ ConfigLoadResult Config::LoadDirectory(const std::filesystem::path& directory, C
   for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
     if (it->path().extension() == ".json" && !it->is_directory()) files.push_back(it->path());
   if (ec) loader.Fail(StrFormat("{0}: cannot list the folder ({1})", directory.generic_string(), ec.message()));
+  for (const auto& name : options.RequiredFiles) {
+    std::filesystem::path file = directory / name;
+    std::error_code statError;
+    auto status = std::filesystem::status(file, statError);
+    if (std::filesystem::is_regular_file(status)) continue;
+    loader.Fail(StrFormat("{0}: {1}", file.generic_string(),
+                          std::filesystem::is_directory(status) ? "is a folder, not a data file"
+                                                                : "missing (the game cannot start without it)"));
+  }
   std::sort(files.begin(), files.end());
   for (const auto& file : files) ConfigDetail::LoadFileInto(loader, file);
   return ConfigDetail::Report(loader.Finish());

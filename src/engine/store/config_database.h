@@ -34,6 +34,9 @@ struct ConfigLoadResult {
 struct ConfigLoadOptions {
   /// Skip record types no linked code registered, instead of failing (tests that link part of the game).
   bool IgnoreUnknownTypes = false;
+  /// LoadDirectory: file names that must be present as files; a missing one (or a folder in its
+  /// place) fails the load, naming the file.
+  std::vector<std::string> RequiredFiles = {};
 };
 
 namespace ConfigDetail {

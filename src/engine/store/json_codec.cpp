@@ -76,6 +76,19 @@ void FailEnumName(std::string_view text, const std::vector<std::string>& names, 
   ctx.Mismatch(StrFormat("\"{0}\" is not one of {1}", text, list));
 }
 
+bool CheckNumberRange(double value, double min, double max, bool single, ReadContext& ctx) {
+  if (std::isfinite(value) && value >= min && value <= max) return true;
+  auto shown = [single](double v) { return single ? FloatToString(static_cast<float>(v)) : StrFormat("{0}", v); };
+  ctx.Mismatch(StrFormat("{0} is outside the allowed range {1} to {2}", shown(value), shown(min), shown(max)));
+  return false;
+}
+
+void FailNotBelow(ReadContext& ctx, std::string_view member, const FormatArg& value, std::string_view otherMember,
+                  const FormatArg& other) {
+  ReadContext::Scope scope(ctx, ctx.KeyOf(member));
+  ctx.Mismatch(value.Format("") + " must not be below " + ctx.KeyOf(otherMember) + " (" + other.Format("") + ")");
+}
+
 namespace {
 
 // Reads a fixed-size array of floats into out; false (mismatch recorded) when the shape is wrong.

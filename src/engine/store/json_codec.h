@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/format.h"
 #include "engine/core/math.h"
 #include "engine/store/json_read_context.h"
 
@@ -32,6 +33,16 @@ struct Field {
 };
 template <typename C, typename M>
 constexpr Field<C, M> MakeField(const char* name, M C::*member, bool optional) { return {name, member, optional}; }
+/// A member whose value must lie within [Min, Max] (ENGINE_RANGE).
+template <typename C, typename M>
+struct RangedField : Field<C, M> {
+  double Min;
+  double Max;
+};
+template <typename C, typename M>
+constexpr RangedField<C, M> MakeRangedField(const char* name, M C::*member, bool optional, double min, double max) {
+  return {{name, member, optional}, min, max};
+}
 
 /// One named value of an enum declared with ENGINE_JSON_ENUM.
 template <typename E>
@@ -55,6 +66,42 @@ bool ReadNumber(const Value& j, double limit, double& out, ReadContext& ctx);
 /// Strict reads: unknown members of an object are errors. Keys are the document keys.
 bool CheckMembers(const Value& j, const std::vector<std::string>& keys, ReadContext& ctx);
 void FailEnumName(std::string_view text, const std::vector<std::string>& names, ReadContext& ctx);
+/// True when value is finite and within [min, max]; otherwise records the mismatch
+/// '1e+30 is outside the allowed range 0 to 100' (single: value is a float, shown as one).
+bool CheckNumberRange(double value, double min, double max, bool single, ReadContext& ctx);
+void FailNotBelow(ReadContext& ctx, std::string_view member, const FormatArg& value, std::string_view otherMember,
+                  const FormatArg& other);
+/// For CheckRelations: fails on the member unless value >= other, naming both document keys:
+/// 'field "ScaleMax": 0.5 must not be below ScaleMin (0.9)'.
+template <typename T>
+void CheckNotBelow(ReadContext& ctx, std::string_view member, T value, std::string_view otherMember, T other) {
+  if (!(value >= other)) FailNotBelow(ctx, member, value, otherMember, other);
+}
+
+/// Checks a value read into a ranged member: a number, each coordinate of a vector, each
+/// element of a list. False (mismatch recorded) on the first value outside [min, max].
+template <typename T>
+bool CheckRange(const T& v, double min, double max, ReadContext& ctx) {
+  if constexpr (std::is_floating_point_v<T>) {
+    // Compare in the member's own precision: 0.1f is within [0, 0.1].
+    return CheckNumberRange(static_cast<double>(v), static_cast<double>(static_cast<T>(min)),
+                            static_cast<double>(static_cast<T>(max)), std::is_same_v<T, float>, ctx);
+  } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    return CheckNumberRange(static_cast<double>(v), min, max, false, ctx);
+  } else if constexpr (std::is_same_v<T, Vector2>) {
+    return CheckRange(std::vector<float>{v.x, v.y}, min, max, ctx);
+  } else if constexpr (std::is_same_v<T, Vector3>) {
+    return CheckRange(std::vector<float>{v.x, v.y, v.z}, min, max, ctx);
+  } else {
+    static_assert(requires { v.begin(); v.end(); }, "ENGINE_RANGE applies to numbers, vectors and lists of them");
+    size_t i = 0;
+    for (const auto& e : v) {
+      ReadContext::Scope scope(ctx, i++);
+      if (!CheckRange(e, min, max, ctx)) return false;
+    }
+    return true;
+  }
+}
 
 template <typename T>
 Value ToValue(const T& v);
@@ -101,10 +148,23 @@ void FromValue(const Value& j, T& out, ReadContext& ctx) {
       std::string key = ctx.KeyOf(f.Name);
       auto it = j.find(key);
       ReadContext::Scope scope(ctx, key);
-      if (it != j.end()) FromValue(*it, out.*(f.Member), ctx);
-      else if (ctx.Strict() && !f.Optional) ctx.Fail("required but missing");
+      if (it == j.end()) {
+        if (ctx.Strict() && !f.Optional) ctx.Fail("required but missing");
+        return;
+      }
+      auto& member = out.*(f.Member);
+      if constexpr (requires { f.Min; }) {
+        auto before = member;
+        FromValue(*it, member, ctx);
+        if (!ctx.Failed() && !CheckRange(member, f.Min, f.Max, ctx)) member = std::move(before);
+      } else {
+        FromValue(*it, member, ctx);
+      }
     };
     std::apply([&](const auto&... f) { (readField(f), ...); }, fields);
+    if constexpr (requires { out.CheckRelations(ctx); }) {
+      if (!ctx.Failed()) out.CheckRelations(ctx);
+    }
   } else if constexpr (std::is_same_v<T, bool>) {
     if (j.is_boolean()) out = j.get<bool>();
     else ctx.Mismatch("expected true or false");

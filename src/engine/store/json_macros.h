@@ -21,11 +21,22 @@
 #define ENGINE_PP_UNPAREN_(...) __VA_ARGS__
 #define ENGINE_PP_STR_(x) #x
 
-// One field descriptor: `member` is required in configuration files, `(member)` is optional.
+// Number of arguments, 1 to 4.
+#define ENGINE_PP_COUNT_(...) ENGINE_PP_COUNT_I_(__VA_ARGS__, 4, 3, 2, 1, )
+#define ENGINE_PP_COUNT_I_(a, b, c, d, n, ...) n
+
+// One field descriptor: `member` is required in configuration files; `(member)` is optional;
+// `(member, min, max)` is optional with an allowed range; `(member, min, max, required)` is
+// required with an allowed range (ENGINE_OPTIONAL, ENGINE_RANGE and ENGINE_REQUIRED_RANGE write these).
 #define ENGINE_JSON_FIELD_(Type, x) ENGINE_PP_CAT_(ENGINE_JSON_FIELD_, ENGINE_PP_IS_PAREN_(x))(Type, x)
 #define ENGINE_JSON_FIELD_0(Type, m) ::Engine::Json::MakeField(#m, &Type::m, false)
-#define ENGINE_JSON_FIELD_1(Type, x) ENGINE_JSON_FIELD_OPT_(Type, ENGINE_PP_UNPAREN_ x)
-#define ENGINE_JSON_FIELD_OPT_(Type, m) ENGINE_JSON_FIELD_OPT_I_(Type, m)
-#define ENGINE_JSON_FIELD_OPT_I_(Type, m) ::Engine::Json::MakeField(#m, &Type::m, true)
+#define ENGINE_JSON_FIELD_1(Type, x) ENGINE_JSON_FIELD_TUPLE_(Type, ENGINE_PP_UNPAREN_ x)
+#define ENGINE_JSON_FIELD_TUPLE_(Type, ...) ENGINE_JSON_FIELD_TUPLE_I_(Type, __VA_ARGS__)
+#define ENGINE_JSON_FIELD_TUPLE_I_(Type, ...) \
+  ENGINE_PP_CAT_(ENGINE_JSON_FIELD_ARGS_, ENGINE_PP_COUNT_(__VA_ARGS__))(Type, __VA_ARGS__)
+#define ENGINE_JSON_FIELD_ARGS_1(Type, m) ::Engine::Json::MakeField(#m, &Type::m, true)
+#define ENGINE_JSON_FIELD_ARGS_3(Type, m, min, max) ::Engine::Json::MakeRangedField(#m, &Type::m, true, min, max)
+#define ENGINE_JSON_FIELD_ARGS_4(Type, m, min, max, required) \
+  ::Engine::Json::MakeRangedField(#m, &Type::m, false, min, max)
 
 #define ENGINE_JSON_ENUM_ENTRY_(Enum, v) ::Engine::Json::EnumName<Enum>{Enum::v, #v}

@@ -28,6 +28,22 @@
 /// Marks a member that configuration files may omit (it keeps its in-class default).
 #define ENGINE_OPTIONAL(member) (member)
 
+/// An optional member whose value must lie within [min, max] (both ends allowed). Numbers,
+/// Vector2/Vector3 (each coordinate) and lists of them (each element) may carry a range.
+/// A configuration file with a value outside it is refused with file, record, field and range:
+///   data/units.json: UnitStats "Soldier": field "MoveSpeed": 1e+30 is outside the allowed range 0 to 50
+/// Use it for every tuned number, with the widest range the game can really take:
+///   ENGINE_CONFIG_RECORD(UnitStats, "UnitStats", ENGINE_RANGE(_maxHP, 1, 1e6), ENGINE_RANGE(_unitCount, 1, 50));
+/// Relations between members (a minimum not above its maximum) go in a public member function
+///   void CheckRelations(Engine::Json::ReadContext& ctx) const {
+///     Engine::Json::CheckNotBelow(ctx, "_scaleMax", _scaleMax, "_scaleMin", _scaleMin);
+///   }
+/// which every read calls once the members are read. In stored records (tolerant reads) a value
+/// outside its range keeps the member's previous value instead.
+#define ENGINE_RANGE(member, min, max) (member, min, max)
+/// As ENGINE_RANGE, for a member configuration files must give.
+#define ENGINE_REQUIRED_RANGE(member, min, max) (member, min, max, required)
+
 /// Lets an enum also be read from its value names ("Rare" as well as 1); it is still
 /// written as an integer. Place at namespace scope after the enum: ENGINE_JSON_ENUM(CardTier, Common, Rare).
 #define ENGINE_JSON_ENUM(Enum, ...) \

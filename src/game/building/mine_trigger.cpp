@@ -1,5 +1,7 @@
 #include "game/building/mine_trigger.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "game/building/building_data.h"
 #include "game/combat/unit_ai.h"
 #include "game/combat/unit_health.h"
@@ -20,8 +22,19 @@ void MineTrigger::Explode() {
   // Each unit once, however many of its colliders lie in the circle.
   for (Combat::UnitAI* unit : LiveEnemiesInCircle(_settings.ExplosionRadius))
     unit->Health()->TakeDamage(Damage());
+  ShowExplosionEffect();
   PlaySoundHere(SOUND_OBJECT_NAME, _settings.ExplosionSFX, _settings.Sound);
   DestroyBuilding();
+}
+
+void MineTrigger::ShowExplosionEffect() {
+  Engine::Transform* child = GetTransform().Find(EXPLOSION_VFX_CHILD);
+  if (!child) return;
+  // Out of the mine, which is about to go, at the place it shows now.
+  Engine::GameObject& effect = child->GetGameObject();
+  child->SetParent(nullptr, true);
+  effect.SetActive(true);
+  Engine::Destroy(&effect, TrapEffectLifetime(effect, _settings.ExplosionVFXLifetime));
 }
 
 }  // namespace Project::Building

@@ -16,6 +16,8 @@ struct MineSettings {
   float ExplosionRadius = 1.5f;
   /// Seconds after placement before the mine can go off.
   float ArmDelay = 0.5f;
+  /// Fallback lifetime of the blast effect, seconds.
+  float ExplosionVFXLifetime = 1;
   /// Clip record of the blast; empty for none.
   std::string ExplosionSFX;
   TrapSoundRange Sound;
@@ -29,6 +31,8 @@ class MineTrigger : public TrapTrigger {
   /// The definition's "Trap" value for this kind.
   static constexpr const char* TRAP_KIND = "Mine";
   static constexpr const char* SOUND_OBJECT_NAME = "MineExplosionSFX";
+  /// The blast effect inside the mine's template: a child of this name, inactive until it goes off.
+  static constexpr const char* EXPLOSION_VFX_CHILD = "ExplosionVFX";
 
   MineTrigger() = default;
   explicit MineTrigger(MineSettings settings) : _settings(std::move(settings)) {}
@@ -43,6 +47,7 @@ class MineTrigger : public TrapTrigger {
 
  private:
   void Explode();
+  void ShowExplosionEffect();
 
   MineSettings _settings;
 };

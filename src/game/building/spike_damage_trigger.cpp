@@ -3,9 +3,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
+#include "engine/core/world.h"
 #include "engine/physics/collision2d.h"
 #include "game/building/building_data.h"
 #include "game/building/trap_trigger.h"
+#include "game/combat/bomber_unit.h"
 #include "game/combat/unit_ai.h"
 #include "game/combat/unit_health.h"
 #include "game/core/one_shot_sounds.h"
@@ -67,13 +69,20 @@ void SpikeDamageTrigger::HandleContact(Engine::Collider2D& other) {
   if (!unit || unit->Owner() == _owner) return;
   Combat::UnitHealth* health = unit->Health();
   if (!health || health->IsDead()) return;
+  if (unit->GetGameObject().GetComponent<Combat::BomberUnit>()) return;
   const float now = Engine::Time::GameTime();
   Engine::Handle<Combat::UnitAI> key(unit);
   if (auto it = _lastHitTimes.find(key); it != _lastHitTimes.end() && now - it->second < _settings.DamageTickRate)
     return;
   _lastHitTimes[key] = now;
+  const Engine::Vector2 at = unit->GetTransform().Position();
   health->TakeDamage(_damage);
   Core::OneShotSounds::Play(_settings.DamageSFXClip);
+  if (_settings.DamageVFXPrefab)
+    if (Engine::GameObject* effect = Engine::Instantiate(_settings.DamageVFXPrefab, at)) {
+      effect->GetTransform().SetLocalScale({_settings.DamageVFXScale, _settings.DamageVFXScale});
+      Engine::Destroy(effect, TrapTrigger::TrapEffectLifetime(*effect, _settings.DamageVFXLifetime));
+    }
 }
 
 void SpikeDamageTrigger::HandleContactExit(const Engine::Collider2D& other) {

@@ -1,11 +1,13 @@
 #pragma once
 // Spikes that stay for the building's whole life: every enemy unit touching them is hurt,
 // each unit at most once per tick interval on its own cooldown. Leaving resets the cooldown.
+// Bombers walk over them unharmed.
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/core/object.h"
+#include "engine/core/prefab.h"
 #include "game/building/building_part.h"
 
 namespace Engine {
@@ -28,6 +30,12 @@ struct SpikeDamageSettings {
   float BoundsPadding = 0.15f;
   /// Clip record played on each damage tick; empty for none.
   std::string DamageSFXClip;
+  /// Effect made at the unit on each tick; empty for none.
+  Engine::PrefabRef DamageVFXPrefab;
+  /// Scale multiplier for the damage VFX instance.
+  float DamageVFXScale = 1;
+  /// Fallback lifetime of that effect, seconds.
+  float DamageVFXLifetime = 0.5f;
 
   /// The spike values of a definition.
   static SpikeDamageSettings FromData(const BuildingData& data);

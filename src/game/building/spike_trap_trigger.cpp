@@ -18,6 +18,7 @@ SpikeTrapSettings SpikeTrapSettings::FromData(const BuildingData& data) {
 void SpikeTrapTrigger::Fire(Combat::UnitAI& triggeringUnit) { Activate(triggeringUnit); }
 
 void SpikeTrapTrigger::Activate(Combat::UnitAI& triggeringUnit) {
+  PlayTrapVisuals();
   PlaySoundHere(SOUND_OBJECT_NAME, _settings.ActivationSFX, _settings.Sound);
 
   for (Combat::UnitAI* unit : TriggeringUnitAndEnemiesInCircle(triggeringUnit, _settings.EffectRadius))

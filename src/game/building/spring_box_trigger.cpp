@@ -31,6 +31,7 @@ Engine::Vector2 SpringBoxTrigger::LaunchVelocityFor(const Combat::UnitAI& unit) 
 }
 
 void SpringBoxTrigger::Fire(Combat::UnitAI& triggeringUnit) {
+  PlayTrapVisuals();
   PlaySoundHere(SOUND_OBJECT_NAME, _settings.ActivationSFX, _settings.Sound);
   for (Combat::UnitAI* unit : TriggeringUnitAndEnemiesInCircle(triggeringUnit, _settings.EffectRadius))
     if (HitAndSurvives(*unit)) unit->Relaunch(LaunchVelocityFor(*unit));

@@ -4,24 +4,19 @@
 #include <limits>
 #include <unordered_set>
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "engine/render/animation.h"
 #include "game/building/placed_building.h"
+#include "game/combat/effect_lifetime.h"
 #include "game/combat/unit_ai.h"
 #include "game/combat/unit_health.h"
 #include "game/core/one_shot_sounds.h"
 
 namespace Project::Building {
-
-namespace {
-// The clip record's length is known to the audio module only; trap sounds are short, so the
-// sound object simply outlives any of them.
-constexpr float SOUND_OBJECT_LIFETIME = 3.f;
-}  // namespace
 
 void TrapTrigger::Initialize(float damage, Combat::UnitOwner owner) {
   _damage = damage;
@@ -42,7 +37,7 @@ Combat::UnitAI* TrapTrigger::UnitOf(const Engine::Collider2D& collider) {
   return collider.GetGameObject().GetComponentInParent<Combat::UnitAI>(true);
 }
 
-void TrapTrigger::OnTriggerEnter2D(Engine::Collider2D& other) {
+void TrapTrigger::HandleUnitInArea(Engine::Collider2D& other) {
   if (!_isInitialized || _hasFired) return;
   // A trap dropped onto a crowd must not go off in the same instant.
   if (Engine::Time::GameTime() < _armTime + ArmDelay()) return;
@@ -86,13 +81,8 @@ bool TrapTrigger::HitAndSurvives(Combat::UnitAI& unit) const {
 
 void TrapTrigger::PlaySoundHere(const std::string& objectName, const std::string& clipName,
                                 TrapSoundRange range) const {
-  if (clipName.empty()) return;
-  Engine::GameObject* go = Engine::CreateGameObject(objectName);
-  go->GetTransform().SetPosition(GetTransform().Position());
-  auto* source = go->AddComponent<Engine::AudioSource>();
-  Core::OneShotSounds::MakePositional(*source, range.MinDistance, range.MaxDistance);
-  Core::OneShotSounds::PlayOn(*source, clipName);
-  Engine::Destroy(go, SOUND_OBJECT_LIFETIME);
+  Core::OneShotSounds::PlayAtPoint(objectName, GetTransform().Position(), clipName, range.MinDistance,
+                                   range.MaxDistance);
 }
 
 void TrapTrigger::DestroyBuilding() {
@@ -104,6 +94,15 @@ void TrapTrigger::DestroyBuilding() {
     return;
   }
   Engine::Destroy(&building->GetGameObject());
+}
+
+void TrapTrigger::PlayTrapVisuals() {
+  if (auto* visuals = GetGameObject().GetComponentInChildren<Engine::Animation>(true)) visuals->SetEnabled(true);
+}
+
+float TrapTrigger::TrapEffectLifetime(const Engine::GameObject& effect, float fallback) {
+  constexpr float EARLY_END = 0.04f;
+  return std::max(0.f, Combat::EffectLifetime(effect, fallback) - EARLY_END);
 }
 
 void TrapTrigger::DestroyBuildingAfter(float delay) { StartSequence(DestroyBuildingSequence(delay)); }

@@ -1,7 +1,8 @@
 #pragma once
 // What the one-shot traps share: they start with their building's damage and side, arm a
-// short while after placement, fire once when an enemy walker steps into their area, hit
-// the enemies around them, sound where they stand and take their building down.
+// short while after placement, fire once when an enemy walker is in their area (one that
+// stepped in, or one already standing there when the trap arms), hit the enemies around
+// them, sound where they stand and take their building down.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 namespace Engine {
 class Collider2D;
+class GameObject;
 }
 namespace Project::Combat {
 class UnitAI;
@@ -45,7 +47,10 @@ class TrapTrigger : public BuildingPart {
   static Combat::UnitAI* UnitOf(const Engine::Collider2D& collider);
 
  protected:
-  void OnTriggerEnter2D(Engine::Collider2D& other) override;
+  void OnTriggerEnter2D(Engine::Collider2D& other) override { HandleUnitInArea(other); }
+  /// Enemies already standing on the trap when it arms set it off too, not only new arrivals:
+  /// a trap dropped under a crowd at a wall would otherwise never fire.
+  void OnTriggerStay2D(Engine::Collider2D& other) override { HandleUnitInArea(other); }
 
   /// Seconds after start-up before the trap can fire.
   virtual float ArmDelay() const = 0;
@@ -68,6 +73,13 @@ class TrapTrigger : public BuildingPart {
   void DestroyBuilding();
   /// DestroyBuilding after `delay` seconds of game time (while the trap lives).
   void DestroyBuildingAfter(float delay);
+  /// Enables the trap's visual animation (disabled in the template), which plays its default clip.
+  void PlayTrapVisuals();
+
+ public:
+  /// Seconds an effect of a trap stays: its animation's first clip, else the fallback, a hair
+  /// short of the end so that it never shows a blank last frame.
+  static float TrapEffectLifetime(const Engine::GameObject& effect, float fallback);
 
  private:
   float _damage = 0;
@@ -77,6 +89,7 @@ class TrapTrigger : public BuildingPart {
   float _armTime = 0;
   Engine::Handle<PlacedBuilding> _placedBuilding;
 
+  void HandleUnitInArea(Engine::Collider2D& other);
   Engine::Sequence DestroyBuildingSequence(float delay);
 };
 

@@ -20,6 +20,7 @@
 #include "game/combat/launched_unit.h"
 #include "game/combat/unit_combat.h"
 #include "game/combat/unit_health.h"
+#include "game/combat/unit_kind.h"
 #include "game/combat/unit_movement.h"
 #include "game/combat/unit_sfx.h"
 #include "game/combat/unit_vfx.h"
@@ -112,6 +113,7 @@ void UnitAI::Awake() {
   _vfx = go.GetComponent<UnitVFX>();
   _sfx = go.GetComponent<UnitSFX>();
   _rb = go.GetComponent<Engine::Rigidbody2D>();
+  FindKinds();
   if (const UnitStats* stats = Stats(); stats && stats->MaxHP() > 0) Health()->Initialize(stats->MaxHP());
   ListenToHealth();
   if (auto* box = go.GetComponent<Engine::BoxCollider2D>()) {
@@ -135,6 +137,35 @@ void UnitAI::ApplyOwnerVisuals() {
 void UnitAI::OnDestroy() {
   UnregisterFromRegistry();
   StopListeningToHealth();
+}
+
+void UnitAI::FindKinds() {
+  _kinds.clear();
+  for (UnitKind* kind : GetGameObject().GetComponents<UnitKind>()) _kinds.emplace_back(kind);
+  _scansForTargets = true;
+  _strikesInMelee = true;
+  ForEachKind([this](UnitKind& kind) {
+    _scansForTargets = _scansForTargets && kind.ScansForTargets();
+    _strikesInMelee = _strikesInMelee && kind.StrikesInMelee();
+  });
+}
+
+template <typename Hook>
+void UnitAI::ForEachKind(Hook hook) const {
+  for (const Engine::Handle<UnitKind>& handle : _kinds)
+    if (UnitKind* kind = handle.Get()) hook(*kind);
+}
+
+bool UnitAI::TakesBlockingBuildings() const {
+  bool takes = true;
+  ForEachKind([&](UnitKind& kind) { takes = takes && kind.TakesBlockingBuildings(); });
+  return takes;
+}
+
+bool UnitAI::DiesQuietly() const {
+  bool quiet = false;
+  ForEachKind([&](UnitKind& kind) { quiet = quiet || kind.DiesQuietly(); });
+  return quiet;
 }
 
 void UnitAI::OnCloned(const Engine::CloneMap& map) { _hpBar = map.Remap(_hpBar); }
@@ -168,19 +199,25 @@ void UnitAI::Activate() {
   }
   float variance = stats->BodyRadiusVariance();
   _runtimeBodyRadius = std::max(MIN_BODY_RADIUS, stats->BodyRadius() + Engine::Random::Range(-variance, variance));
+  // Kinds added after creation (scene tools, tests) count from their first activation.
+  FindKinds();
   ConfigureWalkingBody();
+  ForEachKind([this](UnitKind& kind) { kind.OnWalkingBodyReady(*this); });
   if (walking) CheckLandedOnBuilding();
   _overrides.InitializeHealthIfUnset(health, stats);
   SetHpBarVisible(true);
   if (UnitCombat* combat = Combat())
     combat->Initialize(this, ResolvedDamage(), stats->AttackSpeed(), stats->AttackRange(), stats->DetectionRange(),
                        stats->CanAttackBuildings(), stats->CanAttackTraps(), stats->BuildingDamagePercent());
+  const float damage = ResolvedDamage();
+  ForEachKind([this, damage](UnitKind& kind) { kind.Arm(*this, damage); });
   if (UnitMovement* movement = Movement()) {
     movement->Initialize(stats->MoveSpeed(), _owner);
     if (!walking) movement->CaptureDefaultFacing();
   }
   ListenToHealth();
   RegisterInRegistry();
+  ForEachKind([this](UnitKind& kind) { kind.OnActivated(*this); });
   StartSequence(GetUpSequence(_settings.GetUpDelay));
 }
 
@@ -260,6 +297,7 @@ Engine::Sequence UnitAI::DropThroughSequence() {
     if (hit && hit.Distance <= DROP_GROUND_REACHED) break;
   }
   if (auto* own = GetGameObject().GetComponent<Engine::Collider2D>()) own->SetEnabled(true);
+  ForEachKind([this](UnitKind& kind) { kind.OnWalkingBodyReady(*this); });
   if (Engine::Rigidbody2D* rb = _rb.Get()) rb->SetVelocity({});
   _isDroppingThrough = false;
 }
@@ -276,11 +314,13 @@ void UnitAI::MovingStep() {
   UnitCombat* combat = Combat();
   UnitMovement* movement = Movement();
   if (!combat || !movement) return;
-  combat->ScanForTarget();
-  if (combat->HasTargetInAttackRange()) {
-    movement->Stop();
-    SetState(UnitState::Attacking);
-    return;
+  if (_scansForTargets) {
+    combat->ScanForTarget();
+    if (combat->HasTargetInAttackRange()) {
+      movement->Stop();
+      SetState(UnitState::Attacking);
+      return;
+    }
   }
   if (IsStationary()) return;
   movement->Tick();
@@ -298,7 +338,8 @@ void UnitAI::AttackingStep() {
   }
   movement->Stop();
   if (Engine::Transform* target = combat->TargetTransform()) movement->FaceTarget(*target);
-  if (combat->TickAttack())
+  // Ranged kinds shoot on their own; the rest strike here.
+  if (_strikesInMelee && combat->TickAttack())
     if (UnitSFX* sfx = _sfx.Get()) sfx->PlayAttackSFX();
 }
 
@@ -343,7 +384,7 @@ void UnitAI::MoveBy(float dx) {
 }
 
 void UnitAI::HandleBlockingBuildingCollision(Engine::Collider2D& other) {
-  if (_state != UnitState::Moving) return;
+  if (_state != UnitState::Moving || !TakesBlockingBuildings()) return;
   const UnitStats* stats = Stats();
   if (!stats || !(stats->CanAttackBuildings() || stats->CanAttackTraps())) return;
   UnitCombat* combat = Combat();
@@ -408,16 +449,19 @@ void UnitAI::HandleDeath() {
   SetState(UnitState::Dead);
   UnregisterFromRegistry();
   Engine::GameObject& go = GetGameObject();
-  if (UnitVFX* vfx = _vfx.Get()) vfx->PlayDeathVFX();
+  // An exploded bomber has had its bang already.
+  const bool quiet = DiesQuietly();
+  if (UnitVFX* vfx = _vfx.Get(); vfx && !quiet) vfx->PlayDeathVFX();
   // Kings keep their sprite: their own death plays out on it.
   if (!go.GetComponent<KingDeathHandler>()) {
     if (UnitVisuals* visuals = _visuals.Get()) visuals->HideSprite();
     else if (auto* sprite = go.GetComponentInChildren<Engine::SpriteRenderer>(true)) sprite->SetEnabled(false);
   }
   SetHpBarVisible(false);
-  if (UnitSFX* sfx = _sfx.Get()) sfx->PlayDeathSFX();
+  if (UnitSFX* sfx = _sfx.Get(); sfx && !quiet) sfx->PlayDeathSFX();
   const UnitStats* stats = Stats();
-  if (_owner == UnitOwner::Enemy && stats && stats->CoinDropMax() > 0 && !OnCoinDropRequested().Empty())
+  if (_owner == UnitOwner::Enemy && stats && stats->CoinDropMax() > 0 && !quiet &&
+      !OnCoinDropRequested().Empty())
     OnCoinDropRequested().Raise(GetTransform().Position(), stats->GetCoinDropAmount());
   if (!IsStationary()) Engine::Destroy(&go, _settings.DeathDelay);
 }
@@ -452,6 +496,7 @@ void UnitAI::Relaunch(Engine::Vector2 velocity) {
   _stunSequence.Reset();
   if (UnitMovement* movement = Movement()) movement->Stop();
   if (UnitCombat* combat = Combat()) combat->ResetAttackTimer();
+  ForEachKind([](UnitKind& kind) { kind.Disarm(); });
   UnregisterFromRegistry();
   StopListeningToHealth();
 

@@ -2,6 +2,8 @@
 // Ground behaviour of a unit once it has landed: gets up, walks on the enemy King,
 // fights what it meets (UnitCombat), keeps a little distance from other units and
 // dies when its hit points run out. Kings carry it too, with a move speed of 0.
+#include <vector>
+
 #include "engine/core/event.h"
 #include "engine/core/prefab.h"
 #include "engine/core/sequence.h"
@@ -21,6 +23,7 @@ namespace Project::Combat {
 
 class UnitCombat;
 class UnitHealth;
+class UnitKind;
 class UnitMovement;
 class UnitSFX;
 class UnitVFX;
@@ -60,6 +63,10 @@ class UnitAI : public Engine::Component {
   /// The card damage override when set, else the stats' Damage, else 0.
   float ResolvedDamage() const { return _overrides.ResolvedDamage(Stats()); }
   const CardOverrides& Overrides() const { return _overrides; }
+  /// False when the unit's kind never takes a building in its way as a target.
+  bool TakesBlockingBuildings() const;
+  /// True when the unit's kind wants its death to pass without effects, sounds or coins.
+  bool DiesQuietly() const;
   /// Raised on every state change, with the new state.
   Engine::Event<UnitState>& OnStateChanged() { return _onStateChanged; }
   /// Raised when an enemy unit with a coin drop dies: (world position, coins). The scene's coin
@@ -114,6 +121,9 @@ class UnitAI : public Engine::Component {
   void AttackingStep();
   void ApplySeparation();
   void SetHpBarVisible(bool visible);
+  void FindKinds();
+  template <typename Hook>
+  void ForEachKind(Hook hook) const;
   void RegisterInRegistry();
   void UnregisterFromRegistry();
   void ClearStun();
@@ -139,6 +149,10 @@ class UnitAI : public Engine::Component {
   Engine::Handle<UnitVFX> _vfx;
   Engine::Handle<UnitSFX> _sfx;
   Engine::Handle<Engine::Rigidbody2D> _rb;
+  // The kinds that change the ground rules, and what they say about scanning and melee.
+  std::vector<Engine::Handle<UnitKind>> _kinds;
+  bool _scansForTargets = true;
+  bool _strikesInMelee = true;
   float _runtimeBodyRadius = 0.06f;
   Engine::Vector2 _flightColliderSize;
   Engine::Vector2 _flightColliderOffset;

@@ -82,6 +82,11 @@ void UnitMovement::UpdateFacing() {
 
 void UnitMovement::CaptureDefaultFacing() { _defaultFacesLeft = _owner == UnitOwner::Enemy; }
 
+bool UnitMovement::IsMirrored() const {
+  const Engine::SpriteRenderer* sprite = _sprite.Get();
+  return sprite && sprite->FlipX();
+}
+
 void UnitMovement::SetFlip(bool flip) {
   if (Engine::SpriteRenderer* sprite = _sprite.Get()) sprite->SetFlipX(flip);
 }

@@ -45,6 +45,8 @@ class UnitMovement : public Engine::Component {
   bool IsStopped() const { return _isStopped; }
   float WalkPhase() const { return _walkTimer; }
   bool DefaultFacesLeft() const { return _defaultFacesLeft; }
+  /// Whether the sprite is drawn mirrored (facing -x); offsets painted for +x flip with it.
+  bool IsMirrored() const;
 
  private:
   void SetFlip(bool flip);

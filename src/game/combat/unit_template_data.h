@@ -1,11 +1,14 @@
 #pragma once
 // The designer record behind one unit template (type "UnitTemplate" in
 // data/unit_templates.json): which stats it fights with, its side and King role when it
-// stands in the scene, its ground-behaviour settings and its placeholder look.
+// stands in the scene, its ground-behaviour settings, the kind that changes its ground
+// rules (with that kind's values) and its placeholder look.
 #include <cstdint>
 
 #include "engine/core/math.h"
 #include "engine/store/config_ref.h"
+#include "game/combat/bomber_unit.h"
+#include "game/combat/goblin_unit.h"
 #include "game/combat/unit_stats.h"
 #include "game/core/unit_owner.h"
 
@@ -14,6 +17,10 @@ namespace Project::Combat {
 /// Outline of the generated placeholder sprite.
 enum class UnitShape : int32_t { Round = 0, Block = 1, Slim = 2, Crowned = 3 };
 ENGINE_JSON_ENUM(UnitShape, Round, Block, Slim, Crowned);
+
+/// The kind component a template carries beside its ground behaviour, if any.
+enum class UnitKindName : int32_t { None = 0, Bomber, Goblin, Assassin, Archer, MachineGunner, RocketLauncher, Wizard };
+ENGINE_JSON_ENUM(UnitKindName, None, Bomber, Goblin, Assassin, Archer, MachineGunner, RocketLauncher, Wizard);
 
 class UnitTemplateData {
  public:
@@ -32,6 +39,9 @@ class UnitTemplateData {
   Engine::Vector2 BodySize() const { return _bodySize; }
   UnitShape Shape() const { return _shape; }
   const Engine::Color& Color() const { return _color; }
+  UnitKindName Kind() const { return _kind; }
+  const BomberSettings& Bomber() const { return _bomber; }
+  const GoblinSettings& Goblin() const { return _goblin; }
 
  private:
   Engine::ConfigRef<UnitStats> _stats;
@@ -46,13 +56,17 @@ class UnitTemplateData {
   Engine::Vector2 _bodySize{0.3f, 0.36f};
   UnitShape _shape = UnitShape::Round;
   Engine::Color _color = Engine::Color::White();
+  UnitKindName _kind = UnitKindName::None;
+  BomberSettings _bomber;
+  GoblinSettings _goblin;
 
  public:
   ENGINE_CONFIG_RECORD(UnitTemplateData, "UnitTemplate", _stats, ENGINE_OPTIONAL(_owner), ENGINE_OPTIONAL(_king),
                        ENGINE_OPTIONAL(_activateOnStart), ENGINE_OPTIONAL(_getUpDelay),
                        ENGINE_OPTIONAL(_separationStrength), ENGINE_OPTIONAL(_friendlySeparationStrength),
                        ENGINE_OPTIONAL(_walkColliderHeight), ENGINE_OPTIONAL(_deathDelay),
-                       ENGINE_OPTIONAL(_bodySize), ENGINE_OPTIONAL(_shape), ENGINE_OPTIONAL(_color));
+                       ENGINE_OPTIONAL(_bodySize), ENGINE_OPTIONAL(_shape), ENGINE_OPTIONAL(_color),
+                       ENGINE_OPTIONAL(_kind), ENGINE_OPTIONAL(_bomber), ENGINE_OPTIONAL(_goblin));
 };
 
 }  // namespace Project::Combat

@@ -12,7 +12,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/store/config_database.h"
+#include "game/combat/assassin_unit.h"
+#include "game/combat/bomber_unit.h"
 #include "game/combat/game_layers.h"
+#include "game/combat/goblin_unit.h"
 #include "game/combat/unit_ai.h"
 #include "game/combat/unit_look.h"
 #include "game/combat/unit_presentation.h"
@@ -91,6 +94,20 @@ Engine::Image PaintLook(const UnitTemplateData& data) {
   return image;
 }
 
+// The component that changes the kind's ground rules; UnitAI finds it when the unit is created.
+void AddKind(Engine::GameObject& root, const UnitTemplateData& data) {
+  switch (data.Kind()) {
+    case UnitKindName::None: return;
+    case UnitKindName::Bomber: root.AddComponent<BomberUnit>(data.Bomber()); return;
+    case UnitKindName::Goblin: root.AddComponent<GoblinUnit>(data.Goblin()); return;
+    case UnitKindName::Assassin: root.AddComponent<AssassinUnit>(); return;
+    case UnitKindName::Archer:
+    case UnitKindName::MachineGunner:
+    case UnitKindName::RocketLauncher:
+    case UnitKindName::Wizard: return;
+  }
+}
+
 void BuildInto(Engine::GameObject& root, const UnitTemplateData& data, const std::string& kind) {
   Engine::Vector2 size = data.BodySize();
   Engine::Rigidbody2DDef body;
@@ -107,6 +124,7 @@ void BuildInto(Engine::GameObject& root, const UnitTemplateData& data, const std
   spriteObject->AddComponent<UnitLook>(data.IsKing() ? std::string("King") : kind, size.y * (data.IsKing() ? 2.4f : 2.1f));
 
   if (data.IsKing()) root.AddComponent<KingTarget>(data.Owner());
+  AddKind(root, data);
   auto* unit = root.AddComponent<UnitAI>();
   unit->SetStats(data.Stats());
   UnitAISettings settings;

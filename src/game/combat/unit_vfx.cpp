@@ -74,25 +74,32 @@ void SortEffect(Engine::GameObject& effect, const std::string& layer, int order)
   }
 }
 
-Engine::PrefabRef UnitVFX::EffectTemplate(Content::EffectLook look) {
-  static std::map<Content::EffectLook, Engine::PrefabRef> cache;
-  if (auto it = cache.find(look); it != cache.end()) return it->second;
+void UnitVFX::AddEffectLook(Engine::GameObject& object, Content::EffectLook look) {
+  static std::map<Content::EffectLook, Engine::AnimatorControllerRef> controllers;
   const bool loop = look == Content::EffectLook::Fire;
-  std::string name = EffectName(look);
-  Engine::PrefabRef prefab = Engine::Prefab::Create(name, [look, loop, name](Engine::GameObject& root) {
-    std::vector<Engine::SpriteRef> frames = Content::Art::EffectFrames(look);
-    auto* sprite = root.AddComponent<Engine::SpriteRenderer>();
-    if (!frames.empty()) sprite->SetSprite(frames.front());
+  std::vector<Engine::SpriteRef> frames = Content::Art::EffectFrames(look);
+  auto* sprite = object.AddComponent<Engine::SpriteRenderer>();
+  if (!frames.empty()) sprite->SetSprite(frames.front());
+  Engine::AnimatorControllerRef& controller = controllers[look];
+  if (!controller) {
     Engine::AnimationClipDef clip;
-    clip.Name = name;
+    clip.Name = EffectName(look);
     clip.Loop = loop;
     float step = loop ? FIRE_FRAME_TIME : EFFECT_FRAME_TIME;
     Engine::SpriteTrack track;
     for (size_t i = 0; i < frames.size(); ++i) track.Frames.push_back({step * static_cast<float>(i), frames[i]});
     clip.Length = step * static_cast<float>(std::max<size_t>(1, frames.size()));
     clip.SpriteTracks.push_back(std::move(track));
-    root.AddComponent<Engine::Animator>()->SetController(SingleClipController(name, Engine::AnimationClip::Create(clip)));
-  });
+    controller = SingleClipController(clip.Name, Engine::AnimationClip::Create(clip));
+  }
+  object.AddComponent<Engine::Animator>()->SetController(controller);
+}
+
+Engine::PrefabRef UnitVFX::EffectTemplate(Content::EffectLook look) {
+  static std::map<Content::EffectLook, Engine::PrefabRef> cache;
+  if (auto it = cache.find(look); it != cache.end()) return it->second;
+  Engine::PrefabRef prefab =
+      Engine::Prefab::Create(EffectName(look), [look](Engine::GameObject& root) { AddEffectLook(root, look); });
   cache.emplace(look, prefab);
   return prefab;
 }

@@ -40,6 +40,8 @@ class UnitVFX : public Engine::Component {
   /// The template of a painted effect, built once: a sprite playing the effect's frames once
   /// (a fire loops).
   static Engine::PrefabRef EffectTemplate(Content::EffectLook look);
+  /// Gives an object the look of a painted effect: its sprite and the animation of its frames.
+  static void AddEffectLook(Engine::GameObject& object, Content::EffectLook look);
 
  private:
   Engine::GameObject* Spawn(const Engine::PrefabRef& prefab, Engine::Vector2 offset, float lifetime);

@@ -6,6 +6,8 @@
 #include "game/core/defense_type.h"
 #include "game/core/match_phase.h"
 #include "game/core/unit_owner.h"
+#include "game/meta/card_category.h"
+#include "game/meta/card_tier.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ std::string ToString(MatchPhase phase) {
 
 namespace Project::Meta {
 std::string ToString(DeckType type) { return NameOf(type, {"Attack", "Defense", "King"}); }
+std::string ToString(CardTier tier) { return NameOf(tier, {"Common", "Rare", "Epic", "Legendary"}); }
+std::string ToString(CardCategory category) { return NameOf(category, {"Attack", "King", "Defense"}); }
 }  // namespace Project::Meta
 
 namespace Project::Building {

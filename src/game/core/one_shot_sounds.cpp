@@ -3,10 +3,16 @@
 #include <utility>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 namespace Project::Core {
 
 namespace {
+// The clip record's length is known to the audio module only; one-shots are short, so the
+// sound object simply outlives any of them.
+constexpr float SOUND_OBJECT_LIFETIME = 3.f;
+
 OneShotSounds::Player& CurrentPlayer() {
   static OneShotSounds::Player player;
   return player;
@@ -43,6 +49,17 @@ void OneShotSounds::MakePositional(Engine::AudioSource& source, float minDistanc
   source.SetSpatialBlend(1);
   source.SetMinDistance(minDistance);
   source.SetMaxDistance(maxDistance);
+}
+
+void OneShotSounds::PlayAtPoint(const std::string& objectName, Engine::Vector2 position, const std::string& clipName,
+                                float minDistance, float maxDistance) {
+  if (clipName.empty()) return;
+  Engine::GameObject* go = Engine::CreateGameObject(objectName);
+  go->GetTransform().SetPosition(position);
+  auto* source = go->AddComponent<Engine::AudioSource>();
+  MakePositional(*source, minDistance, maxDistance);
+  PlayOn(*source, clipName);
+  Engine::Destroy(go, SOUND_OBJECT_LIFETIME);
 }
 
 }  // namespace Project::Core

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/math.h"
+
 namespace Engine {
 class AudioSource;
 }
@@ -35,6 +37,10 @@ class OneShotSounds {
   /// Sets a source up for positional one-shots: it never plays by itself and is heard only
   /// from its place, at full volume up to minDistance, fading linearly to silence at maxDistance.
   static void MakePositional(Engine::AudioSource& source, float minDistance, float maxDistance);
+  /// Plays the named clip once from a short-lived object of that name at a world point, heard
+  /// as MakePositional sets it; an empty name makes no object.
+  static void PlayAtPoint(const std::string& objectName, Engine::Vector2 position, const std::string& clipName,
+                          float minDistance, float maxDistance);
 };
 
 }  // namespace Project::Core

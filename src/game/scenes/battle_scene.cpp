@@ -33,6 +33,8 @@
 #include "game/gameplay/battle_deck_manager.h"
 #include "game/gameplay/bot_brain.h"
 #include "game/gameplay/camera_controller.h"
+#include "game/gameplay/difficulty_scaler.h"
+#include "game/gameplay/match_difficulty_applier.h"
 #include "game/gameplay/match_camera.h"
 #include "game/gameplay/opponent_ai.h"
 #include "game/match/king_death_handler.h"
@@ -204,6 +206,8 @@ Building::GridManager* BuildGrid(UnitOwner owner, const BattlefieldLayout& layou
   grid->_height = layout._gridHeight;
   grid->_cellSize = layout._cellSize;
   grid->_owner = owner;
+  // Upper cells take buildings that stand on something, for the player and the bot alike.
+  grid->_requireSupport = true;
   return grid;
 }
 
@@ -372,6 +376,9 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   UI::BattleHudRefs hudRefs;
   hudRefs.DeckManager = deck;
   hudRefs.CardMetaConfig = deckSettings.CardMetaConfig;
+  hudRefs.PlayerCannon = playerCannon.Controller;
+  hudRefs.PlayerAim = playerCannon.Aim;
+  if (playerCannon.Aim) hudRefs.AimCameraZoom = playerCannon.Aim->GetComponent<Combat::AimCameraZoom>();
   UI::BattleHudParts hud = UI::BuildBattleHud(hudRefs);
   Framing framing = FrameBattlefield(layout, camera.Cam->Aspect(), hud.BottomCover);
   camera.Controller->SetPositionImmediate(layout._cameraMinX, framing.GroundLift * layout._cameraSize);
@@ -386,6 +393,21 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   matchTimerSettings.TimerValueText = hud.MatchTimerText;
   matchTimerSettings.TimerRoot = hud.MatchTimerRoot;
   auto* matchTimer = services->AddComponent<Gameplay::MatchTimerController>(matchTimerSettings);
+
+  // The bot grows with the player's wins. The tutorial has its own guide, and autoplay runs
+  // measure the brain they were given, so neither scales.
+  if (!spec.Tutorial && !spec.Autoplay) {
+    Gameplay::MatchDifficultyApplierSettings difficulty;
+    difficulty.Scaler = Gameplay::DifficultyScaler::Default();
+    difficulty.BrainMedium = Engine::Config::Find<Gameplay::BotBrain>("Medium");
+    difficulty.BrainHard = Engine::Config::Find<Gameplay::BotBrain>("Hard");
+    difficulty.BrainVeryHard = Engine::Config::Find<Gameplay::BotBrain>("VeryHard");
+    difficulty.Bot = Engine::Handle<Gameplay::OpponentAI>(bot);
+    difficulty.EnemyCannon = Engine::Handle<Combat::CannonController>(enemyCannon.Controller);
+    difficulty.MatchTimer = Engine::Handle<Gameplay::MatchTimerController>(matchTimer);
+    difficulty.EnableDebugLogs = spec.EnableDebugLogs;
+    services->AddComponent<Gameplay::MatchDifficultyApplier>(difficulty);
+  }
 
   Gameplay::MatchManagerSettings matchSettings;
   matchSettings.EnableDebugLogs = spec.EnableDebugLogs;

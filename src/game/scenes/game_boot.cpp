@@ -9,6 +9,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/store/config_database.h"
 #include "engine/store/store.h"
+#include "game/scenes/data_files.h"
 #include "game/scenes/scene_names.h"
 #include "game/scenes/scene_registry.h"
 
@@ -42,7 +43,8 @@ BootResult Boot(const LaunchSettings& settings) {
     r.Error = "the data folder \"" + r.DataDir + "\" does not exist (use --data-dir)";
     return r;
   }
-  Engine::ConfigLoadResult loaded = Engine::Config::LoadDirectory(r.DataDir);
+  Engine::ConfigLoadResult loaded =
+      Engine::Config::LoadDirectory(r.DataDir, {.IgnoreUnknownTypes = false, .RequiredFiles = RequiredDataFiles()});
   if (!loaded.Ok) {
     r.Error = "cannot start on bad data: " + loaded.Error;
     return r;

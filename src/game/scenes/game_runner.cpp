@@ -37,8 +37,9 @@ bool PrepareScreenshot(const LaunchSettings& settings) {
 }
 
 bool FinishScreenshot(const LaunchSettings& settings) {
-  if (settings.Screenshot.empty() || !Engine::ScreenCapture::Pending()) return true;
-  std::fprintf(stderr, "cannonkeep: the screenshot was not written\n");
+  if (settings.Screenshot.empty() || (!Engine::ScreenCapture::Pending() && !Engine::ScreenCapture::Failed()))
+    return true;
+  std::fprintf(stderr, "cannonkeep: the screenshot was not written to \"%s\"\n", settings.Screenshot.c_str());
   return false;
 }
 

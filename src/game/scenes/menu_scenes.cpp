@@ -5,11 +5,16 @@
 #include "game/audio/music_manager.h"
 #include "game/audio/sfx_manager.h"
 #include "game/meta/card_upgrade_service_initializer.h"
+#include "game/meta/chest_manager.h"
 #include "game/meta/player_card_collection.h"
+#include "game/meta/reward_collection_queue.h"
+#include "game/meta/reward_manager.h"
 #include "game/player/entry_scene_controller.h"
 #include "game/player/player_profile_manager.h"
 #include "game/player/player_progress_manager.h"
+#include "game/player/player_xp_manager.h"
 #include "game/scenes/scene_names.h"
+#include "game/ui/layout/app_settings.h"
 #include "game/ui/main_menu_controller.h"
 #include "game/ui/ui_palette.h"
 
@@ -33,8 +38,15 @@ void EnsureServices() {
     Engine::CreateGameObject("[PlayerCardCollection]")->AddComponent<Meta::PlayerCardCollection>();
   }
   Meta::WireCardUpgradeService();
+  // Rewards: the queue restores what the player had not collected when the game last stopped.
+  Meta::ChestManager::Instance();
+  Meta::RewardCollectionQueue::Instance();
+  Meta::RewardManager::Instance();
+  if (!Player::PlayerXPManager::HasInstance())
+    Engine::CreateGameObject("[PlayerXPManager]")->AddComponent<Player::PlayerXPManager>();
   MusicManager::Instance();
   SFXManager::Instance();
+  AppSettings::Instance();
 }
 
 void BuildEntryScene() {

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/content/art/art.h"
 #include "game/player/player_profile_manager.h"
+#include "game/ui/popups/menu_popups_view.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_palette.h"
 
@@ -39,8 +40,9 @@ void MainMenuController::Build() {
   Engine::GameObject* panel = &card->GetGameObject();
   Placement king = Placement::At({0.16f, 0.62f}, {190, 190});
   king.Pivot = {0.5f, 0.5f};
-  UiFactory::CreatePanel(panel, "KingIcon", king, Engine::Color::White(), Content::Art::Sprite("Icon_King"))
-      ->SetPreserveAspect(true);
+  Engine::UIImage* kingIcon =
+      UiFactory::CreatePanel(panel, "KingIcon", king, Engine::Color::White(), Content::Art::Sprite("Icon_King"));
+  kingIcon->SetPreserveAspect(true);
   Placement name = Placement::At({0.6f, 0.76f}, {620, 90});
   name.Pivot = {0.5f, 0.5f};
   _nameText = UiFactory::CreateText(panel, "Name", "", name, 64, Palette::TITLE, Engine::TextAnchor::MiddleCenter, true);
@@ -62,6 +64,9 @@ void MainMenuController::Build() {
   Placement play = Placement::At({0.5f, 0.3f}, {640, 200});
   play.Pivot = {0.5f, 0.5f};
   UiFactory::CreateArtButton(canvas, "PlayButton", "BATTLE!", play, Content::ButtonColor::Green, [this] { Play(); }, 92);
+
+  // Built last so the popups cover everything else.
+  BuildMenuPopups(canvas, &kingIcon->GetGameObject());
 }
 
 void MainMenuController::Refresh() {

@@ -79,6 +79,35 @@ TEST_F(PhysicsTest, ChildCollidersReportToTheirObjectAndToTheBodysObject) {
   EXPECT_EQ(spikeCollider->AttachedRigidbody(), nullptr);
 }
 
+// Contacts nobody handles are not recorded; a handler that turns up later must still
+// hear them, on the collider's object as on the body's object above it.
+TEST_F(PhysicsTest, ListenersAddedDuringAContactHearItFromTheNextStep) {
+  GameObject* ground = StaticBox("Ground", {0, -0.5f}, {20, 1});
+  GameObject* crate = CreateGameObject("Crate");
+  crate->GetTransform().SetPosition({0, 1});
+  crate->AddComponent<Rigidbody2D>();
+  GameObject* lid = crate->CreateChild("Lid");
+  auto* lidCollider = lid->AddComponent<BoxCollider2D>(Vector2{1, 0.5f});
+  driver.StepFrames(60);  // resting, heard by no one
+
+  ContactLog& crateLog = Log(crate);
+  driver.StepFrames(1);
+  EXPECT_EQ(crateLog.Count("CollisionStay", "Ground"), 1);
+  EXPECT_EQ(crateLog.First("CollisionStay")->Own, "Lid");
+  EXPECT_EQ(crateLog.First("CollisionStay")->Points, 2);
+
+  ContactLog& groundLog = Log(ground);
+  driver.StepFrames(1);
+  EXPECT_EQ(groundLog.Count("CollisionStay", "Lid"), 1);
+  EXPECT_EQ(crateLog.Count("CollisionStay", "Ground"), 2);
+
+  lidCollider->SetEnabled(false);
+  driver.StepFrames(1);
+  EXPECT_EQ(crateLog.Count("CollisionExit", "Ground"), 1);
+  EXPECT_EQ(groundLog.Count("CollisionExit", "Lid"), 1);
+  EXPECT_EQ(crateLog.Count("CollisionEnter"), 0);
+}
+
 TEST_F(PhysicsTest, PairwiseExclusionLetsOnePairPassWhileOthersStillCollide) {
   Physics2D::SetGravity({0, 0});
   GameObject* a = Ball("A", {-2, 0}, 0.25f);

@@ -120,5 +120,38 @@ TEST_F(SpriteRendererTest, CacheMakesNamedArtOnce) {
   EXPECT_EQ(TextureCache::FindTexture("FilledSquare_1x1"), a);
 }
 
+// A deferred texture is sized at once and painted at its first read, once; a painting of
+// the wrong size cannot change the size its sprites were cut for.
+TEST_F(SpriteRendererTest, DeferredTexturesPaintOnFirstReadAtTheirGivenSize) {
+  int painted = 0;
+  TextureRef tex = Texture::CreateDeferred(4, 2, [&] {
+    ++painted;
+    return Image(4, 2, {10, 20, 30, 255});
+  }, {"Lazy"});
+  SpriteRef s = Sprite::Create(tex);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Size(), (Vector2{0.04f, 0.02f}));
+  EXPECT_EQ(painted, 0);
+  EXPECT_TRUE(tex->IsDeferred());
+  EXPECT_EQ(tex->Pixels().GetPixel(3, 1), (Rgba8{10, 20, 30, 255}));
+  EXPECT_EQ(tex->Pixels().Width(), 4);
+  EXPECT_EQ(painted, 1);
+  EXPECT_FALSE(tex->IsDeferred());
+
+  LogCapture cap;
+  TextureRef wrong = Texture::CreateDeferred(3, 3, [] { return Image(5, 1, {255, 255, 255, 255}); }, {"Wrong"});
+  const Image& fitted = wrong->Pixels();
+  EXPECT_EQ(fitted.Width(), 3);
+  EXPECT_EQ(fitted.Height(), 3);
+  EXPECT_EQ(fitted.GetPixel(2, 0).a, 255);
+  EXPECT_EQ(fitted.GetPixel(2, 2).a, 0);
+  EXPECT_TRUE(cap.Contains("[Texture] Texture 'Wrong' was painted 5 x 1 pixels instead of 3 x 3"));
+
+  TextureRef none = Texture::CreateDeferred(0, 4, [] { return Image(1, 1); }, {"Sizeless"});
+  EXPECT_EQ(none->Width(), 1);
+  EXPECT_FALSE(none->IsDeferred());
+  EXPECT_TRUE(cap.Contains("Sizeless"));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -43,6 +43,24 @@ struct TestCard {
   ENGINE_CONFIG_RECORD(TestCard, "TestCard", _stats, ENGINE_OPTIONAL(_tier), ENGINE_OPTIONAL(_drops));
 };
 
+// Every kind of member a range applies to, and a relation between two of them.
+struct Catapult {
+  float _power = 10;
+  int _shots = 3;
+  Vector2 _size{1, 1};
+  std::vector<float> _weights;
+  int _crew = 2;
+  float _minReach = 1;
+  float _maxReach = 5;
+  ENGINE_CONFIG_RECORD(Catapult, "Catapult", ENGINE_RANGE(_power, 0.1, 100), ENGINE_RANGE(_shots, 1, 50),
+                       ENGINE_RANGE(_size, 0.05, 5), ENGINE_RANGE(_weights, 0, 1000),
+                       ENGINE_REQUIRED_RANGE(_crew, 1, 8), ENGINE_RANGE(_minReach, 0, 100),
+                       ENGINE_RANGE(_maxReach, 0, 100));
+  void CheckRelations(Json::ReadContext& ctx) const {
+    Json::CheckNotBelow(ctx, "_maxReach", _maxReach, "_minReach", _minReach);
+  }
+};
+
 }  // namespace Project::Test
 
 namespace {
@@ -160,6 +178,42 @@ TEST_F(ConfigDatabaseTest, ABadRecordGivesOneErrorNamingFileRecordAndField) {
 
   auto parse = Config::LoadText("{\n  \"SoldierStats\": [\n    {\"name\": \"A\",}\n  ]\n}", "data/units.json");
   EXPECT_TRUE(parse.Error.starts_with("data/units.json: parse error at line 3")) << parse.Error;
+}
+
+TEST_F(ConfigDatabaseTest, AValueOutsideItsAllowedRangeIsRefusedWithFileRecordFieldAndRange) {
+  auto load = [](const std::string& members) {
+    return Config::LoadText(R"({"Catapult": [{"name": "Big", "Crew": 2)" + members + "}]}", "data/siege.json");
+  };
+  const std::string where = R"(data/siege.json: Catapult "Big": )";
+  struct Case {
+    const char* Members;
+    const char* Error;  // after the file and record
+  };
+  const Case cases[] = {
+      {R"(, "Power": 1e30)", R"(field "Power": 1e+30 is outside the allowed range 0.1 to 100)"},
+      {R"(, "Power": 0)", R"(field "Power": 0 is outside the allowed range 0.1 to 100)"},
+      {R"(, "Power": -0.5)", R"(field "Power": -0.5 is outside the allowed range 0.1 to 100)"},
+      {R"(, "Shots": 2147483647)", R"(field "Shots": 2147483647 is outside the allowed range 1 to 50)"},
+      {R"(, "Size": [0.3, 1000000])", R"(field "Size[1]": 1000000 is outside the allowed range 0.05 to 5)"},
+      {R"(, "Weights": [1, 2, -1])", R"(field "Weights[2]": -1 is outside the allowed range 0 to 1000)"},
+      {R"(, "Crew": 9)", R"(field "Crew": 9 is outside the allowed range 1 to 8)"},
+      {R"(, "MinReach": 6)", R"(field "MaxReach": 5 must not be below MinReach (6))"},
+  };
+  for (const auto& c : cases) {
+    Config::Clear();
+    auto result = load(c.Members);
+    EXPECT_FALSE(result.Ok) << c.Members;
+    EXPECT_EQ(result.Error, where + c.Error);
+    EXPECT_TRUE(Config::All<Project::Test::Catapult>().empty());
+  }
+
+  // Both ends are allowed, in the member's own precision.
+  Config::Clear();
+  auto edges = load(R"(, "Power": 0.1, "Shots": 50, "Size": [0.05, 5], "Weights": [0, 1000], "MinReach": 5)");
+  ASSERT_TRUE(edges.Ok) << edges.Error;
+  EXPECT_EQ(Config::Find<Project::Test::Catapult>("Big")->_power, 0.1f);
+  auto missing = Config::LoadText(R"({"Catapult": [{"name": "Small"}]})", "data/siege.json");
+  EXPECT_EQ(missing.Error, R"(data/siege.json: Catapult "Small": field "Crew": required but missing)");
 }
 
 TEST_F(ConfigDatabaseTest, ADirectoryLoadsInFileNameOrderAllOrNothing) {

@@ -55,6 +55,12 @@ struct Profile {
   ENGINE_JSON_RECORD(Profile, _battleId, _playerLevel, _extensionKeys, _extensionValues);
 };
 
+struct Volume {
+  float _music = 0.5f;
+  std::vector<int> _levels{1, 2};
+  ENGINE_JSON_RECORD(Volume, ENGINE_RANGE(_music, 0, 1), ENGINE_RANGE(_levels, 1, 99));
+};
+
 struct Tuning {
   float _speed = 2.f;
   double _precise = 0.25;
@@ -182,6 +188,14 @@ TEST(JsonRecordTest, NullOrMissingCardIdsReadAsEmptySlots) {
   auto strings = Deserialize<Profile>(R"({"_battleId":null,"_extensionKeys":["A",null,"B"]})");
   EXPECT_EQ(strings.Value._battleId, "");
   EXPECT_EQ(strings.Value._extensionKeys, (std::vector<std::string>{"A", "", "B"}));
+}
+
+TEST(JsonRecordTest, StoredValuesOutsideTheirRangeKeepThePreviousValue) {
+  auto read = Deserialize<Project::Test::Volume>(R"({"_music": 7, "_levels": [3, 400]})");
+  ASSERT_TRUE(read.Ok);
+  EXPECT_EQ(read.Value._music, 0.5f);
+  EXPECT_EQ(read.Value._levels, (std::vector<int>{1, 2}));
+  EXPECT_EQ(Deserialize<Project::Test::Volume>(R"({"_music": 1})").Value._music, 1.f);
 }
 
 TEST(JsonRecordTest, MalformedTextIsAnErrorValueWithAMessage) {

@@ -108,27 +108,33 @@ TEST_F(TrapTest, EnemyWalkerSetsOffMineHittingEnemiesInTheRadiusOnly) {
   }
 }
 
-// A mine placed under a walker stays quiet: the walker entered before the mine armed, and
-// standing inside afterwards is no new entry. Friendly walkers never set it off.
-TEST_F(TrapTest, MineIgnoresUnitsBeforeItArmsAndUnitsOfItsOwnSide) {
-  struct Case {
-    const char* Name;
-    UnitOwner Side;
-    float StartX;
-  };
-  for (const Case& c : {Case{"enemy already on it", UnitOwner::Enemy, 2.5f},
-                        Case{"friendly walking across", UnitOwner::Player, 0.5f}}) {
-    SCOPED_TRACE(c.Name);
-    SetUp();
-    const BuildingData& data = TrapDefinition<MineTrigger>("Mine", 0, MINE_DAMAGE, {1, 1}, MineSettings{});
-    Handle<PlacedBuilding> mine(Place(data));
-    UnitAI* walker = Ground("Soldier", c.Side, c.StartX);
-    _driver.StepSeconds(2);
-    EXPECT_NE(mine.Get(), nullptr);
-    EXPECT_FLOAT_EQ(walker->Health()->CurrentHP(), walker->Health()->MaxHP());
-    EXPECT_TRUE(_grid->IsCellOccupied(TRAP_CELL));
-    TearDown();
-  }
+// Friendly walkers crossing a mine never set it off.
+TEST_F(TrapTest, MineIgnoresUnitsOfItsOwnSide) {
+  const BuildingData& data = TrapDefinition<MineTrigger>("Mine", 0, MINE_DAMAGE, {1, 1}, MineSettings{});
+  Handle<PlacedBuilding> mine(Place(data));
+  UnitAI* walker = Ground("Soldier", UnitOwner::Player, 0.5f);
+  _driver.StepSeconds(2);
+  EXPECT_NE(mine.Get(), nullptr);
+  EXPECT_FLOAT_EQ(walker->Health()->CurrentHP(), walker->Health()->MaxHP());
+  EXPECT_TRUE(_grid->IsCellOccupied(TRAP_CELL));
+}
+
+// A mine dropped under an enemy that stands still (held at a wall, here stunned) waits out
+// its arming delay and then goes off: the enemy was there before it armed, but still is.
+TEST_F(TrapTest, MineDroppedUnderAStandingEnemyGoesOffOnceArmed) {
+  UnitAI* standing = Ground("Soldier", UnitOwner::Enemy, 2.5f);
+  standing->Stun(10);
+  _driver.StepSeconds(0.2f);
+  MineSettings settings;
+  const BuildingData& data = TrapDefinition<MineTrigger>("Mine", 0, MINE_DAMAGE, {1, 1}, settings);
+  Handle<PlacedBuilding> mine(Place(data));
+  const float placedAt = Time::GameTime();
+  _driver.StepSeconds(settings.ArmDelay - 0.1f);
+  EXPECT_NE(mine.Get(), nullptr);
+  EXPECT_FLOAT_EQ(standing->Health()->CurrentHP(), standing->Health()->MaxHP());
+  ASSERT_TRUE(_driver.StepUntil([&] { return !mine.Get(); }, 30));
+  EXPECT_GE(Time::GameTime() - placedAt, settings.ArmDelay);
+  EXPECT_FLOAT_EQ(standing->Health()->CurrentHP(), standing->Health()->MaxHP() - MINE_DAMAGE);
 }
 
 // The walker that springs the spikes and an enemy close by are hurt and stunned; the trap
@@ -203,7 +209,8 @@ TEST_F(TrapTest, SpringBoxLaunchDirection) {
 }
 
 // Lasting spikes hurt an enemy standing on them once per tick interval on its own cooldown,
-// at once again after it stepped off and back on, and never a unit of their own side.
+// at once again after it stepped off and back on, and never a unit of their own side nor a
+// bomber.
 TEST_F(TrapTest, LastingSpikesHitEnemiesStandingOnThemOnTheirPeriod) {
   SpikeDamageSettings settings;
   settings.DamageTickRate = 1;
@@ -211,7 +218,8 @@ TEST_F(TrapTest, LastingSpikesHitEnemiesStandingOnThemOnTheirPeriod) {
   Handle<PlacedBuilding> spikes(Place(data));
   UnitAI* foe = Ground("Soldier", UnitOwner::Enemy, 3);
   UnitAI* friendly = Ground("Soldier", UnitOwner::Player, 2.6f);
-  for (UnitAI* unit : {foe, friendly}) unit->Stun(10);  // both stand still on the spikes
+  UnitAI* bomber = Ground("Bomber", UnitOwner::Enemy, 3.3f);
+  for (UnitAI* unit : {foe, friendly, bomber}) unit->Stun(10);  // all stand still on the spikes
   std::vector<float> hits;
   foe->Health()->OnDamaged().Add([&](float, float) { hits.push_back(Time::GameTime()); });
 
@@ -221,6 +229,7 @@ TEST_F(TrapTest, LastingSpikesHitEnemiesStandingOnThemOnTheirPeriod) {
   EXPECT_NEAR(hits[1] - hits[0], 1.f, 1.5f / 60);
   EXPECT_NEAR(hits[2] - hits[1], 1.f, 1.5f / 60);
   EXPECT_FLOAT_EQ(friendly->Health()->CurrentHP(), friendly->Health()->MaxHP());
+  EXPECT_FLOAT_EQ(bomber->Health()->CurrentHP(), bomber->Health()->MaxHP());
 
   // Off the spikes for 0.2 s and back: the cooldown was forgotten, so the hit comes at once.
   foe->GetTransform().SetPosition({8, 0});

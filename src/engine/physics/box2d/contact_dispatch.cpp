@@ -16,10 +16,11 @@ T* Resolve(ObjectId id) {
 
 // Index loop with fresh lookups: a callback may add components, or (through an
 // immediate scene load) free objects; the walk stops when either side is gone.
+// Objects are named by id, since an earlier delivery may have freed them.
 template <typename Fn>
-void ForEachComponent(GameObject* go, ObjectId other, Fn fn) {
-  if (!go) return;
-  ObjectId self = go->Id();
+void ForEachComponent(ObjectId self, ObjectId other, uint8_t callback, Fn fn) {
+  if (self.IsNull()) return;
+  if (auto* g = Resolve<GameObject>(self); !g || !(g->ContactListeners() & callback)) return;
   for (size_t i = 0;; ++i) {
     auto* g = Resolve<GameObject>(self);
     if (!g || !Object::Lookup(other)) return;
@@ -35,7 +36,10 @@ void DeliverSide(const ContactEvent& e, bool sideA, Collider2D& self, Collider2D
   GameObject* selfGo = &self.GetGameObject();
   GameObject* bodyGo = selfBody ? &selfBody->GetGameObject() : nullptr;
   if (bodyGo == selfGo) bodyGo = nullptr;
+  const ObjectId selfGoId = selfGo->Id();
+  const ObjectId bodyGoId = bodyGo ? bodyGo->Id() : ObjectId{};
 
+  const uint8_t callback = e.Callback();
   if (e.Trigger) {
     auto send = [&](Component& c) {
       switch (e.Type) {
@@ -44,10 +48,11 @@ void DeliverSide(const ContactEvent& e, bool sideA, Collider2D& self, Collider2D
         case ContactEvent::Kind::Exit: ComponentDispatch::TriggerExit(c, other); break;
       }
     };
-    ForEachComponent(selfGo, otherId, send);
-    ForEachComponent(bodyGo, otherId, send);
+    ForEachComponent(selfGoId, otherId, callback, send);
+    ForEachComponent(bodyGoId, otherId, callback, send);
     return;
   }
+  if (!(selfGo->ContactListeners() & callback) && !(bodyGo && (bodyGo->ContactListeners() & callback))) return;
 
   Collision2D col;
   col.Collider = &other;
@@ -69,8 +74,8 @@ void DeliverSide(const ContactEvent& e, bool sideA, Collider2D& self, Collider2D
       case ContactEvent::Kind::Exit: ComponentDispatch::CollisionExit(c, col); break;
     }
   };
-  ForEachComponent(selfGo, otherId, send);
-  ForEachComponent(bodyGo, otherId, send);
+  ForEachComponent(selfGoId, otherId, callback, send);
+  ForEachComponent(bodyGoId, otherId, callback, send);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
@@ -20,6 +21,18 @@ struct ContactEvent {
   std::array<Vector2, 2> Points{};
   std::array<float, 2> Separations{};
   Vector2 VelocityA, VelocityB;
+
+  /// The component callback (a ContactCallbacks bit) a happening of this kind calls.
+  static uint8_t Callback(Kind kind, bool trigger) {
+    using C = ContactCallbacks;
+    switch (kind) {
+      case Kind::Enter: return trigger ? C::TRIGGER_ENTER : C::COLLISION_ENTER;
+      case Kind::Stay: return trigger ? C::TRIGGER_STAY : C::COLLISION_STAY;
+      case Kind::Exit: return trigger ? C::TRIGGER_EXIT : C::COLLISION_EXIT;
+    }
+    return C::ALL;
+  }
+  uint8_t Callback() const { return Callback(Type, Trigger); }
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
 #include "engine/physics/box2d/b2_convert.h"
 #include "engine/physics/box2d/physics_world.h"
 #include "engine/physics/collider2d.h"
@@ -17,6 +18,22 @@ void Identify(ContactEvent& e, b2Fixture& a, b2Fixture& b) {
   e.BodyB = RigidbodyIdOf(b.GetBody());
 }
 
+// Delivery reaches the collider's object and, when the body sits above it, the body's.
+bool SideListens(const b2Fixture& f, uint8_t callback) {
+  const Collider2D* c = ColliderOf(&f);
+  if (!c) return false;
+  const GameObject& own = c->GetGameObject();
+  if (own.ContactListeners() & callback) return true;
+  const auto* body = static_cast<const Rigidbody2D*>(Object::Lookup(RigidbodyIdOf(f.GetBody())));
+  return body && &body->GetGameObject() != &own && (body->GetGameObject().ContactListeners() & callback);
+}
+
+// Most contacts are heard by nobody (the ground, walls): those are not recorded at all.
+bool Heard(ContactEvent::Kind kind, bool trigger, const b2Fixture& a, const b2Fixture& b) {
+  uint8_t callback = ContactEvent::Callback(kind, trigger);
+  return SideListens(a, callback) || SideListens(b, callback);
+}
+
 }  // namespace
 
 void ContactRecorder::BeginContact(b2Contact* contact) {
@@ -29,9 +46,11 @@ void ContactRecorder::EndContact(b2Contact* contact) { Record(_events, ContactEv
 void ContactRecorder::Record(std::vector<ContactEvent>& out, ContactEvent::Kind kind, b2Contact& contact) {
   b2Fixture& fa = *contact.GetFixtureA();
   b2Fixture& fb = *contact.GetFixtureB();
+  const bool trigger = fa.IsSensor() || fb.IsSensor();
+  if (!Heard(kind, trigger, fa, fb)) return;
   ContactEvent& e = out.emplace_back();
   e.Type = kind;
-  e.Trigger = fa.IsSensor() || fb.IsSensor();
+  e.Trigger = trigger;
   Identify(e, fa, fb);
   b2Body& ba = *fa.GetBody();
   b2Body& bb = *fb.GetBody();
@@ -54,6 +73,7 @@ void ContactRecorder::Record(std::vector<ContactEvent>& out, ContactEvent::Kind 
 }
 
 void ContactRecorder::RecordPair(std::vector<ContactEvent>& out, ContactEvent::Kind kind, b2Fixture& a, b2Fixture& b) {
+  if (!Heard(kind, true, a, b)) return;
   ContactEvent& e = out.emplace_back();
   e.Type = kind;
   e.Trigger = true;

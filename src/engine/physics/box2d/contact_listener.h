@@ -18,9 +18,11 @@ class ContactRecorder : public b2ContactListener {
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 
-  /// Appends an event for a Box2D contact; points only for touching solid contacts.
+  /// Appends an event for a Box2D contact; points only for touching solid contacts. Nothing
+  /// when no component on either side handles the callback.
   static void Record(std::vector<ContactEvent>& out, ContactEvent::Kind kind, b2Contact& contact);
-  /// Appends a trigger event for two fixtures without a Box2D contact (kinematic overlaps).
+  /// Appends a trigger event for two fixtures without a Box2D contact (kinematic overlaps),
+  /// also only when some component handles it.
   static void RecordPair(std::vector<ContactEvent>& out, ContactEvent::Kind kind, b2Fixture& a, b2Fixture& b);
 
  private:

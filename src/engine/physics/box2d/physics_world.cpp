@@ -13,6 +13,16 @@
 #include "engine/physics/physics_settings.h"
 #include "engine/physics/rigidbody2d.h"
 
+// Box2D times every phase of every step for its profile, which we never read: two
+// clock reads per phase were several percent of a battle's frame. Debian's shared
+// library calls these members through its symbol table, so the program's own
+// definitions take their place there. (Linked statically instead, they would clash
+// with the library's at link time rather than go unnoticed.) The physics tests check
+// that the profile stays at zero, which shows that these are the ones in use.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }
+
 namespace Engine {
 namespace {
 

@@ -26,7 +26,8 @@ struct UnitKind {
 };
 constexpr UnitKind UNIT_KINDS[] = {{"Soldier", UnitLook::Soldier}, {"Knight", UnitLook::Knight},   {"Scout", UnitLook::Scout},
                                    {"Archer", UnitLook::Archer},   {"Spearman", UnitLook::Spearman}, {"Giant", UnitLook::Giant},
-                                   {"King", UnitLook::King}};
+                                   {"Goblin", UnitLook::Goblin}, {"Bomber", UnitLook::Bomber},
+                                   {"Assassin", UnitLook::Assassin}, {"King", UnitLook::King}};
 
 struct BuildingKind {
   const char* Name;
@@ -161,15 +162,21 @@ const Entry* FindEntry(std::string_view name) {
   return it == index.end() ? nullptr : it->second;
 }
 
-// The cached sprite of this name, else the painting made into a texture and sprite and cached.
+// The cached sprite of this name, else a sprite over a texture that paints itself when first
+// drawn, cached. Only the art's size and settings are made now: a dry run of the painting.
 Engine::SpriteRef Realise(const std::string& name, const std::function<Artwork()>& paint) {
   if (Engine::SpriteRef cached = Engine::TextureCache::FindSprite(name)) return cached;
-  Artwork art = paint();
+  Artwork art;
+  {
+    Painter::SizeOnly dryRun;
+    art = paint();
+  }
   Engine::TextureDef textureDef;
   textureDef.Name = name;
   textureDef.Filter = Engine::FilterMode::Bilinear;
   textureDef.Wrap = art.Wrap;
-  Engine::TextureRef texture = Engine::Texture::Create(std::move(art.Pixels), textureDef);
+  Engine::TextureRef texture = Engine::Texture::CreateDeferred(
+      art.Pixels.Width(), art.Pixels.Height(), [paint] { return paint().Pixels; }, textureDef);
   Engine::TextureCache::AddTexture(texture);
   Engine::SpriteDef spriteDef;
   spriteDef.Pivot = art.Pivot;

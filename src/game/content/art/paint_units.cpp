@@ -2,6 +2,7 @@
 // world-art pixels (128 to a world unit), so a soldier stands about 0.7 units tall.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "game/content/art/image_effects.h"
 #include "game/content/art/paintings.h"
@@ -21,6 +22,10 @@ constexpr Color GIANT_SKIN = Color::Hex(0xB9AE6E);
 constexpr Color ERMINE = Color::Hex(0xF7F4EE);
 constexpr Color BEARD = Color::Hex(0xECE8E2);
 constexpr Color RUBY = Color::Hex(0xE0314B);
+constexpr Color GOBLIN_SKIN = Color::Hex(0x86C24F);
+constexpr Color BOMB_BLACK = Color::Hex(0x32323C);
+constexpr Color FLAME = Color::Hex(0xFF9F2E);
+constexpr Color SHADOW_CLOTH = Color::Hex(0x3A3346);
 
 /// The box a figure needs around its feet, in design pixels.
 struct FigureFrame {
@@ -37,6 +42,9 @@ FigureFrame FrameOf(UnitLook look) {
     case UnitLook::Giant: return {-68, 74, 204};
     case UnitLook::King:
     case UnitLook::WarlordKing: return {-40, 42, 132};
+    case UnitLook::Goblin: return {-34, 36, 78};
+    case UnitLook::Bomber: return {-34, 44, 104};
+    case UnitLook::Assassin: return {-34, 42, 96};
   }
   return {-40, 40, 100};
 }
@@ -342,6 +350,105 @@ void DrawKing(Painter& p, const TeamColors& team, bool warlord) {
   Hand(p, {30, 58}, 5.5f);
 }
 
+void DrawGoblin(Painter& p, const TeamColors& team) {
+  PaintGroundShadow(p, 0, 22);
+  Color skinDark = Tone::Darker(GOBLIN_SKIN, 0.18f);
+  // Short bowed legs, bare feet.
+  for (float side : {-1.f, 1.f}) {
+    float x = side * 6;
+    Color c = side < 0 ? skinDark : GOBLIN_SKIN;
+    PaintPart(p, Shape::Capsule({x, 22}, {x + side * 2, 5}, 7), c, 2.5f);
+    PaintPart(p, Shape::Ellipse({x + side * 2 + 3, 3.5f}, 7, 3.5f), c, 2);
+  }
+  // A ragged tunic in the side's colour with a rope belt.
+  Shape tunic = Shape::Polygon({{-13, 14}, {-8, 18}, {-3, 13}, {2, 18}, {7, 13}, {13, 17}, {12, 42}, {-12, 42}});
+  PaintPart(p, tunic, LitBrush(tunic, team.Main));
+  PaintPart(p, Shape::Capsule({-12, 24}, {12, 24}, 3.5f), Palette::LEATHER, 1.5f);
+  Arm(p, {-8, 38}, {-16, 26}, 6, skinDark);
+  Hand(p, {-16, 25}, 4, skinDark);
+  // Big head, long pointed ears, a wide grin.
+  for (float side : {-1.f, 1.f}) {
+    Vector2 base{2 + side * 12, 56};
+    PaintPart(p, Shape::Polygon({base + Vector2{0, 5}, base + Vector2{side * 20, 8}, base + Vector2{0, -4}}),
+              side < 0 ? skinDark : GOBLIN_SKIN, 2);
+  }
+  Head(p, {2, 55}, 15, GOBLIN_SKIN);
+  p.Fill(Shape::Arc({6, 50}, 7, 2, 200, 330), Palette::INK);
+  p.Fill(Shape::Ellipse({11, 57}, 2.6f, 3), Color::Hex(0xFFF3A0));
+  p.Fill(Shape::Circle({11.5f, 57}, 1.4f), Palette::INK);
+  // A crooked dagger held forward.
+  Vector2 hand{18, 32};
+  Arm(p, {6, 38}, hand, 6, GOBLIN_SKIN);
+  Vector2 dir = Vector2{1, 0.6f}.Normalized();
+  PaintPart(p, Shape::Polygon({hand + Perp(dir) * 3.f, hand + dir * 20.f, hand - Perp(dir) * 3.f}), Palette::STEEL, 2);
+  Hand(p, hand, 4, GOBLIN_SKIN);
+  PaintPart(p, Shape::TaperedCapsule({-4, 68}, {-10, 76}, 8, 3), team.Dark, 1.5f);
+}
+
+void DrawBomber(Painter& p, const TeamColors& team) {
+  PaintGroundShadow(p, 2, 26);
+  Legs(p, 28, 7, 10, TROUSERS, Palette::LEATHER);
+  Skirt(p, 18, 32, 15, 13, team.Dark);
+  Shape torso = Torso(15, 24, 58, 10);
+  PaintPart(p, torso, LitBrush(torso, team.Main));
+  // Bandolier of small charges across the chest.
+  p.Fill(Shape::Capsule({-12, 54}, {13, 30}, 4), Palette::LEATHER);
+  for (Vector2 c : {Vector2{-6, 48}, Vector2{1, 41}, Vector2{8, 34}}) PaintPart(p, Shape::Circle(c, 3.2f), BOMB_BLACK, 1.2f);
+  Belt(p, 28, 15);
+  // Head with leather cap and goggles pushed up.
+  Head(p, {3, 70}, 13);
+  Shape cap = Shape::Circle({3, 72}, 14.5f).Intersect(Shape::Box({-15, 71, 40, 20}));
+  PaintPart(p, cap, LitBrush(cap, Palette::LEATHER));
+  for (float x : {-2.f, 9.f}) PaintPart(p, Shape::Circle({x, 78}, 4.2f), Color::Hex(0x9FD8F0), 1.5f);
+  p.Fill(Shape::Capsule({2, 78}, {5, 78}, 2), Palette::INK);
+  // The big round bomb hugged in front, its fuse alight.
+  Vector2 bomb{22, 44};
+  Shape ball = Shape::Circle(bomb, 17);
+  PaintPart(p, ball, Brush::Radial(bomb + Vector2{-6, 7}, 24, Tone::Lighter(BOMB_BLACK, 0.35f), BOMB_BLACK));
+  PaintPart(p, Shape::RoundedRect({bomb.x - 5, bomb.y + 14, 10, 6}, 2), Palette::IRON, 1.5f);
+  PaintPart(p, Shape::TaperedCapsule(bomb + Vector2{1, 20}, bomb + Vector2{9, 31}, 2.5f, 2), Palette::WOOD, 1);
+  Vector2 spark = bomb + Vector2{10, 33};
+  p.Fill(Shape::Star(spark, 6, 7, 3), FLAME);
+  p.Fill(Shape::Circle(spark, 2.5f), Color::Hex(0xFFF3A0));
+  Arm(p, {-6, 52}, {12, 36}, 8, team.Dark);
+  Hand(p, {12, 36}, 5);
+  Arm(p, {8, 54}, {30, 50}, 8, team.Main);
+  Hand(p, {31, 50}, 5);
+}
+
+void DrawAssassin(Painter& p, const TeamColors& team) {
+  PaintGroundShadow(p, 2, 24);
+  // Crouched, light on the feet.
+  PaintPart(p, Shape::Capsule({-4, 28}, {-13, 6}, 8), Tone::Darker(SHADOW_CLOTH, 0.15f), 2.5f);
+  PaintPart(p, Shape::Ellipse({-12, 4}, 7, 4), Palette::INK, 2);
+  PaintPart(p, Shape::Capsule({5, 28}, {14, 16}, 8), SHADOW_CLOTH, 2.5f);
+  PaintPart(p, Shape::Capsule({14, 16}, {13, 5}, 8), SHADOW_CLOTH, 2.5f);
+  PaintPart(p, Shape::Ellipse({17, 4}, 7, 4), Palette::INK, 2);
+  // A cloak streaming behind in the side's dark colour.
+  Shape cloak = Shape::Polygon({{-4, 64}, {-30, 40}, {-26, 20}, {-16, 30}, {-12, 18}, {-2, 34}});
+  PaintPart(p, cloak, LitBrush(cloak, team.Dark));
+  Shape torso = Torso(11, 24, 56, 8).Rotated(-10, {0, 26});
+  PaintPart(p, torso, LitBrush(torso, SHADOW_CLOTH));
+  p.Fill(Shape::Capsule({-8, 28}, {10, 30}, 3), team.Main);
+  // Hood over a masked face; only the eyes show.
+  Shape hood = Shape::Circle({6, 68}, 15).Union(Shape::Polygon({{-4, 78}, {-18, 66}, {-6, 58}}));
+  PaintPart(p, hood, LitBrush(hood, SHADOW_CLOTH));
+  Shape face = Shape::Ellipse({11, 66}, 8, 9);
+  PaintPart(p, face, Palette::SKIN, 1.5f);
+  p.Fill(Shape::Box({2, 56, 20, 8}), team.Main);
+  p.Fill(Shape::Capsule({10, 68}, {17, 68}, 2.2f), Palette::INK);
+  // Two daggers, one held high and one low.
+  for (auto [shoulder, hand, tip] : {std::tuple{Vector2{-2, 50}, Vector2{-16, 58}, Vector2{-22, 78}},
+                                     std::tuple{Vector2{6, 48}, Vector2{24, 38}, Vector2{42, 44}}}) {
+    Arm(p, shoulder, hand, 6.5f, SHADOW_CLOTH);
+    Vector2 dir = (tip - hand).Normalized();
+    PaintPart(p, Shape::Polygon({hand + Perp(dir) * 3.f, tip, hand - Perp(dir) * 3.f}),
+              Brush::Linear(hand, Tone::Lighter(Palette::STEEL, 0.3f), tip, Palette::STEEL_DARK), 1.8f);
+    PaintPart(p, Shape::Capsule(hand + Perp(dir) * 5.f, hand - Perp(dir) * 5.f, 3), Palette::GOLD, 1.2f);
+    Hand(p, hand, 4.2f);
+  }
+}
+
 void DrawFigure(Painter& p, UnitLook look, const TeamColors& team) {
   switch (look) {
     case UnitLook::Soldier: return DrawSoldier(p, team);
@@ -352,6 +459,9 @@ void DrawFigure(Painter& p, UnitLook look, const TeamColors& team) {
     case UnitLook::Giant: return DrawGiant(p, team);
     case UnitLook::King: return DrawKing(p, team, false);
     case UnitLook::WarlordKing: return DrawKing(p, team, true);
+    case UnitLook::Goblin: return DrawGoblin(p, team);
+    case UnitLook::Bomber: return DrawBomber(p, team);
+    case UnitLook::Assassin: return DrawAssassin(p, team);
   }
 }
 

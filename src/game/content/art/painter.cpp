@@ -17,7 +17,7 @@ Painter::Painter(int width, int height, int samples)
     : _width(std::max(width, 0)),
       _height(std::max(height, 0)),
       _samples(std::clamp(samples, 1, 8)),
-      _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height)) {}
+      _pixels(SizeOnly::_active ? 0 : static_cast<size_t>(_width) * static_cast<size_t>(_height)) {}
 
 void Painter::SetView(Vector2 origin, float scale) {
   _origin = origin;
@@ -89,6 +89,7 @@ void Painter::FillWrapped(const Shape& shape, const Brush& brush, float period, 
 }
 
 void Painter::FillAll(const Brush& brush) {
+  if (_pixels.empty()) return;
   if (!_clips.empty()) {
     Fill(_clips.back(), brush);
     return;

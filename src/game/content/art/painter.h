@@ -13,6 +13,21 @@ namespace Project::Content {
 
 class Painter {
  public:
+  /// While one lives on a thread, painters made there keep only their size and paint
+  /// nothing: a paint function run under it tells the size and settings of its art cheaply.
+  class SizeOnly {
+   public:
+    SizeOnly() : _outer(_active) { _active = true; }
+    ~SizeOnly() { _active = _outer; }
+    SizeOnly(const SizeOnly&) = delete;
+    SizeOnly& operator=(const SizeOnly&) = delete;
+
+   private:
+    friend class Painter;
+    bool _outer;
+    static thread_local inline bool _active = false;
+  };
+
   /// A clear canvas of width x height output pixels; edge pixels take samples x samples points.
   Painter(int width, int height, int samples = 4);
 
@@ -38,7 +53,7 @@ class Painter {
   void PushClip(const Shape& clip);
   void PopClip();
 
-  /// The painting as straight-alpha pixels.
+  /// The painting as straight-alpha pixels (clear ones from a size-only painter).
   Engine::Image ToImage() const;
 
  private:

@@ -20,7 +20,19 @@ struct Artwork {
   Engine::WrapMode Wrap = Engine::WrapMode::Clamp;
 };
 
-enum class UnitLook { Soldier, Knight, Scout, Archer, Spearman, Giant, King, WarlordKing };
+enum class UnitLook {
+  Soldier,
+  Knight,
+  Scout,
+  Archer,
+  Spearman,
+  Giant,
+  King,
+  WarlordKing,
+  Goblin,
+  Bomber,
+  Assassin,
+};
 enum class BuildingLook { Wall, ArcherTower, CannonTower, Mine, SpikeTrap };
 enum class CardTierLook { Common, Rare, Epic, Legendary };
 enum class GateLook { Multiply, Sum };

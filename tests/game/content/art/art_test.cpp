@@ -49,13 +49,24 @@ Engine::Json::Value ReadData(const std::string& file) {
   return value;
 }
 
+// Art is painted when its pixels are first read, at the size its sprite was cut for.
 TEST(ArtTest, EverySpriteIsPaintedOnceWithSomethingOnIt) {
+  Engine::TextureCache::Clear();
   for (const std::string& name : Art::Names()) {
     SCOPED_TRACE(name);
     Engine::SpriteRef sprite = Art::Sprite(name);
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->Name(), name);
+    const Engine::TextureRef& texture = sprite->GetTexture();
+    EXPECT_TRUE(texture->IsDeferred());
+    const int width = texture->Width(), height = texture->Height();
+    Engine::LogCapture cap;
     EXPECT_FALSE(Pixels(sprite).Empty());
+    EXPECT_FALSE(texture->IsDeferred());
+    EXPECT_EQ(cap.Count("[Texture] "), 0);  // painted at the size measured without painting
+    EXPECT_EQ(Pixels(sprite).Width(), width);
+    EXPECT_EQ(Pixels(sprite).Height(), height);
+    EXPECT_EQ(sprite->Region().Size(), (Engine::Vector2{static_cast<float>(width), static_cast<float>(height)}));
     EXPECT_GE(sprite->Pivot().x, 0.f);
     EXPECT_LE(sprite->Pivot().x, 1.f);
     EXPECT_GE(sprite->Pivot().y, 0.f);
