@@ -19,6 +19,7 @@
 #include "game/ui/king_health_bar.h"
 #include "game/ui/loaded_cannon_hint.h"
 #include "game/ui/match_result_popup.h"
+#include "game/ui/matchmaking_state.h"
 #include "game/ui/phase_banner.h"
 #include "game/ui/player_hud_controller.h"
 #include "game/ui/ui_factory.h"
@@ -44,11 +45,6 @@ constexpr float TOP_BAR_HEIGHT = 210;
 constexpr Vector2 KING_BAR_SIZE{360, 60};
 constexpr Color SHADE{0, 0, 0, 0.55f};
 constexpr Color PILL{0.05f, 0.06f, 0.12f, 0.78f};
-
-// A sprite of the game's art by name; null for a name the art does not know (test catalogues).
-Engine::SpriteRef ArtOrNone(const std::string& name) {
-  return Content::Art::Has(name) ? Content::Art::Sprite(name) : nullptr;
-}
 
 Engine::RectTransform* RectOf(Engine::Component* c) { return c->GetGameObject().GetComponent<Engine::RectTransform>(); }
 
@@ -210,7 +206,8 @@ void BuildNamesAndWarning(GameObject* canvas, const BattleHudRefs& refs, BattleH
   Gameplay::PlayerHUDSettings names;
   names.PlayerIdText = parts.PlayerNameText;
   names.EnemyIdText = parts.EnemyNameText;
-  names.OpponentName = refs.OpponentName;
+  // Read as the screen is built: the shutters forget matchmaking once they open.
+  names.OpponentName = refs.OpponentName.empty() ? MatchmakingState::OpponentName : refs.OpponentName;
   canvas->AddComponent<Gameplay::PlayerHUDController>(names);
 
   Engine::UIImage* banner = UiFactory::CreateRoundedPanel(canvas, "KingWarning",
@@ -316,6 +313,7 @@ BattleHudParts BuildBattleHud(const BattleHudRefs& refs) {
   MatchResultPopupSettings popup;
   popup.GameplayCanvas = canvas;
   popup.MatchTimer = refs.MatchTimer;
+  popup.Shutters = refs.Shutters;
   popup.FadeIn = config._popupFadeIn;
   popup.ButtonDelay = config._popupButtonDelay;
   parts.ResultPopup = BuildMatchResultPopup(popup);

@@ -32,6 +32,7 @@ namespace Project::UI {
 class KingHealthBar;
 class PhaseBanner;
 class BattleHudConfig;
+class ShutterController;
 
 /// What the battle screen listens to. Every reference is optional.
 struct BattleHudRefs {
@@ -43,6 +44,8 @@ struct BattleHudRefs {
   Engine::Handle<Gameplay::MatchManager> MatchManager;
   /// Lets the result popup tell a timed-out match; found at start when empty.
   Engine::Handle<Gameplay::MatchTimerController> MatchTimer;
+  /// Closed by the result popup before the way back to the menu; none: straight back.
+  Engine::Handle<ShutterController> Shutters;
   /// Timings; BattleHudConfig::Get() when null.
   const BattleHudConfig* Config = nullptr;
   /// The player's cannon, its aiming and the aim zoom: the loaded-cannon hint and the zoom
@@ -50,7 +53,7 @@ struct BattleHudRefs {
   Engine::Handle<Combat::CannonController> PlayerCannon;
   Engine::Handle<Combat::CannonAimController> PlayerAim;
   Engine::Handle<Combat::AimCameraZoom> AimCameraZoom;
-  /// The opponent matchmaking found; empty: one of the bot names.
+  /// The opponent's name; empty: the one matchmaking found, else one of the bot names.
   std::string OpponentName;
 };
 
