@@ -282,7 +282,11 @@ CannonParts BuildCannon(UnitOwner owner, const BattlefieldLayout& layout, const 
     parts.Aim = cannon->AddComponent<Combat::CannonAimController>(
         Combat::CannonAimControllerSettings{camera.Cam, config, area, behindArea});
     settings.AimController = parts.Aim;
-    cannon->AddComponent<Combat::AimCameraZoom>(Combat::AimCameraZoomSettings{parts.Aim, camera.Controller, config});
+    Combat::AimCameraZoomSettings zoom{parts.Aim, camera.Controller, config};
+    // On a narrow portrait screen the arc runs off the side: keep it all in view.
+    zoom.FitArc = settings.Trajectory;
+    zoom.FitGroundMargin = 2.5f;  // above the loaded-cannon strip
+    cannon->AddComponent<Combat::AimCameraZoom>(zoom);
   }
   parts.Controller = cannon->AddComponent<Combat::CannonController>(settings);
   return parts;
