@@ -157,7 +157,7 @@ std::vector<Entry> BuildCatalog() {
   add("Shutter_Upper", [] { return PaintShutterFrame(true); });
   add("Shutter_Lower", [] { return PaintShutterFrame(false); });
   add("Shutter_Emblem", PaintShutterEmblem);
-  add("Matchmaking_Backdrop", PaintMatchmakingBackdrop);
+  add("NightBackdrop", PaintNightBackdrop);
   add("NamePlate_Player", [] { return PaintNamePlate(UnitOwner::Player); });
   add("NamePlate_Enemy", [] { return PaintNamePlate(UnitOwner::Enemy); });
   add("Versus_Burst", PaintVersusBurst);

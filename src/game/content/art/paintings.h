@@ -93,7 +93,7 @@ Artwork PaintSwordIcon();
 // The menu shell: shutters, the search screen, the tab bar and section unlocks.
 Artwork PaintShutterFrame(bool upper);
 Artwork PaintShutterEmblem();
-Artwork PaintMatchmakingBackdrop();
+Artwork PaintNightBackdrop();
 Artwork PaintNamePlate(Combat::UnitOwner owner);
 Artwork PaintVersusBurst();
 Artwork PaintNavBar();
