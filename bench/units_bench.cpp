@@ -135,7 +135,7 @@ void RunBattle(benchmark::State& state, bool wholeFrame) {
 void BM_UnitsFrame(benchmark::State& state) { RunBattle(state, true); }
 void BM_UnitsUpdateOnly(benchmark::State& state) { RunBattle(state, false); }
 
-BENCHMARK(BM_UnitsFrame)->Arg(500)->Arg(1000)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnitsFrame)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnitsUpdateOnly)->Arg(500)->Arg(1000)->Iterations(FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
