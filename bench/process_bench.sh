@@ -40,13 +40,21 @@ if command -v xvfb-run >/dev/null; then
   echo "start to first frame, window (software GL under Xvfb): $(awk -v a="$window" -v b="$server" 'BEGIN { printf "%.2f", a - b }') s"
 fi
 
+# A match the bots leave undecided (a run that hits the frame limit exits 1) is reported, not timed.
 match_runs() {
   for _ in $(seq "$runs"); do
-    read -r wall peak < <(timed "$game" --headless --autoplay --matches 1 --seed 11 --save-dir "$save" "${extra[@]}")
+    # A fresh save each time: the bot's strength and the match's rules follow the player's wins.
+    if ! /usr/bin/time -f "%e %M" -o "$save/time" "$game" --headless --autoplay --matches 1 --save-dir "$(mktemp -d -p "$save")" "${extra[@]}" \
+      >"$save/out" 2>/dev/null; then
+      echo "undecided: $(head -1 "$save/out")"
+      continue
+    fi
+    read -r wall peak <"$save/time"
     played=$(sed -n 's/.*duration: \([0-9.]*\) s.*/\1/p' "$save/out")
     echo "$(awk -v p="$played" -v w="$wall" 'BEGIN { printf "%.1f", p / w }') $wall $played $peak"
   done
 }
-match_runs | sort -g | awk '{ r[NR] = $0 } END {
-  split(r[int((NR + 1) / 2)], m, " ")
-  printf "whole seeded match, whole process: %sx real time (%s match seconds in %s s), peak memory %.0f MB\n", m[1], m[3], m[2], m[4] / 1024 }'
+match_runs | sort -g | awk '/^undecided/ { print "whole match, whole process: " $0; next } { r[++n] = $0 } END {
+  if (n == 0) exit
+  split(r[int((n + 1) / 2)], m, " ")
+  printf "whole match, whole process: %sx real time (%s match seconds in %s s), peak memory %.0f MB\n", m[1], m[3], m[2], m[4] / 1024 }'
