@@ -20,7 +20,8 @@ namespace Engine::Json {
 
 using Value = nlohmann::ordered_json;
 
-/// Extension point: `static Value Write(const T&)` and `static void Read(const Value&, T&, ReadContext&)`.
+/// Extension point: `static Value Write(const T&)` and `static void Read(const Value&, T&, ReadContext&)`,
+/// and for ENGINE_RANGE members `static bool CheckRange(const T&, double min, double max, ReadContext&)`.
 template <typename T>
 struct Codec;
 
@@ -88,10 +89,15 @@ bool CheckRange(const T& v, double min, double max, ReadContext& ctx) {
                             static_cast<double>(static_cast<T>(max)), std::is_same_v<T, float>, ctx);
   } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
     return CheckNumberRange(static_cast<double>(v), min, max, false, ctx);
+  } else if constexpr (requires { Codec<T>::CheckRange(v, min, max, ctx); }) {
+    // A type with its own codec says how a range applies to it.
+    return Codec<T>::CheckRange(v, min, max, ctx);
   } else if constexpr (std::is_same_v<T, Vector2>) {
     return CheckRange(std::vector<float>{v.x, v.y}, min, max, ctx);
   } else if constexpr (std::is_same_v<T, Vector3>) {
     return CheckRange(std::vector<float>{v.x, v.y, v.z}, min, max, ctx);
+  } else if constexpr (std::is_same_v<T, Color>) {
+    return CheckRange(std::vector<float>{v.r, v.g, v.b, v.a}, min, max, ctx);
   } else {
     static_assert(requires { v.begin(); v.end(); }, "ENGINE_RANGE applies to numbers, vectors and lists of them");
     size_t i = 0;

@@ -29,7 +29,7 @@
 #define ENGINE_OPTIONAL(member) (member)
 
 /// An optional member whose value must lie within [min, max] (both ends allowed). Numbers,
-/// Vector2/Vector3 (each coordinate) and lists of them (each element) may carry a range.
+/// Vector2/Vector3/Color (each coordinate) and lists of them (each element) may carry a range.
 /// A configuration file with a value outside it is refused with file, record, field and range:
 ///   data/units.json: UnitStats "Soldier": field "MoveSpeed": 1e+30 is outside the allowed range 0 to 50
 /// Use it for every tuned number, with the widest range the game can really take:

@@ -27,7 +27,7 @@ class MusicSetup {
   std::vector<SceneMusic> _sceneMusic;
 
  public:
-  ENGINE_CONFIG_RECORD(MusicSetup, "MusicSetup", ENGINE_OPTIONAL(_startingTrack), ENGINE_OPTIONAL(_startingFadeIn),
+  ENGINE_CONFIG_RECORD(MusicSetup, "MusicSetup", ENGINE_OPTIONAL(_startingTrack), ENGINE_RANGE(_startingFadeIn, 0, 60),
                        ENGINE_OPTIONAL(_sceneMusic));
 };
 

@@ -27,7 +27,7 @@ class MusicTrack {
   bool _loop = true;
 
  public:
-  ENGINE_CONFIG_RECORD(MusicTrack, "MusicTrack", _clip, ENGINE_OPTIONAL(_defaultVolume), ENGINE_OPTIONAL(_loop));
+  ENGINE_CONFIG_RECORD(MusicTrack, "MusicTrack", _clip, ENGINE_RANGE(_defaultVolume, 0, 1), ENGINE_OPTIONAL(_loop));
 };
 
 }  // namespace Project

@@ -32,7 +32,7 @@ class SceneMusic {
   const MusicTrack* _directTrack = nullptr;
 
  public:
-  ENGINE_JSON_RECORD(SceneMusic, _sceneName, _track, ENGINE_OPTIONAL(_fadeOut), ENGINE_OPTIONAL(_fadeIn));
+  ENGINE_JSON_RECORD(SceneMusic, _sceneName, _track, ENGINE_RANGE(_fadeOut, 0, 60), ENGINE_RANGE(_fadeIn, 0, 60));
 };
 
 }  // namespace Project

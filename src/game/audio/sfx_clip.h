@@ -31,7 +31,8 @@ class SFXClip {
   float _pitchVariation = 0.f;
 
  public:
-  ENGINE_CONFIG_RECORD(SFXClip, "SFXClip", _clip, ENGINE_OPTIONAL(_defaultVolume), ENGINE_OPTIONAL(_pitchVariation));
+  ENGINE_CONFIG_RECORD(SFXClip, "SFXClip", _clip, ENGINE_RANGE(_defaultVolume, 0, 1),
+                       ENGINE_RANGE(_pitchVariation, 0, 0.5));
 };
 
 }  // namespace Project

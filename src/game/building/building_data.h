@@ -89,10 +89,17 @@ class BuildingData {
   float _launchForceHorizontal = 5;
 
   ENGINE_CONFIG_RECORD(BuildingData, "BuildingData", _buildingId, _buildingName, _defenseType, (_sprite), _prefab,
-                       (_maxHP), (_damage), (_attacksByDefault), (_attackSpeed), (_attackRange), (_detectionRange),
-                       (_coinDropMin), (_coinDropMax), (_footprint), (_customOccupiedCells), (_trap),
-                       (_effectRadius), (_armDelay), (_destroyDelay), (_stunDuration), (_trapSFX),
-                       (_damageTickRate), (_launchForceUp), (_launchForceHorizontal));
+                       ENGINE_RANGE(_maxHP, 0, 1e6), ENGINE_RANGE(_damage, 0, 1e5), (_attacksByDefault),
+                       ENGINE_RANGE(_attackSpeed, 0.05, 60), ENGINE_RANGE(_attackRange, 0, 50),
+                       ENGINE_RANGE(_detectionRange, 0, 100), ENGINE_RANGE(_coinDropMin, 0, 10000),
+                       ENGINE_RANGE(_coinDropMax, 0, 10000), ENGINE_RANGE(_footprint, 1, 10),
+                       ENGINE_RANGE(_customOccupiedCells, 0, 9), (_trap), ENGINE_RANGE(_effectRadius, 0, 20),
+                       ENGINE_RANGE(_armDelay, 0, 60), ENGINE_RANGE(_destroyDelay, 0, 60),
+                       ENGINE_RANGE(_stunDuration, 0, 60), (_trapSFX), ENGINE_RANGE(_damageTickRate, 0.01, 60),
+                       ENGINE_RANGE(_launchForceUp, 0, 100), ENGINE_RANGE(_launchForceHorizontal, 0, 100));
+  void CheckRelations(Engine::Json::ReadContext& ctx) const {
+    Engine::Json::CheckNotBelow(ctx, "_coinDropMax", _coinDropMax, "_coinDropMin", _coinDropMin);
+  }
 
  private:
   mutable std::vector<GridCell> _rectangleCells;

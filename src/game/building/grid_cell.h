@@ -36,5 +36,9 @@ template <>
 struct Codec<Project::Building::GridCell> {
   static Value Write(const Project::Building::GridCell& c);
   static void Read(const Value& j, Project::Building::GridCell& out, ReadContext& ctx);
+  /// A range applies to the column and the row alike.
+  static bool CheckRange(const Project::Building::GridCell& c, double min, double max, ReadContext& ctx) {
+    return Engine::Json::CheckRange(std::vector<int>{c.x, c.y}, min, max, ctx);
+  }
 };
 }  // namespace Engine::Json

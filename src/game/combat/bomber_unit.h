@@ -26,8 +26,9 @@ struct BomberSettings {
   Engine::Vector2 _explosionVFXOffset{0, 0.3f};  ///< From the unit; x mirrored with the sprite.
   float _explosionVFXLifetime = 1;   ///< Fallback lifetime of the effect, seconds.
   std::string _explosionSFXClip = "Explosion";   ///< Clip record; empty for none.
-  ENGINE_JSON_RECORD(BomberSettings, (_fuseTime), (_kingDamageMultiplier), (_kingExplosionRange),
-                     (_explosionVFXOffset), (_explosionVFXLifetime), (_explosionSFXClip));
+  ENGINE_JSON_RECORD(BomberSettings, ENGINE_RANGE(_fuseTime, 0, 60), ENGINE_RANGE(_kingDamageMultiplier, 0, 1),
+                     ENGINE_RANGE(_kingExplosionRange, 0, 50), ENGINE_RANGE(_explosionVFXOffset, -10, 10),
+                     ENGINE_RANGE(_explosionVFXLifetime, 0, 10), (_explosionSFXClip));
 };
 
 class BomberUnit : public UnitKind {

@@ -84,18 +84,22 @@ class CannonConfig {
   float _maxFlightTime = 5;
 
  public:
-  ENGINE_CONFIG_RECORD(CannonConfig, "CannonConfig", ENGINE_OPTIONAL(_maxLaunchSpeed),
-                       ENGINE_OPTIONAL(_maxDragDistance), ENGINE_OPTIONAL(_minDragDistance),
-                       ENGINE_OPTIONAL(_forceCurvePower), ENGINE_OPTIONAL(_launchAngleBoost),
-                       ENGINE_OPTIONAL(_trajectoryDotCount), ENGINE_OPTIONAL(_trajectoryTimeStep),
-                       ENGINE_OPTIONAL(_trajectoryDotRadius), ENGINE_OPTIONAL(_spreadAngleDegrees),
-                       ENGINE_OPTIONAL(_spreadForceVariance), ENGINE_OPTIONAL(_spreadSpawnInterval),
-                       ENGINE_OPTIONAL(_spreadDuration), ENGINE_OPTIONAL(_gravity), ENGINE_OPTIONAL(_bounciness),
-                       ENGINE_OPTIONAL(_friction), ENGINE_OPTIONAL(_fallGravityMultiplier),
-                       ENGINE_OPTIONAL(_flightMass), ENGINE_OPTIONAL(_flightDrag), ENGINE_OPTIONAL(_angularDrag),
-                       ENGINE_OPTIONAL(_bounceDamping), ENGINE_OPTIONAL(_aimZoomOutAmount),
-                       ENGINE_OPTIONAL(_aimZoomInAmount), ENGINE_OPTIONAL(_resetDelay),
-                       ENGINE_OPTIONAL(_landingVelocityThreshold), ENGINE_OPTIONAL(_maxFlightTime));
+  ENGINE_CONFIG_RECORD(CannonConfig, "CannonConfig", ENGINE_RANGE(_maxLaunchSpeed, 0.5, 100),
+                       ENGINE_RANGE(_maxDragDistance, 0.1, 20), ENGINE_RANGE(_minDragDistance, 0, 20),
+                       ENGINE_RANGE(_forceCurvePower, 0.1, 10), ENGINE_RANGE(_launchAngleBoost, 0, 90),
+                       ENGINE_RANGE(_trajectoryDotCount, 0, 200), ENGINE_RANGE(_trajectoryTimeStep, 0.001, 1),
+                       ENGINE_RANGE(_trajectoryDotRadius, 0, 1), ENGINE_RANGE(_spreadAngleDegrees, 0, 90),
+                       ENGINE_RANGE(_spreadForceVariance, 0, 1), ENGINE_RANGE(_spreadSpawnInterval, 0, 5),
+                       ENGINE_RANGE(_spreadDuration, 0, 10), ENGINE_RANGE(_gravity, -100, -0.1),
+                       ENGINE_RANGE(_bounciness, 0, 1), ENGINE_RANGE(_friction, 0, 5),
+                       ENGINE_RANGE(_fallGravityMultiplier, 0, 20), ENGINE_RANGE(_flightMass, 0.01, 1000),
+                       ENGINE_RANGE(_flightDrag, 0, 100), ENGINE_RANGE(_angularDrag, 0, 100),
+                       ENGINE_RANGE(_bounceDamping, 0, 1), ENGINE_RANGE(_aimZoomOutAmount, 0, 20),
+                       ENGINE_RANGE(_aimZoomInAmount, 0, 20), ENGINE_RANGE(_resetDelay, 0, 60),
+                       ENGINE_RANGE(_landingVelocityThreshold, 0, 100), ENGINE_RANGE(_maxFlightTime, 0.1, 60));
+  void CheckRelations(Engine::Json::ReadContext& ctx) const {
+    Engine::Json::CheckNotBelow(ctx, "_maxDragDistance", _maxDragDistance, "_minDragDistance", _minDragDistance);
+  }
 };
 
 }  // namespace Project::Combat

@@ -18,8 +18,12 @@ struct GoblinSettings {
   std::string _splitSFXClip;       ///< Clip record; empty for none.
   float _minAudioDistance = 3;     ///< Full volume within this distance.
   float _maxAudioDistance = 15;    ///< Silent from this distance on.
-  ENGINE_JSON_RECORD(GoblinSettings, (_cloneOffset), (_splitVFXYOffset), (_splitVFXScale), (_splitVFXLifetime),
-                     (_splitSFXClip), (_minAudioDistance), (_maxAudioDistance));
+  ENGINE_JSON_RECORD(GoblinSettings, ENGINE_RANGE(_cloneOffset, -5, 5), ENGINE_RANGE(_splitVFXYOffset, -10, 10),
+                     ENGINE_RANGE(_splitVFXScale, 0.01, 10), ENGINE_RANGE(_splitVFXLifetime, 0, 10), (_splitSFXClip),
+                     ENGINE_RANGE(_minAudioDistance, 0, 1000), ENGINE_RANGE(_maxAudioDistance, 0, 1000));
+  void CheckRelations(Engine::Json::ReadContext& ctx) const {
+    Engine::Json::CheckNotBelow(ctx, "_maxAudioDistance", _maxAudioDistance, "_minAudioDistance", _minAudioDistance);
+  }
 };
 
 class GoblinUnit : public UnitKind {

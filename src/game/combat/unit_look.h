@@ -14,6 +14,10 @@ class UnitLook : public Engine::Component {
   /// kind: the art's unit name; height: world units from the feet to the top of the head.
   UnitLook(std::string kind, float height) : _kind(std::move(kind)), _height(height) {}
 
+  const std::string& Kind() const { return _kind; }
+  /// Another look of the art (before the unit starts), e.g. the King of the player's King deck.
+  void SetKind(std::string kind) { _kind = std::move(kind); }
+
  protected:
   void Start() override;
 

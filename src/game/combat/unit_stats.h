@@ -57,13 +57,19 @@ class UnitStats {
   int _coinDropMax = 0;
 
  public:
-  ENGINE_CONFIG_RECORD(UnitStats, "UnitStats", ENGINE_OPTIONAL(_maxHP), ENGINE_OPTIONAL(_damage),
-                       ENGINE_OPTIONAL(_unitCount), ENGINE_OPTIONAL(_attackSpeed), ENGINE_OPTIONAL(_attackRange),
-                       ENGINE_OPTIONAL(_maxBounces), ENGINE_OPTIONAL(_moveSpeed), ENGINE_OPTIONAL(_detectionRange),
-                       ENGINE_OPTIONAL(_bodyRadius), ENGINE_OPTIONAL(_bodyRadiusVariance),
+  ENGINE_CONFIG_RECORD(UnitStats, "UnitStats", ENGINE_RANGE(_maxHP, 1, 1e6), ENGINE_RANGE(_damage, 0, 1e5),
+                       ENGINE_RANGE(_unitCount, 1, 50), ENGINE_RANGE(_attackSpeed, 0.05, 60),
+                       ENGINE_RANGE(_attackRange, 0, 50), ENGINE_RANGE(_maxBounces, -1, 100),
+                       ENGINE_RANGE(_moveSpeed, 0, 50), ENGINE_RANGE(_detectionRange, 0, 100),
+                       ENGINE_RANGE(_bodyRadius, 0.005, 2), ENGINE_RANGE(_bodyRadiusVariance, 0, 1),
                        ENGINE_OPTIONAL(_canAttackBuildings), ENGINE_OPTIONAL(_canAttackTraps),
-                       ENGINE_OPTIONAL(_buildingDamagePercent), ENGINE_OPTIONAL(_scaleMin),
-                       ENGINE_OPTIONAL(_scaleMax), ENGINE_OPTIONAL(_coinDropMin), ENGINE_OPTIONAL(_coinDropMax));
+                       ENGINE_RANGE(_buildingDamagePercent, 0, 1), ENGINE_RANGE(_scaleMin, 0.1, 10),
+                       ENGINE_RANGE(_scaleMax, 0.1, 10), ENGINE_RANGE(_coinDropMin, 0, 10000),
+                       ENGINE_RANGE(_coinDropMax, 0, 10000));
+  void CheckRelations(Engine::Json::ReadContext& ctx) const {
+    Engine::Json::CheckNotBelow(ctx, "_scaleMax", _scaleMax, "_scaleMin", _scaleMin);
+    Engine::Json::CheckNotBelow(ctx, "_coinDropMax", _coinDropMax, "_coinDropMin", _coinDropMin);
+  }
 };
 
 }  // namespace Project::Combat

@@ -61,11 +61,13 @@ class UnitTemplateData {
   GoblinSettings _goblin;
 
  public:
+  // The body size is both the flight collider and the painted figure: bounded by what the
+  // physics engine simulates well and what the art can paint in a moment.
   ENGINE_CONFIG_RECORD(UnitTemplateData, "UnitTemplate", _stats, ENGINE_OPTIONAL(_owner), ENGINE_OPTIONAL(_king),
-                       ENGINE_OPTIONAL(_activateOnStart), ENGINE_OPTIONAL(_getUpDelay),
-                       ENGINE_OPTIONAL(_separationStrength), ENGINE_OPTIONAL(_friendlySeparationStrength),
-                       ENGINE_OPTIONAL(_walkColliderHeight), ENGINE_OPTIONAL(_deathDelay),
-                       ENGINE_OPTIONAL(_bodySize), ENGINE_OPTIONAL(_shape), ENGINE_OPTIONAL(_color),
+                       ENGINE_OPTIONAL(_activateOnStart), ENGINE_RANGE(_getUpDelay, 0, 10),
+                       ENGINE_RANGE(_separationStrength, 0, 100), ENGINE_RANGE(_friendlySeparationStrength, 0, 100),
+                       ENGINE_RANGE(_walkColliderHeight, 0.01, 5), ENGINE_RANGE(_deathDelay, 0, 10),
+                       ENGINE_RANGE(_bodySize, 0.05, 5), ENGINE_OPTIONAL(_shape), ENGINE_RANGE(_color, 0, 1),
                        ENGINE_OPTIONAL(_kind), ENGINE_OPTIONAL(_bomber), ENGINE_OPTIONAL(_goblin));
 };
 

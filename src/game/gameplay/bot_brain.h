@@ -119,14 +119,30 @@ class BotBrain {
   float _maxLaunchAngle = 60;
 
  public:
-  ENGINE_CONFIG_RECORD(BotBrain, "BotBrain", (_defenseBuildings), (_attackUnitPrefabs), (_initialDefenseMoves),
-                       (_initialAttackMoves), (_baseDefenseMoves), (_baseAttackMoves), (_minThinkDelay),
-                       (_maxThinkDelay), (_minHesitationDelay), (_maxHesitationDelay), (_hesitationChance),
-                       (_minDefensePlacementDelay), (_maxDefensePlacementDelay), (_aimDuration), (_aimSettleTime),
-                       (_wobbleAmplitude), (_wobbleFrequency), (_angleErrorMax), (_forceErrorMax),
-                       (_weightDestroyDefenses), (_weightFocusKing), (_weightDefensiveThrow), (_weightBlockKingPath),
-                       (_weightNearKing), (_weightRandom), (_minLaunchSpeed), (_maxLaunchSpeed), (_minLaunchAngle),
-                       (_maxLaunchAngle));
+  ENGINE_CONFIG_RECORD(BotBrain, "BotBrain", (_defenseBuildings), (_attackUnitPrefabs),
+                       ENGINE_RANGE(_initialDefenseMoves, 1, 20), ENGINE_RANGE(_initialAttackMoves, 1, 20),
+                       ENGINE_RANGE(_baseDefenseMoves, 1, 20), ENGINE_RANGE(_baseAttackMoves, 1, 20),
+                       ENGINE_RANGE(_minThinkDelay, 0, 30), ENGINE_RANGE(_maxThinkDelay, 0, 30),
+                       ENGINE_RANGE(_minHesitationDelay, 0, 30), ENGINE_RANGE(_maxHesitationDelay, 0, 30),
+                       ENGINE_RANGE(_hesitationChance, 0, 1), ENGINE_RANGE(_minDefensePlacementDelay, 0, 30),
+                       ENGINE_RANGE(_maxDefensePlacementDelay, 0, 30), ENGINE_RANGE(_aimDuration, 0.05, 30),
+                       ENGINE_RANGE(_aimSettleTime, 0, 30), ENGINE_RANGE(_wobbleAmplitude, 0, 90),
+                       ENGINE_RANGE(_wobbleFrequency, 0, 20), ENGINE_RANGE(_angleErrorMax, 0, 90),
+                       ENGINE_RANGE(_forceErrorMax, 0, 0.5), ENGINE_RANGE(_weightDestroyDefenses, 0, 1000),
+                       ENGINE_RANGE(_weightFocusKing, 0, 1000), ENGINE_RANGE(_weightDefensiveThrow, 0, 1000),
+                       ENGINE_RANGE(_weightBlockKingPath, 0, 1000), ENGINE_RANGE(_weightNearKing, 0, 1000),
+                       ENGINE_RANGE(_weightRandom, 0, 1000), ENGINE_RANGE(_minLaunchSpeed, 0.5, 100),
+                       ENGINE_RANGE(_maxLaunchSpeed, 0.5, 100), ENGINE_RANGE(_minLaunchAngle, 0, 90),
+                       ENGINE_RANGE(_maxLaunchAngle, 0, 90));
+  void CheckRelations(Engine::Json::ReadContext& ctx) const {
+    Engine::Json::CheckNotBelow(ctx, "_maxThinkDelay", _maxThinkDelay, "_minThinkDelay", _minThinkDelay);
+    Engine::Json::CheckNotBelow(ctx, "_maxHesitationDelay", _maxHesitationDelay, "_minHesitationDelay",
+                                _minHesitationDelay);
+    Engine::Json::CheckNotBelow(ctx, "_maxDefensePlacementDelay", _maxDefensePlacementDelay,
+                                "_minDefensePlacementDelay", _minDefensePlacementDelay);
+    Engine::Json::CheckNotBelow(ctx, "_maxLaunchSpeed", _maxLaunchSpeed, "_minLaunchSpeed", _minLaunchSpeed);
+    Engine::Json::CheckNotBelow(ctx, "_maxLaunchAngle", _maxLaunchAngle, "_minLaunchAngle", _minLaunchAngle);
+  }
 };
 
 }  // namespace Project::Gameplay

@@ -58,7 +58,12 @@ Engine::Sequence MatchDifficultyApplier::ApplyWhenKingsExist() {
   if (winCount != PROTECTED_MATCH_WIN_COUNT) co_return;
   Info("Second match — enabling player King HP floor and stopping match timer.");
   ProtectPlayerKing();
-  if (_s.MatchTimer.Get()) StartSequence(StopMatchTimerOnceRunning());
+  // Switched off rather than stopped, so the phase cycle's start after the opening cannot
+  // bring the clock back.
+  if (MatchTimerController* timer = _s.MatchTimer.Get()) {
+    timer->SwitchOff();
+    Info("Match timer stopped for second match protection.");
+  }
 }
 
 void MatchDifficultyApplier::ApplyStatBonuses(int winCount) {
@@ -104,15 +109,6 @@ void MatchDifficultyApplier::HoldAboveFloor() {
   if (!king) return;
   float floor = _s.KingMinHP * king->MaxHP();
   if (king->CurrentHP() < floor) king->Heal(floor - king->CurrentHP());
-}
-
-Engine::Sequence MatchDifficultyApplier::StopMatchTimerOnceRunning() {
-  // The phase cycle starts the timer only after the opening shot.
-  while (_s.MatchTimer.Get() && !_s.MatchTimer.Get()->IsRunning()) co_await Engine::NextFrame();
-  if (MatchTimerController* timer = _s.MatchTimer.Get()) {
-    timer->StopTimer();
-    Info("Match timer stopped for second match protection.");
-  }
 }
 
 void MatchDifficultyApplier::Info(const std::string& message) const {

@@ -57,7 +57,6 @@ class MatchDifficultyApplier : public Engine::Component {
   void ApplyStatBonuses(int winCount);
   void ApplyBotBrain(int winCount);
   void ProtectPlayerKing();
-  Engine::Sequence StopMatchTimerOnceRunning();
   void HoldAboveFloor();
   void Info(const std::string& message) const;
 

@@ -12,8 +12,10 @@ struct StatBonus {
   float AttackAttackPlus = 0;  ///< "Extra damage added to bot attack units."
   float KingHPPlus = 0;        ///< "Extra HP added to the enemy King."
   float KingAttackPlus = 0;    ///< "Extra damage added to the enemy King."
-  ENGINE_JSON_RECORD(StatBonus, (DefenseHPPlus), (DefenseAttackPlus), (AttackHPPlus), (AttackAttackPlus),
-                     (KingHPPlus), (KingAttackPlus));
+  // Bonuses only ever add; a King or building with a million extra hit points is already absurd.
+  ENGINE_JSON_RECORD(StatBonus, ENGINE_RANGE(DefenseHPPlus, 0, 1e6), ENGINE_RANGE(DefenseAttackPlus, 0, 1e5),
+                     ENGINE_RANGE(AttackHPPlus, 0, 1e6), ENGINE_RANGE(AttackAttackPlus, 0, 1e5),
+                     ENGINE_RANGE(KingHPPlus, 0, 1e6), ENGINE_RANGE(KingAttackPlus, 0, 1e5));
 };
 
 }  // namespace Project::Gameplay

@@ -18,9 +18,17 @@ void MatchTimerController::Awake() {
 }
 
 void MatchTimerController::StartTimer() {
+  if (_switchedOff) return;
   BeginCountdown(_matchDuration);
   LogInfo(Engine::StrFormat("Match timer started: {0}s ({1})", _matchDuration,
                             FormatTime(WholeSecondsShown(TimeRemaining()))));
+}
+
+void MatchTimerController::SwitchOff() {
+  _switchedOff = true;
+  StopCountdown();
+  SetRootVisible(false);
+  LogInfo("Match timer switched off for this match.");
 }
 
 void MatchTimerController::StopTimer() {

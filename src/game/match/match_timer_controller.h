@@ -25,6 +25,9 @@ class MatchTimerController : public CountdownTimer {
   void StartTimer();
   /// Stops without raising expiry and restores the normal look; stays visible.
   void StopTimer();
+  /// Stops the timer, hides its display and ignores later starts: this match has no time limit.
+  void SwitchOff();
+  bool IsSwitchedOff() const { return _switchedOff; }
   void PauseTimer() { PauseCountdown(); }
   void ResumeTimer() { ResumeCountdown(); }
   void SetVisible(bool visible) { SetRootVisible(visible); }
@@ -41,6 +44,7 @@ class MatchTimerController : public CountdownTimer {
   void RaiseExpired() override { _onMatchTimeExpired.Raise(); }
 
  private:
+  bool _switchedOff = false;
   float _matchDuration;
   Engine::Event<> _onMatchTimeExpired;
 };

@@ -58,7 +58,7 @@ class CardData {
   std::vector<UpgradeCostEntry> _upgradeCosts;
   int _maxLevel = 20;
   ENGINE_CONFIG_RECORD(CardData, "CardData", _cardId, _cardName, _tier, _category, (_icon), _unitPrefab,
-                       (_startsUnlocked), _stats, _upgradeCosts, (_maxLevel));
+                       (_startsUnlocked), _stats, _upgradeCosts, ENGINE_RANGE(_maxLevel, 1, 1000));
 };
 
 }  // namespace Project::Meta

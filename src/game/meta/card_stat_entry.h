@@ -21,7 +21,8 @@ struct CardStatEntry {
   float GetIncreaseAtLevel(int currentLevel) const;
   bool Scales() const { return UseScaling && ScalingSteepness > 0; }
 
-  ENGINE_JSON_RECORD(CardStatEntry, StatKey, BaseValue, IncreasePerLevel, (UseScaling), (ScalingSteepness));
+  ENGINE_JSON_RECORD(CardStatEntry, StatKey, ENGINE_REQUIRED_RANGE(BaseValue, 0, 1e6),
+                     ENGINE_REQUIRED_RANGE(IncreasePerLevel, 0, 1e5), (UseScaling), ENGINE_RANGE(ScalingSteepness, 0, 2));
 };
 
 }  // namespace Project::Meta

@@ -7,7 +7,7 @@ namespace Project::Meta {
 struct SlotUnlockEntry {
   /// "Player level required to unlock this slot. 0 = unlocked from start." At least 0.
   int RequiredPlayerLevel = 0;
-  ENGINE_JSON_RECORD(SlotUnlockEntry, RequiredPlayerLevel);
+  ENGINE_JSON_RECORD(SlotUnlockEntry, ENGINE_REQUIRED_RANGE(RequiredPlayerLevel, 0, 1000));
 };
 
 }  // namespace Project::Meta

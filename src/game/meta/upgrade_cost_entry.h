@@ -27,7 +27,8 @@ struct UpgradeCostEntry {
   /// "Coins", base 100, linear +50 (multiplier 1.5 and exponent 2 for a later change of formula).
   static UpgradeCostEntry DefaultCoin();
 
-  ENGINE_JSON_RECORD(UpgradeCostEntry, CurrencyKey, BaseCost, Formula, (FlatIncrease), (Multiplier), (Exponent));
+  ENGINE_JSON_RECORD(UpgradeCostEntry, CurrencyKey, ENGINE_REQUIRED_RANGE(BaseCost, 0, 1e9), Formula,
+                     ENGINE_RANGE(FlatIncrease, 0, 1e8), ENGINE_RANGE(Multiplier, 0.01, 100), ENGINE_RANGE(Exponent, 0, 10));
 };
 
 }  // namespace Project::Meta

@@ -27,8 +27,14 @@ class PlayerProfileConfig {
   int _startingGems = 0;
   int _minBattleIdLength = 3;
   int _maxBattleIdLength = 16;
-  ENGINE_CONFIG_RECORD(PlayerProfileConfig, "PlayerProfileConfig", (_defaultBattleId), (_defaultLevel),
-                       (_startingCoins), (_startingGems), (_minBattleIdLength), (_maxBattleIdLength));
+  ENGINE_CONFIG_RECORD(PlayerProfileConfig, "PlayerProfileConfig", (_defaultBattleId),
+                       ENGINE_RANGE(_defaultLevel, 1, 1000), ENGINE_RANGE(_startingCoins, 0, 1e9),
+                       ENGINE_RANGE(_startingGems, 0, 1e9), ENGINE_RANGE(_minBattleIdLength, 1, 64),
+                       ENGINE_RANGE(_maxBattleIdLength, 1, 64));
+  void CheckRelations(Engine::Json::ReadContext& ctx) const {
+    Engine::Json::CheckNotBelow(ctx, "_maxBattleIdLength", _maxBattleIdLength, "_minBattleIdLength",
+                                _minBattleIdLength);
+  }
 };
 
 /// Length of a UTF-8 text in UTF-16 code units, the unit the id limits are written in.

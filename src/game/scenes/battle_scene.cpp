@@ -1,6 +1,7 @@
 #include "game/scenes/battle_scene.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
@@ -45,13 +46,21 @@
 #include "game/meta/card_meta_config.h"
 #include "game/meta/deck_slot_config.h"
 #include "game/scenes/auto_player.h"
+#include "game/scenes/auto_player_skill.h"
 #include "game/scenes/battle_content.h"
 #include "game/scenes/battlefield_layout.h"
+#include "game/scenes/king_loadout.h"
 #include "game/scenes/match_outcome_reporter.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/tutorial_view.h"
 #include "game/scenes/menu_scenes.h"
 #include "game/gameplay/battle_deck_ui.h"
 #include "game/ui/battle_hud.h"
 #include "game/ui/match_result_popup.h"
+#include "game/ui/matchmaking_config.h"
+#include "game/ui/matchmaking_shutter_opener.h"
+#include "game/ui/shutter_controller.h"
+#include "game/ui/shutter_overlay.h"
 
 namespace Project::Scenes {
 
@@ -192,7 +201,10 @@ GameObject* BuildCastle(UnitOwner owner, const BattlefieldLayout& layout) {
 GameObject* BuildKing(UnitOwner owner, const BattlefieldLayout& layout) {
   GameObject* king = Engine::Instantiate(Combat::UnitTemplates::Get(owner == UnitOwner::Player ? "PlayerKing" : "EnemyKing"),
                                          {Side(owner) * layout._kingX, 0});
-  if (king) king->AddComponent<Combat::KingDeathHandler>();
+  if (!king) return nullptr;
+  // The player's King is the King card of the King deck.
+  if (owner == UnitOwner::Player) ApplyKingLoadout(*king, ResolveKingLoadout());
+  king->AddComponent<Combat::KingDeathHandler>();
   return king;
 }
 
@@ -371,7 +383,17 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   botSettings.EnableDebugLogs = spec.EnableDebugLogs;
   auto* bot = services->AddComponent<Gameplay::OpponentAI>(botSettings);
 
+  // The shutters over the battle: open on arrival from matchmaking, closed on the way back.
+  Engine::Handle<UI::ShutterController> shutters = UI::BuildShutterOverlay(spec.EnableDebugLogs);
+  UI::ShutterOpenerSettings opener;
+  opener.Shutters = shutters;
+  opener.OpenDelay = UI::MatchmakingConfig::Get()._shutterOpenDelay;
+  opener.OpenDuration = UI::MatchmakingConfig::Get()._shutterOpenDuration;
+  opener.EnableDebugLogs = spec.EnableDebugLogs;
+  services->AddComponent<UI::MatchmakingShutterOpener>(opener);
+
   UI::BattleHudRefs hudRefs;
+  hudRefs.Shutters = shutters;
   hudRefs.DeckManager = deck;
   hudRefs.CardMetaConfig = deckSettings.CardMetaConfig;
   UI::BattleHudParts hud = UI::BuildBattleHud(hudRefs);
@@ -454,14 +476,36 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   services->AddComponent<Gameplay::MatchResultController>(resultSettings, resultRefs);
 
   auto* reporter = services->AddComponent<MatchOutcomeReporter>();
-  reporter->_tutorial = spec.Tutorial;
+  // A guided tutorial marks itself done on a win; an autoplayed one has no guide to do it.
+  bool guided = spec.Tutorial && !spec.Autoplay;
+  reporter->_tutorial = spec.Tutorial && !guided;
+  if (guided) {
+    Tutorial::TutorialManagerSettings guide;
+    guide.MatchCamera = Engine::Handle<Gameplay::MatchCamera>(matchCamera);
+    guide.MatchTimer = Engine::Handle<Gameplay::MatchTimerController>(matchTimer);
+    guide.TurnTimer = Engine::Handle<Gameplay::TurnTimerController>(turnTimer);
+    guide.DeckManager = Engine::Handle<Gameplay::BattleDeckManager>(deck);
+    guide.DeckUI = hud.HandView;
+    guide.CannonController = Engine::Handle<Combat::CannonController>(playerCannon.Controller);
+    guide.MatchManager = Engine::Handle<Gameplay::MatchManager>(match);
+    guide.OpeningDialogueY = 1150;
+    guide.DefenseDialogueY = 1180;
+    guide.AttackChooseDialogueY = 600;
+    guide.AttackAimDialogueY = 1180;
+    guide.CannonAimDragOffset = {220, 220};
+    guide.HandFollowsCannon = true;
+    Tutorial::BuildBattleTutorial(Engine::CreateGameObject("TutorialManager"), guide);
+  }
 
   if (spec.Autoplay) {
     AutoPlayerSettings auto_;
     auto_.Hand = deck;
     auto_.Cannon = playerCannon.Controller;
     auto_.Grid = playerGrid;
-    if (cannonConfig) auto_.MaxLaunchSpeed = cannonConfig->MaxLaunchSpeed();
+    auto_.EnemyGrid = enemyGrid;
+    auto_.Bot = bot;
+    auto_.Skill = AutoPlayerSkill::Find(spec.AutoplaySkill);
+    if (!auto_.Skill) Engine::Log::Warning("BattleScene", "No autoplayer skill " + std::to_string(spec.AutoplaySkill) + ".");
     services->AddComponent<AutoPlayer>(auto_);
   }
 }

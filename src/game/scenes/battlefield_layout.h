@@ -16,7 +16,8 @@ struct GateLayout {
   float _height = 3;        ///< World units of the trigger band.
   std::string _operation = "Multiply";  ///< "Multiply" or "Sum".
   int _value = 2;
-  ENGINE_JSON_RECORD(GateLayout, (_x), (_y), (_height), (_operation), (_value));
+  ENGINE_JSON_RECORD(GateLayout, ENGINE_RANGE(_x, -500, 500), ENGINE_RANGE(_y, -50, 100),
+                     ENGINE_RANGE(_height, 0.1, 100), (_operation), ENGINE_RANGE(_value, 0, 20));
 };
 
 class BattlefieldLayout {
@@ -37,9 +38,17 @@ class BattlefieldLayout {
   float _cameraMinZoom = 5;
   float _cameraMaxZoom = 13;
   std::string _background = "Sky";
-  ENGINE_CONFIG_RECORD(BattlefieldLayout, "BattlefieldLayout", (_castleX), (_kingX), (_gridStartX), (_gridWidth),
-                       (_gridHeight), (_cellSize), (_cannonX), (_gates), (_groundWidth), (_cameraSize), (_cameraY),
-                       (_cameraMinX), (_cameraMaxX), (_cameraMinZoom), (_cameraMaxZoom), ENGINE_OPTIONAL(_background));
+  ENGINE_CONFIG_RECORD(BattlefieldLayout, "BattlefieldLayout", ENGINE_RANGE(_castleX, 0, 500),
+                       ENGINE_RANGE(_kingX, 0, 500), ENGINE_RANGE(_gridStartX, 0, 500), ENGINE_RANGE(_gridWidth, 1, 20),
+                       ENGINE_RANGE(_gridHeight, 1, 10), ENGINE_RANGE(_cellSize, 0.1, 10), ENGINE_RANGE(_cannonX, 0, 500),
+                       (_gates), ENGINE_RANGE(_groundWidth, 10, 1000), ENGINE_RANGE(_cameraSize, 1, 100),
+                       ENGINE_RANGE(_cameraY, -50, 100), ENGINE_RANGE(_cameraMinX, -500, 500),
+                       ENGINE_RANGE(_cameraMaxX, -500, 500), ENGINE_RANGE(_cameraMinZoom, 0.5, 100),
+                       ENGINE_RANGE(_cameraMaxZoom, 0.5, 100), ENGINE_OPTIONAL(_background));
+  void CheckRelations(Engine::Json::ReadContext& ctx) const {
+    Engine::Json::CheckNotBelow(ctx, "_cameraMaxX", _cameraMaxX, "_cameraMinX", _cameraMinX);
+    Engine::Json::CheckNotBelow(ctx, "_cameraMaxZoom", _cameraMaxZoom, "_cameraMinZoom", _cameraMinZoom);
+  }
 
   /// The layout of that name, else the first loaded one, else the built-in defaults.
   static const BattlefieldLayout& Get(const std::string& name);

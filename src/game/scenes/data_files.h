@@ -18,6 +18,8 @@ inline const std::vector<std::string>& RequiredDataFiles() {
       "chests.json",
       "decks.json",
       "difficulty.json",
+      "match_rewards.json",
+      "matchmaking.json",
       "profile.json",
       "unit_templates.json",
       "units.json",

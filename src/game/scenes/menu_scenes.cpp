@@ -1,18 +1,21 @@
 #include "game/scenes/menu_scenes.h"
 
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "engine/render/camera.h"
 #include "game/audio/music_manager.h"
 #include "game/audio/sfx_manager.h"
 #include "game/meta/card_upgrade_service_initializer.h"
 #include "game/meta/chest_manager.h"
 #include "game/meta/player_card_collection.h"
+#include "game/meta/player_deck_manager.h"
 #include "game/meta/reward_collection_queue.h"
 #include "game/meta/reward_manager.h"
 #include "game/player/entry_scene_controller.h"
 #include "game/player/player_profile_manager.h"
 #include "game/player/player_progress_manager.h"
 #include "game/player/player_xp_manager.h"
+#include "game/scenes/menu_auto_player.h"
 #include "game/scenes/scene_names.h"
 #include "game/ui/layout/app_settings.h"
 #include "game/ui/main_menu_controller.h"
@@ -37,6 +40,10 @@ void EnsureServices() {
   if (!Meta::PlayerCardCollection::HasInstance()) {
     Engine::CreateGameObject("[PlayerCardCollection]")->AddComponent<Meta::PlayerCardCollection>();
   }
+  // The War Room shows and changes the decks: they are loaded before the menu's screens start.
+  if (!Meta::PlayerDeckManager::HasInstance()) {
+    Engine::CreateGameObject("[PlayerDeckManager]")->AddComponent<Meta::PlayerDeckManager>()->Initialize();
+  }
   Meta::WireCardUpgradeService();
   // Rewards: the queue restores what the player had not collected when the game last stopped.
   Meta::ChestManager::Instance();
@@ -57,11 +64,18 @@ void BuildEntryScene() {
   entry->_mainMenuScene = SceneNames::MAIN_MENU;
 }
 
-void BuildMainMenuScene() {
+void BuildMainMenuScene(const MenuSceneSpec& spec) {
   EnsureServices();
   CreateMenuCamera();
-  auto* menu = Engine::CreateGameObject("MainMenu")->AddComponent<UI::MainMenuController>();
-  menu->_battleScene = SceneNames::DESERT_LANDS;
+  UI::MainMenuOptions options;
+  options.EnableDebugLogs = spec.EnableDebugLogs;
+  UI::MainMenuParts menu = UI::BuildMainMenu(options);
+
+  if (spec.Autoplay) {
+    MenuAutoPlayerSettings autoplay;
+    autoplay.PlayButton = menu.PlayButton;
+    Engine::CreateGameObject("MenuAutoPlayer")->AddComponent<MenuAutoPlayer>(autoplay);
+  }
 }
 
 }  // namespace Project::Scenes

@@ -10,17 +10,21 @@ namespace Project::Scenes {
 
 void RegisterScenes(const LaunchSettings& settings) {
   Engine::SceneManager::Register(SceneNames::ENTRY, BuildEntryScene);
-  Engine::SceneManager::Register(SceneNames::MAIN_MENU, BuildMainMenuScene);
+  MenuSceneSpec menu;
+  menu.Autoplay = settings.Autoplay;
+  menu.EnableDebugLogs = settings.DebugLogs;
+  Engine::SceneManager::Register(SceneNames::MAIN_MENU, [menu] { BuildMainMenuScene(menu); });
 
   BattleSceneSpec battle;
   battle.LayoutName = SceneNames::DESERT_LANDS;
-  battle.BrainName = "Default";
+  battle.BrainName = settings.Brain.empty() ? "Default" : settings.Brain;
   battle.Autoplay = settings.Autoplay;
+  battle.AutoplaySkill = settings.AutoplaySkill;
   battle.EnableDebugLogs = settings.DebugLogs;
   Engine::SceneManager::Register(SceneNames::DESERT_LANDS, [battle] { BuildBattleScene(battle); });
 
   BattleSceneSpec tutorial = battle;
-  tutorial.BrainName = "Tutorial";
+  tutorial.BrainName = settings.Brain.empty() ? "Tutorial" : settings.Brain;
   tutorial.Tutorial = true;
   Engine::SceneManager::Register(SceneNames::TUTORIAL, [tutorial] { BuildBattleScene(tutorial); });
 

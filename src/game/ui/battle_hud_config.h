@@ -21,10 +21,13 @@ class BattleHudConfig {
   float _barDrainSpeed = 0.8f;        ///< Ghost bar fill per second once it moves.
   float _popupFadeIn = 0.35f;         ///< Seconds of the result popup's entrance.
   float _popupButtonDelay = 0.6f;     ///< Seconds after the entrance before Continue appears.
-  ENGINE_CONFIG_RECORD(BattleHudConfig, "BattleHudConfig", (_handSlideDistance), (_handSlideDuration),
-                       (_cardDropDelay), (_cardDropDuration), (_cardScale), (_bannerFadeIn), (_bannerHold),
-                       (_bannerFadeOut), (_barFillSpeed), (_barDrainDelay), (_barDrainSpeed), (_popupFadeIn),
-                       (_popupButtonDelay));
+  ENGINE_CONFIG_RECORD(BattleHudConfig, "BattleHudConfig", ENGINE_RANGE(_handSlideDistance, 0, 5000),
+                       ENGINE_RANGE(_handSlideDuration, 0, 10), ENGINE_RANGE(_cardDropDelay, 0, 10),
+                       ENGINE_RANGE(_cardDropDuration, 0, 10), ENGINE_RANGE(_cardScale, 0.1, 5),
+                       ENGINE_RANGE(_bannerFadeIn, 0, 10), ENGINE_RANGE(_bannerHold, 0, 10),
+                       ENGINE_RANGE(_bannerFadeOut, 0, 10), ENGINE_RANGE(_barFillSpeed, 0.01, 100),
+                       ENGINE_RANGE(_barDrainDelay, 0, 10), ENGINE_RANGE(_barDrainSpeed, 0.01, 100),
+                       ENGINE_RANGE(_popupFadeIn, 0, 10), ENGINE_RANGE(_popupButtonDelay, 0, 10));
 
   /// The record named "Default", else the first loaded one, else the built-in values.
   static const BattleHudConfig& Get();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -54,12 +55,6 @@ TEST_F(UnitStatsTest, CoinDropStaysWithinTheInclusiveRange) {
   EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5}));
 }
 
-TEST_F(UnitStatsTest, NoCoinsWhenMaxIsZeroWhateverTheMin) {
-  const UnitStats* s = Load(R"({"UnitStats": [{"name": "T", "CoinDropMin": 4, "CoinDropMax": 0}]})");
-  ASSERT_NE(s, nullptr);
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(s->GetCoinDropAmount(), 0);
-}
-
 TEST_F(UnitStatsTest, DefenseTypesFollowTheirFlags) {
   const UnitStats* s = Load(R"({"UnitStats": [{"name": "T", "CanAttackBuildings": true}]})");
   ASSERT_NE(s, nullptr);
@@ -68,13 +63,24 @@ TEST_F(UnitStatsTest, DefenseTypesFollowTheirFlags) {
   EXPECT_FALSE(s->CanAttackDefenseType(static_cast<DefenseType>(5)));
 }
 
-TEST_F(UnitStatsTest, DeclaredBoundsHoldEvenForBadValues) {
-  const UnitStats* s = Load(
-      R"({"UnitStats": [{"name": "T", "UnitCount": 0, "BuildingDamagePercent": 3, "CoinDropMin": -2}]})");
-  ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->UnitCount(), 1);
-  EXPECT_EQ(s->BuildingDamagePercent(), 1);
-  EXPECT_EQ(s->CoinDropMin(), 0);
+// Values the getters used to quietly repair are refused at load, naming the field.
+TEST_F(UnitStatsTest, ValuesOutsideTheirBoundsAreRefusedAtLoad) {
+  Engine::LogCapture log;
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("UnitCount": 0)", R"(field "UnitCount": 0 is outside the allowed range 1 to 50)"},
+      {R"("BuildingDamagePercent": 3)", R"(field "BuildingDamagePercent": 3 is outside the allowed range 0 to 1)"},
+      {R"("CoinDropMin": -2)", R"(field "CoinDropMin": -2 is outside the allowed range 0 to 10000)"},
+      {R"("CoinDropMin": 4, "CoinDropMax": 0)", R"(field "CoinDropMax": 0 must not be below CoinDropMin (4))"},
+      {R"("ScaleMin": 1.2, "ScaleMax": 1.1)", R"(field "ScaleMax": 1.1 must not be below ScaleMin (1.2))"},
+      {R"("MaxHP": 0)", R"(field "MaxHP": 0 is outside the allowed range 1 to 1000000)"},
+      {R"("AttackSpeed": 0)", R"(field "AttackSpeed": 0 is outside the allowed range 0.05 to 60)"},
+  };
+  for (const auto& [members, error] : cases) {
+    Config::Clear();
+    auto result = Config::LoadText(std::string(R"({"UnitStats": [{"name": "T", )") + members + "}]}", "units.json");
+    EXPECT_EQ(result.Error, std::string(R"(units.json: UnitStats "T": )") + error);
+    EXPECT_EQ(Config::Find<UnitStats>("T"), nullptr);
+  }
 }
 
 // The shipped unit kinds load and make sense together.

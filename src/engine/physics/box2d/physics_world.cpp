@@ -102,14 +102,20 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
   if (rb._slot >= 0 || DeferWhileStepping(rb, [this](Rigidbody2D& r) { AddBody(r); })) return;
   Transform& xf = rb.GetTransform();
   const Rigidbody2DDef& d = rb._def;
+  if (!ToB2(xf.Position()).IsValid() || !b2IsValid(xf.Rotation()) || !ToB2(rb._velocity).IsValid() ||
+      !b2IsValid(rb._angularVelocity)) {
+    Log::Error("Physics2D", "The body of \"" + rb.GetGameObject().Name() +
+                                "\" has no finite position or velocity; it takes no part in physics");
+    return;
+  }
   b2BodyDef bd;
   bd.type = ToB2Type(d.BodyType);
   bd.position = ToB2(xf.Position());
   bd.angle = xf.Rotation() * Mathf::Deg2Rad;
   bd.linearVelocity = ToB2(rb._velocity);
   bd.angularVelocity = rb._angularVelocity * Mathf::Deg2Rad;
-  bd.linearDamping = d.LinearDrag;
-  bd.angularDamping = d.AngularDrag;
+  bd.linearDamping = d.LinearDrag > 0 ? d.LinearDrag : 0.f;  // Box2D asserts on negative drag
+  bd.angularDamping = d.AngularDrag > 0 ? d.AngularDrag : 0.f;
   bd.gravityScale = d.GravityScale;
   bd.fixedRotation = d.FreezeRotation;
   bd.bullet = d.CollisionDetection == CollisionDetectionMode2D::Continuous;
@@ -180,8 +186,8 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
   bool kinematic = type == b2_kinematicBody;
   _kinematicBodies += (kinematic ? 1 : 0) - (s.Kinematic ? 1 : 0);
   s.Kinematic = kinematic;
-  b->SetLinearDamping(d.LinearDrag);
-  b->SetAngularDamping(d.AngularDrag);
+  b->SetLinearDamping(d.LinearDrag > 0 ? d.LinearDrag : 0.f);
+  b->SetAngularDamping(d.AngularDrag > 0 ? d.AngularDrag : 0.f);
   b->SetGravityScale(d.GravityScale);
   b->SetFixedRotation(d.FreezeRotation);
   b->SetBullet(d.CollisionDetection == CollisionDetectionMode2D::Continuous);
@@ -200,6 +206,10 @@ void PhysicsWorld::Teleport(Rigidbody2D& rb, Vector2 position, float radians) {
   if (rb._slot < 0 || DeferWhileStepping(rb, [this, position, radians](Rigidbody2D& r) { Teleport(r, position, radians); })) return;
   BodySlot& s = _bodies[static_cast<size_t>(rb._slot)];
   b2Vec2 p = ToB2(position);
+  if (!p.IsValid() || !b2IsValid(radians)) {
+    Log::Error("Physics2D", "The body of \"" + rb.GetGameObject().Name() + "\" cannot move to a position that is not finite");
+    return;
+  }
   s.Body->SetTransform(p, radians);
   if (s.Body->GetType() != b2_staticBody) s.Body->SetAwake(true);
   else WakeAround(*s.Body);
@@ -223,6 +233,9 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
   float inertiaAtCenter = md.I - md.mass * centerTerm;
   md.I = md.mass > 0 && inertiaAtCenter > 0 ? inertiaAtCenter * (mass / md.mass) + mass * centerTerm : 0.f;
   md.mass = mass;
+  // Box2D takes the centre term off again and asserts on what is left; when nothing is
+  // left in single precision the body simply does not turn.
+  if (!(md.I - mass * centerTerm > 0)) md.I = 0;
   b->SetMassData(&md);
 }
 

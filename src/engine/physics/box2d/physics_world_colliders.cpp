@@ -1,8 +1,10 @@
 // Colliders in the physics world: which body they belong to, their fixtures and
 // shapes, materials, and their world boxes.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/physics/box2d/b2_convert.h"
 #include "engine/physics/box2d/physics_world.h"
 #include "engine/physics/collider2d.h"
@@ -13,6 +15,46 @@ namespace Engine {
 namespace {
 // Smallest half-extent or radius a shape gets, so that Box2D never sees a degenerate one.
 constexpr float MIN_EXTENT = 0.001f;
+// Largest half-extent, radius or distance from its body a shape may have: far beyond any
+// playing field, and well inside what single-precision mass and inertia can hold.
+constexpr float MAX_EXTENT = 1e5f;
+// A shape on a body may lie at most this many times its own spread (radius of gyration)
+// from the body's origin: further out its inertia about the centre of mass cancels to
+// nothing in single precision, and Box2D asserts.
+constexpr float MAX_DISTANCE_PER_SPREAD = 256;
+
+// Why Box2D could not simulate the shape (posed at the static position, when body-less), or null.
+const char* Unsimulable(const b2Shape& shape, bool onBody, b2Vec2 staticPosition, float staticAngle) {
+  if (!onBody && !(staticPosition.IsValid() && b2IsValid(staticAngle)))
+    return "its position is not a finite number";
+  b2Vec2 center;
+  float reach = 0;   // largest distance of the outline from the shape's centre
+  float spread = 0;  // radius of gyration about the centre
+  if (shape.GetType() == b2Shape::e_circle) {
+    const auto& circle = static_cast<const b2CircleShape&>(shape);
+    center = circle.m_p;
+    reach = circle.m_radius;
+    spread = circle.m_radius * 0.7071f;
+  } else {
+    const auto& box = static_cast<const b2PolygonShape&>(shape);
+    center = box.m_centroid;
+    for (int i = 0; i < box.m_count; ++i) {
+      b2Vec2 d = box.m_vertices[i] - center;
+      reach = std::max({reach, std::fabs(d.x), std::fabs(d.y)});
+    }
+    spread = reach * 0.5774f;
+  }
+  if (!center.IsValid() || !b2IsValid(reach)) return "its size or position is not a finite number";
+  if (reach > MAX_EXTENT || std::fabs(center.x) > MAX_EXTENT || std::fabs(center.y) > MAX_EXTENT) return "it reaches further than 100000 units";
+  if (onBody && center.Length() > MAX_DISTANCE_PER_SPREAD * spread)
+    return "it is too small for its distance from its body's origin";
+  return nullptr;
+}
+
+void LogRefused(const GameObject& go, const char* why) {
+  Log::Error("Physics2D", "The collider of \"" + go.Name() + "\" cannot be simulated (" + why +
+                              "); it takes no part in physics until its shape changes");
+}
 }  // namespace
 
 b2Fixture* PhysicsWorld::FixtureOf(const Collider2D& c) const {
@@ -84,6 +126,8 @@ void PhysicsWorld::CreateFixture(ColliderSlot& s) {
   b2Vec2 staticPosition;
   float staticAngle = 0;
   BuildShape(s, shape, staticPosition, staticAngle);
+  if (const char* why = Unsimulable(shape, s.Body != nullptr, staticPosition, staticAngle))
+    return LogRefused(*s.Go, why);
 
   b2Body* body = s.Body ? BodyOf(*s.Body) : nullptr;
   if (!s.Body) {
@@ -155,12 +199,29 @@ void PhysicsWorld::BuildShape(ColliderSlot& s, b2Shape& shape, b2Vec2& staticPos
 void PhysicsWorld::UpdateShape(Collider2D& c) {
   if (c._slot < 0 || DeferWhileStepping(c, [this](Collider2D& o) { UpdateShape(o); })) return;
   ColliderSlot& s = _colliders[static_cast<size_t>(c._slot)];
-  if (!s.Fixture) return;
+  if (!s.Fixture) {
+    // A refused shape gets another chance with every change.
+    if (s.Body ? BodyOf(*s.Body) != nullptr : true) {
+      CreateFixture(s);
+      if (s.Fixture && s.Body) ApplyMass(*s.Body);
+    }
+    return;
+  }
   b2Body* body = s.Fixture->GetBody();
   b2Vec2 staticPosition;
   float staticAngle = 0;
+  b2CircleShape circle;
+  b2PolygonShape box;
+  b2Shape& changed = s.Fixture->GetType() == b2Shape::e_circle ? static_cast<b2Shape&>(circle) : static_cast<b2Shape&>(box);
+  BuildShape(s, changed, staticPosition, staticAngle);
+  if (const char* why = Unsimulable(changed, s.Body != nullptr, staticPosition, staticAngle)) {
+    DestroyFixture(s);
+    if (s.Body) ApplyMass(*s.Body);
+    return LogRefused(*s.Go, why);
+  }
   // Changed in place so that touching contacts carry on without exit and enter.
-  BuildShape(s, *s.Fixture->GetShape(), staticPosition, staticAngle);
+  if (s.Fixture->GetType() == b2Shape::e_circle) *static_cast<b2CircleShape*>(s.Fixture->GetShape()) = circle;
+  else *static_cast<b2PolygonShape*>(s.Fixture->GetShape()) = box;
   if (s.Body) {
     ApplyMass(*s.Body);
     staticPosition = body->GetPosition();

@@ -38,12 +38,12 @@ void Rigidbody2D::SetMass(float mass) {
 }
 
 void Rigidbody2D::SetLinearDrag(float drag) {
-  _def.LinearDrag = std::max(drag, 0.f);
+  _def.LinearDrag = drag > 0 ? drag : 0.f;  // not-a-number counts as 0 too
   PhysicsWorld::Get().ApplyBodySettings(*this);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
-  _def.AngularDrag = std::max(drag, 0.f);
+  _def.AngularDrag = drag > 0 ? drag : 0.f;
   PhysicsWorld::Get().ApplyBodySettings(*this);
 }
 

@@ -27,7 +27,7 @@ struct UnitKind {
 constexpr UnitKind UNIT_KINDS[] = {{"Soldier", UnitLook::Soldier}, {"Knight", UnitLook::Knight},   {"Scout", UnitLook::Scout},
                                    {"Archer", UnitLook::Archer},   {"Spearman", UnitLook::Spearman}, {"Giant", UnitLook::Giant},
                                    {"Goblin", UnitLook::Goblin}, {"Bomber", UnitLook::Bomber},
-                                   {"Assassin", UnitLook::Assassin}, {"King", UnitLook::King}};
+                                   {"Assassin", UnitLook::Assassin}, {"King", UnitLook::King}, {"WarlordKing", UnitLook::WarlordKing}};
 
 struct BuildingKind {
   const char* Name;
@@ -87,7 +87,6 @@ std::vector<Entry> BuildCatalog() {
   add("CardBack_Epic", [] { return PaintCardFrame(CardTierLook::Epic); });
   add("CardBack_Legendary", [] { return PaintCardFrame(CardTierLook::Legendary); });
   for (const UnitKind& k : UNIT_KINDS) add(std::string("Icon_") + k.Name, [look = k.Look] { return PaintUnitIcon(look); });
-  add("Icon_WarlordKing", [] { return PaintUnitIcon(UnitLook::WarlordKing); });
   for (const BuildingKind& k : BUILDING_KINDS) {
     add(std::string("Icon_") + k.Name, [look = k.Look] { return PaintBuildingIcon(look); });
     add(std::string("Thumb_") + k.Name, [look = k.Look] { return PaintBuildingIcon(look); });
@@ -104,7 +103,33 @@ std::vector<Entry> BuildCatalog() {
   add("Chest_Open", [] { return PaintChest(true); });
   add("Icon_Heart", PaintHeartIcon);
   add("Icon_Clock", PaintClockIcon);
+  add("Icon_Hand", PaintHandIcon);
   add("Icon_Lock", PaintLockIcon);
+  add("Icon_DeckSlotOpen", [] { return PaintDeckSlot(false); });
+  add("Icon_DeckSlotLocked", [] { return PaintDeckSlot(true); });
+  add("Badge_Level", PaintLevelBadge);
+  add("Badge_Equipped", PaintCheckBadge);
+  add("PopupFrame_Top", [] { return PaintPopupFrame(true); });
+  add("PopupFrame_Bottom", [] { return PaintPopupFrame(false); });
+  add("LightRays", PaintLightRays);
+  add("Icon_LevelUp", PaintLevelUpEmblem);
+  add("Icon_Sword", PaintSwordIcon);
+  // The menu shell.
+  add("Shutter_Upper", [] { return PaintShutterFrame(true); });
+  add("Shutter_Lower", [] { return PaintShutterFrame(false); });
+  add("Shutter_Emblem", PaintShutterEmblem);
+  add("Matchmaking_Backdrop", PaintMatchmakingBackdrop);
+  add("NamePlate_Player", [] { return PaintNamePlate(UnitOwner::Player); });
+  add("NamePlate_Enemy", [] { return PaintNamePlate(UnitOwner::Enemy); });
+  add("Versus_Burst", PaintVersusBurst);
+  add("NavBar", PaintNavBar);
+  add("NavTab_Normal", [] { return PaintNavTab(false); });
+  add("NavTab_Active", [] { return PaintNavTab(true); });
+  for (auto [name, look] : {std::pair{"Battle", SectionIconLook::Battle}, std::pair{"WarRoom", SectionIconLook::WarRoom},
+                            std::pair{"Items", SectionIconLook::Items}}) {
+    add(std::string("Tab_") + name, [look] { return PaintSectionIcon(look, 128); });
+    add(std::string("Section_") + name, [look] { return PaintSectionIcon(look, 320); });
+  }
   return c;
 }
 

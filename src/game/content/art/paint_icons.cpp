@@ -129,6 +129,24 @@ Artwork PaintHeartIcon() {
   return UiArtwork(p);
 }
 
+// A hand pointing up with its index finger: the tutorial's pointer. Its fingertip is near the
+// top of the icon, a third of the way in from the left.
+Artwork PaintHandIcon() {
+  Painter p = IconPainter();
+  const Color skin = Color::Hex(0xFFD3A8);
+  const Color shade = Tone::Darker(skin, 0.18f);
+  Shape palm = Shape::RoundedRect({-26, -56, 58, 54}, 16);
+  Shape finger = Shape::Capsule({-14, -6}, {-14, 50}, 11);
+  Shape folded = Shape::Capsule({4, -6}, {4, 6}, 10).Union(Shape::Capsule({18, -10}, {18, 2}, 9.5f)).Union(
+      Shape::Capsule({30, -16}, {30, -4}, 8.5f));
+  Shape thumb = Shape::Capsule({-30, -30}, {-40, -8}, 9);
+  Shape cuff = Shape::RoundedRect({-30, -66, 66, 16}, 5);
+  PaintPart(p, cuff, Brush::Vertical(-66, Tone::Darker(XP_BLUE, 0.25f), -50, XP_BLUE), 3);
+  PaintPart(p, palm.Union(finger).Union(folded).Union(thumb), Brush::Radial({-16, 20}, 90, Tone::Lighter(skin, 0.15f), shade), 4);
+  Shine(p, {-18, 36}, 5, 10);
+  return UiArtwork(p);
+}
+
 Artwork PaintClockIcon() {
   Painter p = IconPainter();
   PaintPart(p, Shape::RoundedRect({-10, 44, 20, 18}, 4), Palette::STEEL_DARK, 3);

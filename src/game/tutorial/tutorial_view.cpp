@@ -1,0 +1,86 @@
+#include "game/tutorial/tutorial_view.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "game/content/art/art.h"
+#include "game/tutorial/tutorial_dialogue.h"
+#include "game/tutorial/tutorial_hand_icon.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/ui_factory.h"
+#include "game/ui/ui_palette.h"
+
+namespace Project::Tutorial {
+
+using Engine::Color;
+using Engine::GameObject;
+using UI::Placement;
+using UI::UiFactory;
+
+namespace {
+// Above the battle screen, below the result popup.
+constexpr int TUTORIAL_SORTING_ORDER = 40;
+constexpr Color BOX_TEXT = Color(1, 1, 1, 1);
+constexpr Color HAND = Color(1.f, 0.86f, 0.3f, 1.f);
+constexpr Color GUIDE_SCRIM = Color(0.02f, 0.03f, 0.08f, 0.72f);
+
+TutorialDialogue* BuildDialogue(GameObject* canvas, GameObject* holder) {
+  // Anchored to the bottom centre: the manager moves it up and down by its y.
+  Placement at;
+  at.AnchorMin = at.AnchorMax = {0.5f, 0};
+  at.Pivot = {0.5f, 0};
+  at.Size = {960, 300};
+  Engine::UIImage* box = UiFactory::CreateRoundedPanel(canvas, "TutorialDialogue", at);
+  box->SetRaycastTarget(false);
+  GameObject* root = &box->GetGameObject();
+  Engine::Text* text = UiFactory::CreateText(root, "Text", "", Placement::Stretch(40), 56, BOX_TEXT,
+                                             Engine::TextAnchor::MiddleCenter, true);
+  Engine::Text* skip = UiFactory::CreateText(root, "TapToContinue", "Tap to continue", Placement::At({0.5f, 0.1f}, {600, 60}), 40,
+                                             UI::Palette::TITLE, Engine::TextAnchor::MiddleCenter, true);
+  TutorialDialogueSettings s;
+  s.DialogueRoot = Engine::Handle<GameObject>(root);
+  s.DialogueText = Engine::Handle<Engine::Text>(text);
+  s.SkipText = Engine::Handle<Engine::Text>(skip);
+  s.ShowSFX = "RewardPop";
+  s.TypingSFX = "TimerTick";
+  return holder->AddComponent<TutorialDialogue>(s);
+}
+
+TutorialHandIcon* BuildHand(GameObject* canvas, GameObject* holder) {
+  Engine::RectTransform* area = UiFactory::CreateRect(canvas, "TutorialHandArea", Placement::Stretch());
+  // A raised finger, big and warm against the battlefield; its tip is the point it shows.
+  Placement at = Placement::At({0.5f, 0.5f}, {220, 220});
+  at.Pivot = {0.38f, 0.9f};  // the fingertip
+  Engine::UIImage* hand = UiFactory::CreatePanel(&area->GetGameObject(), "TutorialHand", at, Color::White(),
+                                                 Content::Art::Sprite("Icon_Hand"));
+  hand->SetPreserveAspect(true);
+  hand->SetRaycastTarget(false);
+  TutorialHandIconSettings s;
+  s.HandIcon = Engine::Handle<Engine::RectTransform>(hand->GetGameObject().GetComponent<Engine::RectTransform>());
+  return holder->AddComponent<TutorialHandIcon>(s);
+}
+
+Engine::CanvasGroup* BuildCameraGuide(GameObject* canvas) {
+  GameObject* guide = &UiFactory::CreatePanel(canvas, "CameraGuide", Placement::Stretch(), GUIDE_SCRIM)->GetGameObject();
+  UiFactory::CreateText(guide, "Arrows", "\u2190  \u261D  \u2192", Placement::At({0.5f, 0.58f}, {900, 220}), 150, HAND,
+                        Engine::TextAnchor::MiddleCenter, true);
+  UiFactory::CreateText(guide, "Look", "Drag the ground to look around.\nScroll or pinch to zoom.",
+                        Placement::At({0.5f, 0.44f}, {1000, 240}), 60, BOX_TEXT, Engine::TextAnchor::MiddleCenter, true);
+  UiFactory::CreateText(guide, "TapToContinue", "Tap to continue", Placement::At({0.5f, 0.32f}, {700, 80}), 48,
+                        UI::Palette::TITLE, Engine::TextAnchor::MiddleCenter, true);
+  return guide->AddComponent<Engine::CanvasGroup>();
+}
+
+}  // namespace
+
+TutorialManager* BuildBattleTutorial(GameObject* holder, TutorialManagerSettings settings) {
+  GameObject* canvas = UiFactory::CreateCanvas("TutorialCanvas", TUTORIAL_SORTING_ORDER);
+  settings.CameraGuide = Engine::Handle<Engine::CanvasGroup>(BuildCameraGuide(canvas));
+  settings.HandIcon = Engine::Handle<TutorialHandIcon>(BuildHand(canvas, holder));
+  settings.Dialogue = Engine::Handle<TutorialDialogue>(BuildDialogue(canvas, holder));
+  return holder->AddComponent<TutorialManager>(settings);
+}
+
+}  // namespace Project::Tutorial

@@ -1,0 +1,202 @@
+// The guided first match in the real tutorial scene, played with scripted touches: the
+// opening word, the first defense, loading and aiming the cannon, the look-around guide;
+// the guard that holds the hand and timer back, the King's floor and the win that ends it.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/scripted_input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "game/building/grid_manager.h"
+#include "game/combat/cannon_controller.h"
+#include "game/combat/unit_health.h"
+#include "game/gameplay/battle_card_ui.h"
+#include "game/gameplay/battle_deck_manager.h"
+#include "game/gameplay/battle_deck_ui.h"
+#include "game/match/king_target.h"
+#include "game/match/match_manager.h"
+#include "game/match/match_timer_controller.h"
+#include "game/match/turn_timer_controller.h"
+#include "game/player/player_progress_manager.h"
+#include "game/scenes/scene_names.h"
+#include "game/scenes/scene_test_fixture.h"
+#include "game/tutorial/tutorial_dialogue.h"
+#include "game/tutorial/tutorial_hand_icon.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/scenes/auto_player.h"
+#include "engine/ui/button.h"
+
+namespace {
+
+using namespace Engine;
+using Project::Building::GridManager;
+using Project::Combat::CannonController;
+using Project::Combat::KingTarget;
+using Project::Combat::UnitHealth;
+using Project::Combat::UnitOwner;
+using Project::Gameplay::BattleDeckUI;
+using Project::Gameplay::MatchManager;
+using Project::Gameplay::MatchPhase;
+using Project::Gameplay::MatchTimerController;
+using Project::Gameplay::TurnTimerController;
+using Project::Player::PlayerProgressManager;
+using Project::Tutorial::TutorialDialogue;
+using Project::Tutorial::TutorialGuardState;
+using Project::Tutorial::TutorialHandIcon;
+using Project::Tutorial::TutorialManager;
+
+class BattleTutorialTest : public GameSceneTest {
+ protected:
+  void LoadTutorial() {
+    Register(/*autoplay=*/false);
+    Random::Seed(11);
+    SceneManager::LoadSceneImmediate(Project::Scenes::SceneNames::TUTORIAL);
+    guide = FindFirstObjectByType<TutorialManager>();
+    dialogue = FindFirstObjectByType<TutorialDialogue>();
+    hand = FindFirstObjectByType<TutorialHandIcon>();
+    match = FindFirstObjectByType<MatchManager>();
+    deckUI = FindFirstObjectByType<BattleDeckUI>();
+    turnTimer = FindFirstObjectByType<TurnTimerController>();
+    matchTimer = FindFirstObjectByType<MatchTimerController>();
+    ASSERT_TRUE(guide && dialogue && hand && match && deckUI && turnTimer && matchTimer);
+  }
+  template <typename Pred>
+  bool Step(Pred until, float seconds = 30) {
+    return driver.StepUntil(until, static_cast<int>(seconds * 60));
+  }
+  void Tap(Vector2 at = {270, 480}) {
+    ScriptedInput::Tap(0, at);
+    driver.StepFrames(2);
+  }
+  static Vector2 CentreOf(const Component& c) {
+    Canvas::ForceUpdateCanvases();
+    return c.GetGameObject().GetComponent<RectTransform>()->ScreenRect().Center();
+  }
+  static Vector2 ScreenOf(Vector2 world) {
+    Vector3 s = Camera::Main()->WorldToScreenPoint({world.x, world.y, 0});
+    return {s.x, s.y};
+  }
+  Project::Gameplay::BattleCardUI* FirstCard() {
+    for (const auto& c : deckUI->SpawnedCards())
+      if (c.Get()) return c.Get();
+    return nullptr;
+  }
+  GridManager* PlayerGrid() {
+    for (GridManager* g : FindObjectsByType<GridManager>())
+      if (g->Owner() == UnitOwner::Player) return g;
+    return nullptr;
+  }
+  CannonController* PlayerCannon() {
+    for (CannonController* c : FindObjectsByType<CannonController>())
+      if (c->Owner() == UnitOwner::Player) return c;
+    return nullptr;
+  }
+  void DismissOpening() {
+    ASSERT_TRUE(Step([&] { return dialogue->IsVisible() && dialogue->IsTyping(); }));
+    Tap();  // while typing: the whole text at once
+    ASSERT_TRUE(dialogue->IsVisible());
+    EXPECT_FALSE(dialogue->IsTyping());
+    Tap();  // then away
+    ASSERT_TRUE(Step([&] { return guide->GuardState() == TutorialGuardState::Inactive; }, 3));
+  }
+
+  TutorialManager* guide = nullptr;
+  TutorialDialogue* dialogue = nullptr;
+  TutorialHandIcon* hand = nullptr;
+  MatchManager* match = nullptr;
+  BattleDeckUI* deckUI = nullptr;
+  TurnTimerController* turnTimer = nullptr;
+  MatchTimerController* matchTimer = nullptr;
+};
+
+TEST_F(BattleTutorialTest, TheOpeningHoldsTheHandAndTimersUntilItsTextIsTappedAway) {
+  LoadTutorial();
+  ASSERT_TRUE(Step([&] { return dialogue->IsTyping(); }));
+  EXPECT_EQ(guide->GuardState(), TutorialGuardState::DefenseGuard);
+  EXPECT_FALSE(deckUI->IsDeckVisible());
+  DismissOpening();
+  ASSERT_TRUE(Step([&] { return hand->IsShown(); }, 3)) << "the hand shows where to drag the first card";
+  EXPECT_TRUE(deckUI->IsDeckVisible());
+  EXPECT_FALSE(matchTimer->IsRunning()) << "the tutorial match has no time limit";
+  float held = turnTimer->TimeRemaining();
+  driver.StepSeconds(3);
+  EXPECT_FLOAT_EQ(turnTimer->TimeRemaining(), held) << "the turn waits while the first defense is explained";
+  EXPECT_FALSE(matchTimer->IsRunning());
+}
+
+// A new player's whole first match: every guided step done with scripted touches, the rest
+// of the match played out by the autoplayer, the win marking the tutorial done, and Continue
+// going to the main menu.
+TEST_F(BattleTutorialTest, ScriptedTouchesPlayTheGuidedStepsAndTheWinCompletesTheTutorial) {
+  LoadTutorial();
+  DismissOpening();
+  ASSERT_TRUE(Step([&] { return hand->IsShown() && FirstCard() != nullptr; }, 5));
+
+  // The first defense: the first card dragged onto the grid's first cell.
+  GridManager* grid = PlayerGrid();
+  ASSERT_NE(grid, nullptr);
+  Vector2 from = CentreOf(*FirstCard());
+  Vector2 to = ScreenOf(grid->GetBuildingCenter({0, 0}, {1, 1}));
+  long long released = ScriptedInput::Drag(0, from, to, 12);
+  ASSERT_TRUE(Step([&] { return Time::FrameCount() > released + 2; }, 2));
+  ASSERT_TRUE(Step([&] { return !hand->IsShown(); }, 2)) << "the hint goes once a card is used";
+  float left = turnTimer->TimeRemaining();
+  driver.StepSeconds(1);
+  EXPECT_LT(turnTimer->TimeRemaining(), left) << "the turn counts down again";
+
+  // The attack: the hand is held until a card is tapped, then the cannon is aimed and fired.
+  ASSERT_TRUE(Step([&] { return match->CurrentPhase() == MatchPhase::PlayerAttack && hand->IsShown(); }, 120));
+  EXPECT_EQ(guide->GuardState(), TutorialGuardState::AttackGuard);
+  CannonController* cannon = PlayerCannon();
+  ASSERT_TRUE(Step([&] { return deckUI->IsDeckVisible() && !deckUI->DeckAnimation().IsActive(); }, 10));
+  ScriptedInput::Tap(0, CentreOf(*FirstCard()));
+  ASSERT_TRUE(Step([&] { return cannon->CurrentState() != Project::Combat::CannonState::Empty; }, 2)) << "the tap loads";
+  ASSERT_TRUE(Step([&] { return hand->IsShown() && dialogue->IsVisible() && !dialogue->IsTyping(); }, 5));
+  // Aimed once the camera shows the cannon.
+  Vector2 muzzle;
+  ASSERT_TRUE(Step([&] {
+    muzzle = ScreenOf(cannon->GetGameObject().GetTransform().Position() + Vector2{0, 0.3f});
+    return muzzle.x > 20 && muzzle.x < Screen::Width() - 20;
+  }, 5));
+  driver.StepSeconds(1);
+  muzzle = ScreenOf(cannon->GetGameObject().GetTransform().Position() + Vector2{0, 0.3f});
+  released = ScriptedInput::Drag(0, muzzle, muzzle + Vector2{110, 110}, 20);
+  ASSERT_TRUE(Step([&] { return guide->GuardState() == TutorialGuardState::Inactive; }, 5)) << "the shot frees the hand";
+
+  // The next defense phase brings the look-around guide; a tap ends the guidance.
+  ASSERT_TRUE(Step([&] { return match->CurrentPhase() == MatchPhase::PlayerDefense; }, 180));
+  driver.StepSeconds(2.5f);
+  Tap();
+  ASSERT_TRUE(Step([&] { return guide->IsFinished(); }, 3));
+
+  Project::Scenes::AutoPlayerSettings autoplay;
+  autoplay.Hand = Handle<Project::Gameplay::BattleDeckManager>(FindFirstObjectByType<Project::Gameplay::BattleDeckManager>());
+  autoplay.Cannon = Handle<CannonController>(cannon);
+  autoplay.Grid = Handle<GridManager>(grid);
+  CreateGameObject("AutoPlayer")->AddComponent<Project::Scenes::AutoPlayer>(autoplay);
+  bool won = false, over = false;
+  match->OnMatchOver().Add([&](bool w) { over = true; won = w; });
+  UnitHealth* king = KingTarget::PlayerKing()->GetGameObject().GetComponent<UnitHealth>();
+  float lowest = 1;
+  ASSERT_TRUE(Step([&] {
+    lowest = std::min(lowest, king->NormalizedHP());
+    return over;
+  }, 60 * 30));
+  EXPECT_TRUE(won) << "the tutorial match can only be won";
+  EXPECT_GE(lowest, 0.75f - 1e-4f) << "the King never stays below its floor";
+  EXPECT_TRUE(PlayerProgressManager::Instance()->Progress().TutorialPartOneComplete());
+
+  Button* next = nullptr;
+  ASSERT_TRUE(Step([&] {
+    GameObject* go = World::Current().FindByName("ContinueButton");
+    next = go ? go->GetComponent<Button>() : nullptr;
+    return next && next->Press();
+  }, 30));
+  ASSERT_TRUE(Step([&] { return SceneManager::ActiveSceneName() == Project::Scenes::SceneNames::MAIN_MENU; }, 10));
+}
+
+}  // namespace
