@@ -16,6 +16,9 @@
 #include "game/tutorial/tutorial_hand_icon.h"
 #include "game/ui/armory_info_controller.h"
 #include "game/ui/armory_unit_list_controller.h"
+#include "game/ui/card_ui.h"
+#include "game/ui/deck_slot_ui.h"
+#include "game/meta/deck_slot.h"
 #include "game/ui/main_menu_input_blocker.h"
 #include "game/ui/nav_button.h"
 #include "game/ui/purchase_button.h"
@@ -380,6 +383,40 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
   Debug("Menu Tutorial Part 2 finished and saved.");
 }
 
+void MenuTutorialManager::ShowDeckDragHint() {
+  TutorialHandIcon* hand = _r.HandIcon.Get();
+  if (!hand) return;
+  // A card from the strip onto an open slot; with every owned card already in the deck, the
+  // strip is empty, so the hint shows a card taken out instead: either way a slot changes.
+  const Engine::GameObject* from = nullptr;
+  const Engine::GameObject* to = nullptr;
+  if (UI::WarRoomController* warRoom = _r.WarRoom.Get()) {
+    const UI::WarRoomSettings& parts = warRoom->Parts();
+    const Engine::GameObject* listCard = nullptr;
+    if (Engine::GameObject* list = parts.DeckUnitListRoot.Get()) {
+      for (UI::CardUI* card : list->GetComponentsInChildren<UI::CardUI>())
+        if ((listCard = &card->GetGameObject())) break;
+    }
+    const Engine::GameObject* openSlot = nullptr;
+    const Engine::GameObject* filledSlot = nullptr;
+    for (const auto& handle : parts.DeckSlotUIs) {
+      UI::DeckSlotUI* slot = handle.Get();
+      Meta::DeckSlot* data = slot ? slot->DeckSlot() : nullptr;
+      if (!data || !slot->GetGameObject().ActiveInHierarchy()) continue;
+      if (!openSlot && !data->IsLocked() && data->IsEmpty()) openSlot = &slot->GetGameObject();
+      if (!filledSlot && data->HasCard()) filledSlot = &slot->GetGameObject();
+    }
+    if (listCard) {
+      from = listCard;
+      to = openSlot ? openSlot : filledSlot;
+    } else if (filledSlot) {
+      from = filledSlot;
+      to = parts.DeckUnitListRoot.Get();
+    }
+  }
+  hand->ShowDragAnimation(Over(from, _s.DragStartPosition), Over(to, _s.DragEndPosition));
+}
+
 // ---- Part three: the deck builder, a card into a slot, then back to Battle ---------------------
 
 Engine::Sequence MenuTutorialManager::PartThree() {
@@ -427,7 +464,7 @@ Engine::Sequence MenuTutorialManager::PartThree() {
   if (TutorialHandIcon* hand = _r.HandIcon.Get()) hand->Hide();
   Disable(_r.DeckBuilderButton.Get());
   co_await Engine::WaitSeconds(_s.CardListSettleDelay);
-  if (TutorialHandIcon* hand = _r.HandIcon.Get()) hand->ShowDragAnimation(_s.DragStartPosition, _s.DragEndPosition);
+  ShowDeckDragHint();
   {
     _cardAddedToDeck = false;
     Engine::Subscription changed;

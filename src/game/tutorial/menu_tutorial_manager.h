@@ -108,6 +108,7 @@ class MenuTutorialManager : public Engine::Component {
   Engine::Sequence UnlockWarRoom();
   Engine::Sequence WaitForWarDeckPress();
   void FindWarRoom();
+  void ShowDeckDragHint();
   bool AllPopupsClosed() const;
   bool AnyPopupShowing() const;
 

@@ -15,7 +15,9 @@
 #include "game/scenes/scene_names.h"
 #include "game/scenes/scene_test_fixture.h"
 #include "game/tutorial/menu_tutorial_manager.h"
+#include "game/meta/deck_slot.h"
 #include "game/ui/card_ui.h"
+#include "game/ui/deck_slot_ui.h"
 #include "game/ui/main_menu_input_blocker.h"
 #include "game/ui/nav_button.h"
 #include "game/ui/section_unlock_controller.h"
@@ -46,6 +48,7 @@ class MenuTutorialTest : public GameSceneTest {
     guide = FindFirstObjectByType<MenuTutorialManager>();
     warRoom = FindFirstObjectByType<WarRoomController>(true);
     ASSERT_TRUE(guide && warRoom);
+    driver.StepFrames(2);
   }
   template <typename Pred>
   bool Step(Pred until, float seconds = 15) {
@@ -98,7 +101,7 @@ TEST_F(MenuTutorialTest, PartTwoLeadsThroughTheArmoryToAnUpgradeAndOnToBattle) {
   ASSERT_TRUE(Step([&] { return Named("PlayButton") && !Named("PlayButton")->Interactable(); }, 5));
   EXPECT_FALSE(Named("PlayButton")->Press()) << "BATTLE waits while the War Room is pointed at";
 
-  TapOn(Tab("WarDeck_Btn")->GetGameObject());
+  TapOn(Tab("WarRoom_Btn")->GetGameObject());
   ASSERT_TRUE(Step([&] { return warRoom->ActiveSection() == WarRoomController::WarRoomSection::Armory; }, 5));
   driver.StepSeconds(0.5f);
   CardUI* card = FirstVisibleCard("ArmoryCardList");
@@ -120,7 +123,7 @@ TEST_F(MenuTutorialTest, ARefusedUpgradeStillMovesTheTutorialOn) {
   OpenMenu(/*partTwoDone=*/false, 0);
   CloseCelebration();
   ASSERT_TRUE(Step([&] { return !Named("PlayButton")->Interactable(); }, 5));
-  TapOn(Tab("WarDeck_Btn")->GetGameObject());
+  TapOn(Tab("WarRoom_Btn")->GetGameObject());
   ASSERT_TRUE(Step([&] { return warRoom->ActiveSection() == WarRoomController::WarRoomSection::Armory; }, 5));
   driver.StepSeconds(0.5f);
   TapOn(FirstVisibleCard("ArmoryCardList")->GetGameObject());
@@ -133,21 +136,28 @@ TEST_F(MenuTutorialTest, PartThreeHasACardDraggedIntoTheDeckAndEndsOnTheBattleTa
   OpenMenu(/*partTwoDone=*/true, 0);
   ASSERT_EQ(guide->RunningPart(), 3);
   ASSERT_TRUE(Step([&] { return !Named("PlayButton")->Interactable(); }, 8));
-  TapOn(Tab("WarDeck_Btn")->GetGameObject());
+  TapOn(Tab("WarRoom_Btn")->GetGameObject());
   driver.StepSeconds(1.2f);
   TapOn(Named("DeckButton")->GetGameObject());
   ASSERT_TRUE(Step([&] { return warRoom->IsDeckSectionActive(); }, 5));
   driver.StepSeconds(0.6f);
-  // Take a card out of the first slot and put it back: any change of a slot counts.
+  // A card from the strip onto a slot, or, with every card already in the deck, one taken out.
   int changes = 0;
   Project::Meta::PlayerDeckManager::Instance()->OnDeckSlotChanged.Add([&](Project::Meta::DeckType, int) { ++changes; });
-  CardUI* card = FirstVisibleCard("DeckCardList");
-  ASSERT_NE(card, nullptr);
+  const auto& parts = warRoom->Parts();
   GameObject* slot = nullptr;
-  for (RectTransform* r : FindObjectsByType<RectTransform>())
-    if (r->GetGameObject().Name().rfind("Slot", 0) == 0 && r->GetGameObject().ActiveInHierarchy()) slot = &r->GetGameObject();
+  for (const auto& s : parts.DeckSlotUIs)
+    if (s.Get() && s.Get()->GetGameObject().ActiveInHierarchy() && s.Get()->DeckSlot() && !s.Get()->DeckSlot()->IsLocked()) {
+      slot = &s.Get()->GetGameObject();
+      break;
+    }
   ASSERT_NE(slot, nullptr);
-  ScriptedInput::Drag(0, CentreOf(card->GetGameObject()), CentreOf(*slot), 20);
+  CardUI* card = FirstVisibleCard("DeckCardList");
+  if (card) {
+    ScriptedInput::Drag(0, CentreOf(card->GetGameObject()), CentreOf(*slot), 20);
+  } else {
+    ScriptedInput::Drag(0, CentreOf(*slot), CentreOf(*parts.DeckUnitListRoot.Get()), 20);
+  }
   ASSERT_TRUE(Step([&] { return changes > 0; }, 3)) << "the card went into a slot";
   TapOn(Tab("Battle_Btn")->GetGameObject());
   ASSERT_TRUE(Step([&] { return PartThreeSaved(); }, 5));
