@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "game/meta/player_deck_manager.h"
 #include "game/player/player_progress_manager.h"
 #include "game/tutorial/tutorial_hand_icon.h"
