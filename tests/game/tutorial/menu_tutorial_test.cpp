@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "game/meta/player_deck_manager.h"
 #include "game/player/player_profile_manager.h"
 #include "game/player/player_progress_manager.h"
