@@ -424,7 +424,9 @@ Engine::Sequence MenuTutorialManager::PartThree() {
   Info("P3 Phase 0: Entering WaitForRewardsAndLevelUp...");
   co_await WaitForPopups();
   Info("P3 Phase 0: Complete. Waiting post-unlock delay...");
-  co_await Engine::WaitSeconds(_s.PostUnlockDelay);
+  // Part two opened the War Room; a save that says otherwise must not leave its tab locked
+  // while everything else is switched off.
+  co_await UnlockWarRoom();
 
   Info("P3 Step 1: Highlighting WarDeck_Btn...");
   Disable(_r.BattleButton.Get());

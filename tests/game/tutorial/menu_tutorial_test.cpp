@@ -22,6 +22,7 @@
 #include "game/ui/main_menu_input_blocker.h"
 #include "game/ui/nav_button.h"
 #include "game/ui/section_unlock_controller.h"
+#include "game/ui/section_unlock_manager.h"
 #include "game/ui/war_room_controller.h"
 
 namespace {
@@ -43,6 +44,11 @@ class MenuTutorialTest : public GameSceneTest {
     progress.SetTutorialPartOneComplete(true);
     progress.SetTutorialPartTwoComplete(partTwoDone);
     PlayerProgressManager::Instance()->Save();
+    if (partTwoDone) {
+      // As part two leaves it: the War Room open and celebrated.
+      Project::SectionUnlockManager::Unlock(Project::SectionUnlockManager::Section::WarRoom);
+      Project::SectionUnlockManager::MarkAsShown(Project::SectionUnlockManager::Section::WarRoom);
+    }
     PlayerProfileManager::Instance()->SetCoins(coins);
     PlayerProfileManager::Instance()->SetGems(0);
     SceneManager::LoadSceneImmediate(Project::Scenes::SceneNames::MAIN_MENU);
