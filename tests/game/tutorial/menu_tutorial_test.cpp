@@ -1,6 +1,7 @@
 // The menu tutorial in the real main menu, driven by scripted touches: part two opens the
 // War Room, has a card upgraded (or moves on when the upgrade is refused) and ends on
-// BATTLE; part three has a card dragged into a deck slot and ends on the Battle tab.
+// BATTLE; part three leads to the deck builder, waits for a deck slot to change and ends on
+// the Battle tab.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -139,7 +140,7 @@ TEST_F(MenuTutorialTest, ARefusedUpgradeStillMovesTheTutorialOn) {
   ASSERT_TRUE(Step([&] { return PartTwoSaved(); }, 5)) << "a player without coins is never stuck";
 }
 
-TEST_F(MenuTutorialTest, PartThreeHasACardDraggedIntoTheDeckAndEndsOnTheBattleTab) {
+TEST_F(MenuTutorialTest, PartThreeWaitsForADeckChangeAndEndsOnTheBattleTab) {
   OpenMenu(/*partTwoDone=*/true, 0);
   ASSERT_EQ(guide->RunningPart(), 3);
   ASSERT_TRUE(Step([&] { return !Named("PlayButton")->Interactable(); }, 8));
@@ -148,23 +149,12 @@ TEST_F(MenuTutorialTest, PartThreeHasACardDraggedIntoTheDeckAndEndsOnTheBattleTa
   TapOn(Named("DeckButton")->GetGameObject());
   ASSERT_TRUE(Step([&] { return warRoom->IsDeckSectionActive(); }, 5));
   driver.StepSeconds(0.6f);
-  // A card from the strip onto a slot, or, with every card already in the deck, one taken out.
+  // The deck builder's own drags are tested with its screen; here the change comes straight
+  // from the deck: a card taken out of the first slot.
   int changes = 0;
-  Project::Meta::PlayerDeckManager::Instance()->OnDeckSlotChanged.Add([&](Project::Meta::DeckType, int) { ++changes; });
-  const auto& parts = warRoom->Parts();
-  GameObject* slot = nullptr;
-  for (const auto& s : parts.DeckSlotUIs)
-    if (s.Get() && s.Get()->GetGameObject().ActiveInHierarchy() && s.Get()->DeckSlot() && !s.Get()->DeckSlot()->IsLocked()) {
-      slot = &s.Get()->GetGameObject();
-      break;
-    }
-  ASSERT_NE(slot, nullptr);
-  CardUI* card = FirstVisibleCard("DeckCardList");
-  if (card) {
-    ScriptedInput::Drag(0, CentreOf(card->GetGameObject()), CentreOf(*slot), 20);
-  } else {
-    ScriptedInput::Drag(0, CentreOf(*slot), CentreOf(*parts.DeckUnitListRoot.Get()), 20);
-  }
+  auto* decks = Project::Meta::PlayerDeckManager::Instance();
+  decks->OnDeckSlotChanged.Add([&](Project::Meta::DeckType, int) { ++changes; });
+  ASSERT_TRUE(decks->RemoveCard(Project::Meta::DeckType::Attack, 0).has_value());
   ASSERT_TRUE(Step([&] { return changes > 0; }, 3)) << "the card went into a slot";
   TapOn(Tab("Battle_Btn")->GetGameObject());
   ASSERT_TRUE(Step([&] { return PartThreeSaved(); }, 5));
