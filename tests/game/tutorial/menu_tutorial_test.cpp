@@ -17,6 +17,7 @@
 #include "game/scenes/scene_names.h"
 #include "game/scenes/scene_test_fixture.h"
 #include "game/tutorial/menu_tutorial_manager.h"
+#include "game/tutorial/tutorial_hand_icon.h"
 #include "game/meta/deck_slot.h"
 #include "game/ui/card_ui.h"
 #include "game/ui/deck_slot_ui.h"
@@ -151,11 +152,14 @@ TEST_F(MenuTutorialTest, PartThreeWaitsForADeckChangeAndEndsOnTheBattleTab) {
   driver.StepSeconds(0.6f);
   // The deck builder's own drags are tested with its screen; here the change comes straight
   // from the deck: a card taken out of the first slot.
+  auto* hint = FindFirstObjectByType<Project::Tutorial::TutorialHandIcon>();
+  ASSERT_TRUE(Step([&] { return hint && hint->IsShown(); }, 3)) << "the hand shows the drag";
   int changes = 0;
   auto* decks = Project::Meta::PlayerDeckManager::Instance();
   decks->OnDeckSlotChanged.Add([&](Project::Meta::DeckType, int) { ++changes; });
   ASSERT_TRUE(decks->RemoveCard(Project::Meta::DeckType::Attack, 0).has_value());
-  ASSERT_TRUE(Step([&] { return changes > 0; }, 3)) << "the card went into a slot";
+  ASSERT_TRUE(Step([&] { return changes > 0; }, 3));
+  driver.StepSeconds(0.5f);
   TapOn(Tab("Battle_Btn")->GetGameObject());
   ASSERT_TRUE(Step([&] { return PartThreeSaved(); }, 5));
   EXPECT_TRUE(guide->IsPartFinished());
