@@ -44,6 +44,8 @@
 #include "game/match/match_timer_controller.h"
 #include "game/match/turn_timer_controller.h"
 #include "game/meta/card_meta_config.h"
+#include "game/meta/coin_drop_manager.h"
+#include "game/meta/match_reward_controller.h"
 #include "game/meta/deck_slot_config.h"
 #include "game/scenes/auto_player.h"
 #include "game/scenes/auto_player_skill.h"
@@ -52,11 +54,13 @@
 #include "game/scenes/battlefield_layout.h"
 #include "game/scenes/king_loadout.h"
 #include "game/scenes/match_outcome_reporter.h"
+#include "game/scenes/scene_names.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/tutorial_view.h"
 #include "game/scenes/menu_scenes.h"
 #include "game/gameplay/battle_deck_ui.h"
 #include "game/ui/battle_hud.h"
+#include "game/ui/coin_drop_counter.h"
 #include "game/ui/match_result_popup.h"
 #include "game/ui/matchmaking_config.h"
 #include "game/ui/matchmaking_shutter_opener.h"
@@ -219,6 +223,8 @@ Building::GridManager* BuildGrid(UnitOwner owner, const BattlefieldLayout& layou
   grid->_height = layout._gridHeight;
   grid->_cellSize = layout._cellSize;
   grid->_owner = owner;
+  // Upper cells take buildings that stand on something, for the player and the bot alike.
+  grid->_requireSupport = true;
   return grid;
 }
 
@@ -283,7 +289,11 @@ CannonParts BuildCannon(UnitOwner owner, const BattlefieldLayout& layout, const 
     parts.Aim = cannon->AddComponent<Combat::CannonAimController>(
         Combat::CannonAimControllerSettings{camera.Cam, config, area, behindArea});
     settings.AimController = parts.Aim;
-    cannon->AddComponent<Combat::AimCameraZoom>(Combat::AimCameraZoomSettings{parts.Aim, camera.Controller, config});
+    Combat::AimCameraZoomSettings zoom{parts.Aim, camera.Controller, config};
+    // On a narrow portrait screen the arc runs off the side: keep it all in view.
+    zoom.FitArc = settings.Trajectory;
+    zoom.FitGroundMargin = 2.5f;  // above the loaded-cannon strip
+    cannon->AddComponent<Combat::AimCameraZoom>(zoom);
   }
   parts.Controller = cannon->AddComponent<Combat::CannonController>(settings);
   return parts;
@@ -323,6 +333,29 @@ void BuildGate(const GateLayout& g, const Combat::CannonConfig* config) {
   gate->SetValueText(text);
   gate->SetGate(sum ? Combat::GateOperation::Sum : Combat::GateOperation::Multiply, g._value);
   AddGateMovement(*go, g);
+}
+
+// What the match pays: coins from dead enemies fly into a counter under the top bar, and
+// the result popup shows and collects them with the outcome's rewards for the main menu.
+void BuildMatchRewards(const BattleSceneSpec& spec, GameObject* services, const UI::BattleHudParts& hud,
+                       Engine::Camera* camera) {
+  Meta::CoinDropReferences coins;
+  if (GameObject* canvas = hud.Canvas.Get()) {
+    UI::CoinDropCounterParts counter = UI::BuildCoinDropCounter(canvas);
+    coins.SpawnCanvas = canvas->GetComponent<Engine::RectTransform>();
+    coins.CoinTarget = counter.Target;
+    coins.CounterTexts = {counter.Value};
+  }
+  coins.Camera = camera;
+  services->AddComponent<Meta::CoinDropManager>(coins);
+
+  Meta::MatchRewardSettings rewards;
+  rewards.Rewards = Meta::MatchRewardConfig::Find(spec.Tutorial ? "Tutorial" : "Default");
+  rewards.MainMenuSceneName = SceneNames::MAIN_MENU;
+  rewards.TestMode = false;
+  rewards.EnableDebugLogs = spec.EnableDebugLogs;
+  auto* controller = services->AddComponent<Meta::MatchRewardController>(rewards);
+  if (UI::MatchResultPopup* popup = hud.ResultPopup.Get()) popup->SetRewardController(controller);
 }
 
 }  // namespace
@@ -399,6 +432,9 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   hudRefs.Shutters = shutters;
   hudRefs.DeckManager = deck;
   hudRefs.CardMetaConfig = deckSettings.CardMetaConfig;
+  hudRefs.PlayerCannon = playerCannon.Controller;
+  hudRefs.PlayerAim = playerCannon.Aim;
+  if (playerCannon.Aim) hudRefs.AimCameraZoom = playerCannon.Aim->GetComponent<Combat::AimCameraZoom>();
   UI::BattleHudParts hud = UI::BuildBattleHud(hudRefs);
   Framing framing = FrameBattlefield(layout, camera.Cam->Aspect(), hud.BottomCover);
   camera.Controller->SetPositionImmediate(layout._cameraMinX, framing.GroundLift * layout._cameraSize);
@@ -461,11 +497,13 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   cameraSettings.DefenseFocusOffset = framing.DefenseOffset;
   cameraSettings.AttackFocusOffset = framing.AttackOffset;
   cameraSettings.GroundLift = framing.GroundLift;
-  cameraSettings.OpeningGroundLift = 0.6f;
+  cameraSettings.OpenGroundLift = 0.55f;
   cameraSettings.EnableDebugLogs = spec.EnableDebugLogs;
   auto* matchCamera = camera.Cam->GetGameObject().AddComponent<Gameplay::MatchCamera>(cameraSettings);
   refs.MatchCamera = matchCamera;
   match->SetReferences(refs);
+
+  BuildMatchRewards(spec, services, hud, camera.Cam);
 
   Gameplay::MatchResultSettings resultSettings;
   resultSettings.EnableDebugLogs = spec.EnableDebugLogs;
