@@ -121,10 +121,9 @@ Engine::Sequence ShutterController::WaitForAnimation(std::function<void(std::fun
   auto finished = std::make_shared<bool>(false);
   start([finished] { *finished = true; });
   Engine::TweenHandle animation = s->_animation;
-  // Named, not a temporary of the co_await: the compiler would destroy a temporary's captures
-  // twice (once after the wait, again with the frame), freeing the flag under the waiter.
-  std::function<bool()> finishedOrCut = [finished, animation] { return *finished || !animation.IsActive(); };
-  co_await Engine::WaitUntil(finishedOrCut);
+  // Checked frame by frame here rather than in a waiting condition: the condition would hold
+  // a copy of the flag inside the awaited expression.
+  while (!*finished && animation.IsActive()) co_await Engine::NextFrame();
 }
 
 Engine::Sequence ShutterController::HoldThenOpen(Engine::Handle<ShutterController> shutters, float delay,
