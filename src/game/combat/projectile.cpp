@@ -74,6 +74,7 @@ bool Projectile::IsOwnSource(const Engine::GameObject& other) const {
 
 bool Projectile::HitUnit(UnitAI& unit) {
   if (unit.Owner() == _shot.Owner || !IsLiving(&unit)) return false;
+  DamageSource source(_shot.Source.Get());
   unit.Health()->TakeDamage(_shot.Damage);
   return true;
 }
@@ -97,6 +98,7 @@ void Projectile::HandleTriggerContact(Engine::Collider2D& other) {
       return;
     }
     if (UnitHealth* health = building->Health(); health && !building->IsDead()) {
+      DamageSource source(_shot.Source.Get());
       health->TakeDamage(_shot.Damage * _shot.BuildingDamagePercent);
       HitAndDestroy();
       return;
@@ -149,12 +151,14 @@ bool Projectile::HitWalkerOnTheWay(Engine::Vector2 from) {
 
 void Projectile::DealDirectDamage() {
   if (UnitAI* unit = _shot.DirectTarget.Get(); unit && IsLiving(unit)) {
+    DamageSource source(_shot.Source.Get());
     unit->Health()->TakeDamage(_shot.Damage);
     return;
   }
   Building::PlacedBuilding* building = _shot.DirectBuildingTarget.Get();
   if (!building || building->IsDead() || !building->Health()) return;
   if (!CanAttackBuilding(*building, _shot.CanAttackBuildings, _shot.CanAttackTraps)) return;
+  DamageSource source(_shot.Source.Get());
   building->Health()->TakeDamage(_shot.Damage * _shot.BuildingDamagePercent);
 }
 

@@ -61,6 +61,7 @@ bool RocketProjectile::CheckBeforeStep() {
   if (UnitAI* unit = _shot.DirectTarget.Get()) {
     const UnitHealth* health = unit->Health();
     if (health && !health->IsDead() && near(unit->GetTransform())) {
+      DamageSource source(_shot.Source.Get());
       unit->Health()->TakeDamage(_shot.Damage);
       HitAndDestroy();
       return true;
@@ -68,8 +69,10 @@ bool RocketProjectile::CheckBeforeStep() {
   }
   Building::PlacedBuilding* building = _shot.DirectBuildingTarget.Get();
   if (!building || building->IsDead() || !building->Health() || !near(building->GetTransform())) return false;
-  if (CanAttackBuilding(*building, _shot.CanAttackBuildings, _shot.CanAttackTraps))
+  if (CanAttackBuilding(*building, _shot.CanAttackBuildings, _shot.CanAttackTraps)) {
+    DamageSource source(_shot.Source.Get());
     building->Health()->TakeDamage(_shot.Damage * _shot.BuildingDamagePercent);
+  }
   HitAndDestroy();
   return true;
 }

@@ -87,6 +87,7 @@ void WizardProjectile::Fly(float dt) {
     const UnitHealth* health = target->Health();
     const float distance = (target->GetTransform().Position() - GetTransform().Position()).Magnitude();
     if (health && !health->IsDead() && distance <= PROXIMITY_HIT_RADIUS) {
+      DamageSource source(_shot.Source.Get());
       target->Health()->TakeDamage(_shot.Damage);
       HitAndDestroy();
       return;
