@@ -98,7 +98,9 @@ Engine::Sequence MatchRewardProcessor::PlayCurrencies(PendingRewardPackage packa
     auto done = std::make_shared<bool>(false);
     fly->PlayCurrencyCollection(package.Currencies, [done] { *done = true; });
     Engine::Handle<ICurrencyCollectionPlayer> flyHandle(fly);
-    co_await Engine::WaitUntil([done, flyHandle] { return *done || !flyHandle; });
+    // Named, not a temporary of the co_await: the compiler would destroy a temporary's captures twice.
+    std::function<bool()> finishedOrGone = [done, flyHandle] { return *done || !flyHandle; };
+    co_await Engine::WaitUntil(finishedOrGone);
     Info("Currency fly complete.");
   } else {
     Info("No CurrencyFlyAnimator assigned — granting directly.");

@@ -3,7 +3,6 @@
 #include "engine/core/format.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_image.h"
 #include "game/meta/chest_manager.h"
 #include "game/meta/reward_manager.h"
 #include "game/player/player_xp_manager.h"
@@ -87,15 +86,18 @@ void RewardSummaryPopup::Hide() {
 
 Engine::Handle<RewardSummaryPopup> BuildRewardSummaryPopup(Engine::Handle<Meta::MatchRewardProcessor> processor) {
   Engine::GameObject* canvas = UiFactory::CreateCanvas("RewardSummaryCanvas", SUMMARY_SORTING_ORDER);
-  Engine::UIImage* card =
-      UiFactory::CreateRoundedPanel(canvas, "RewardSummary", Placement::At({0.5f, 0.5f}, {860, 640}, {0, 80}));
-  Engine::GameObject* panel = &card->GetGameObject();
+  const Engine::Vector2 size{900, 900};
+  const Placement at = Placement::At({0.5f, 0.5f}, size, {0, -40});
+  Engine::GameObject* panel = &UiFactory::CreateRect(canvas, "RewardSummary", at)->GetGameObject();
+  // Two layers of the panel art: the menu behind must not show through the list.
+  UiFactory::CreateRoundedPanel(panel, "RewardSummary_Back", Placement::At({0.5f, 0.5f}, size));
+  UiFactory::CreateRoundedPanel(panel, "RewardSummary_Front", Placement::At({0.5f, 0.5f}, size));
   UiFactory::CreateText(panel, "RewardSummary_Title", "REWARDS", Placement::At({0.5f, 1}, {800, 130}, {0, -40}), 96,
                         Palette::TITLE, Engine::TextAnchor::MiddleCenter, true);
   RewardSummarySettings s;
   s.Processor = processor;
   s.Content = panel;
-  s.Body = UiFactory::CreateText(panel, "RewardSummary_Body", "", Placement::At({0.5f, 0.5f}, {780, 340}, {0, 10}), 50,
+  s.Body = UiFactory::CreateText(panel, "RewardSummary_Body", "", Placement::At({0.5f, 0.5f}, {820, 520}, {0, 10}), 48,
                                  Engine::Color::White(), Engine::TextAnchor::MiddleCenter);
   auto* popup = canvas->AddComponent<RewardSummaryPopup>(s);
   Engine::Handle<RewardSummaryPopup> handle(popup);
