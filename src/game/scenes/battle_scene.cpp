@@ -55,6 +55,10 @@
 #include "game/gameplay/battle_deck_ui.h"
 #include "game/ui/battle_hud.h"
 #include "game/ui/match_result_popup.h"
+#include "game/ui/matchmaking_config.h"
+#include "game/ui/matchmaking_shutter_opener.h"
+#include "game/ui/shutter_controller.h"
+#include "game/ui/shutter_overlay.h"
 
 namespace Project::Scenes {
 
@@ -377,7 +381,17 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   botSettings.EnableDebugLogs = spec.EnableDebugLogs;
   auto* bot = services->AddComponent<Gameplay::OpponentAI>(botSettings);
 
+  // The shutters over the battle: open on arrival from matchmaking, closed on the way back.
+  Engine::Handle<UI::ShutterController> shutters = UI::BuildShutterOverlay(spec.EnableDebugLogs);
+  UI::ShutterOpenerSettings opener;
+  opener.Shutters = shutters;
+  opener.OpenDelay = UI::MatchmakingConfig::Get()._shutterOpenDelay;
+  opener.OpenDuration = UI::MatchmakingConfig::Get()._shutterOpenDuration;
+  opener.EnableDebugLogs = spec.EnableDebugLogs;
+  services->AddComponent<UI::MatchmakingShutterOpener>(opener);
+
   UI::BattleHudRefs hudRefs;
+  hudRefs.Shutters = shutters;
   hudRefs.DeckManager = deck;
   hudRefs.CardMetaConfig = deckSettings.CardMetaConfig;
   UI::BattleHudParts hud = UI::BuildBattleHud(hudRefs);

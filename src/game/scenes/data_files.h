@@ -19,6 +19,7 @@ inline const std::vector<std::string>& RequiredDataFiles() {
       "decks.json",
       "difficulty.json",
       "match_rewards.json",
+      "matchmaking.json",
       "profile.json",
       "unit_templates.json",
       "units.json",

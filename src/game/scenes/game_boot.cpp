@@ -28,8 +28,9 @@ std::string ResolveDataDir(const std::string& setting) {
 
 std::string FirstScene(const LaunchSettings& settings) {
   if (!settings.Scene.empty()) return settings.Scene;
-  // Autoplay goes straight to a battle: there is no one to press the menu's buttons.
-  return settings.Autoplay ? SceneNames::DESERT_LANDS : SceneNames::ENTRY;
+  // Autoplay starts in the main menu, past the tutorial: the menu's own autoplayer presses
+  // BATTLE and the search for an opponent leads to the battle.
+  return settings.Autoplay ? SceneNames::MAIN_MENU : SceneNames::ENTRY;
 }
 
 BootResult Boot(const LaunchSettings& settings) {

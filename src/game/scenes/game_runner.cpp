@@ -22,6 +22,9 @@ namespace {
 constexpr float HEADLESS_FRAME_TIME = 1.f / 60.f;
 // Without a limit a headless run plays ten minutes of game time.
 constexpr int HEADLESS_DEFAULT_FRAMES = 60 * 600;
+// From the menu to the battle: a moment's thought, the search (at most a few seconds),
+// "MATCH FOUND!" and the shutters. Far more than that means the menu is stuck.
+constexpr int MENU_TO_BATTLE_FRAME_LIMIT = 60 * 60;
 }  // namespace
 
 // A screenshot needs pixels: draw into an offscreen software target, no display needed.
@@ -52,9 +55,12 @@ int RunAutoplay(const LaunchSettings& settings) {
   int decided = 0;
   for (int match = 1; match <= settings.Matches; ++match) {
     Engine::SceneManager::LoadSceneImmediate(FirstScene(settings));
+    // A battle scene has its reporter at once; the menu gets there through matchmaking.
+    driver.StepUntil([] { return Engine::FindFirstObjectByType<MatchOutcomeReporter>() != nullptr; },
+                     MENU_TO_BATTLE_FRAME_LIMIT);
     MatchOutcomeReporter* reporter = Engine::FindFirstObjectByType<MatchOutcomeReporter>();
     if (!reporter) {
-      std::fprintf(stderr, "cannonkeep: the scene \"%s\" is not a battle\n", FirstScene(settings).c_str());
+      std::fprintf(stderr, "cannonkeep: the scene \"%s\" does not lead to a battle\n", FirstScene(settings).c_str());
       return 1;
     }
     Engine::Handle<MatchOutcomeReporter> watch(reporter);

@@ -1,6 +1,7 @@
 #include "game/scenes/menu_scenes.h"
 
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "engine/render/camera.h"
 #include "game/audio/music_manager.h"
 #include "game/audio/sfx_manager.h"
@@ -14,6 +15,7 @@
 #include "game/player/player_profile_manager.h"
 #include "game/player/player_progress_manager.h"
 #include "game/player/player_xp_manager.h"
+#include "game/scenes/menu_auto_player.h"
 #include "game/scenes/scene_names.h"
 #include "game/ui/layout/app_settings.h"
 #include "game/ui/main_menu_controller.h"
@@ -62,11 +64,18 @@ void BuildEntryScene() {
   entry->_mainMenuScene = SceneNames::MAIN_MENU;
 }
 
-void BuildMainMenuScene() {
+void BuildMainMenuScene(const MenuSceneSpec& spec) {
   EnsureServices();
   CreateMenuCamera();
-  auto* menu = Engine::CreateGameObject("MainMenu")->AddComponent<UI::MainMenuController>();
-  menu->_battleScene = SceneNames::DESERT_LANDS;
+  UI::MainMenuOptions options;
+  options.EnableDebugLogs = spec.EnableDebugLogs;
+  UI::MainMenuParts menu = UI::BuildMainMenu(options);
+
+  if (spec.Autoplay) {
+    MenuAutoPlayerSettings autoplay;
+    autoplay.PlayButton = menu.PlayButton;
+    Engine::CreateGameObject("MenuAutoPlayer")->AddComponent<MenuAutoPlayer>(autoplay);
+  }
 }
 
 }  // namespace Project::Scenes

@@ -10,7 +10,10 @@ namespace Project::Scenes {
 
 void RegisterScenes(const LaunchSettings& settings) {
   Engine::SceneManager::Register(SceneNames::ENTRY, BuildEntryScene);
-  Engine::SceneManager::Register(SceneNames::MAIN_MENU, BuildMainMenuScene);
+  MenuSceneSpec menu;
+  menu.Autoplay = settings.Autoplay;
+  menu.EnableDebugLogs = settings.DebugLogs;
+  Engine::SceneManager::Register(SceneNames::MAIN_MENU, [menu] { BuildMainMenuScene(menu); });
 
   BattleSceneSpec battle;
   battle.LayoutName = SceneNames::DESERT_LANDS;

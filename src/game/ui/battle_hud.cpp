@@ -38,11 +38,6 @@ constexpr Vector2 KING_BAR_SIZE{360, 60};
 constexpr Color SHADE{0, 0, 0, 0.55f};
 constexpr Color PILL{0.05f, 0.06f, 0.12f, 0.78f};
 
-// A sprite of the game's art by name; null for a name the art does not know (test catalogues).
-Engine::SpriteRef ArtOrNone(const std::string& name) {
-  return Content::Art::Has(name) ? Content::Art::Sprite(name) : nullptr;
-}
-
 Engine::RectTransform* RectOf(Engine::Component* c) { return c->GetGameObject().GetComponent<Engine::RectTransform>(); }
 
 // A placement covering a normalised area of the parent (origin bottom-left).
@@ -249,6 +244,7 @@ BattleHudParts BuildBattleHud(const BattleHudRefs& refs) {
   MatchResultPopupSettings popup;
   popup.GameplayCanvas = canvas;
   popup.MatchTimer = refs.MatchTimer;
+  popup.Shutters = refs.Shutters;
   popup.FadeIn = config._popupFadeIn;
   popup.ButtonDelay = config._popupButtonDelay;
   parts.ResultPopup = BuildMatchResultPopup(popup);

@@ -24,6 +24,7 @@ namespace Project::UI {
 class KingHealthBar;
 class PhaseBanner;
 class BattleHudConfig;
+class ShutterController;
 
 /// What the battle screen listens to. Every reference is optional.
 struct BattleHudRefs {
@@ -35,6 +36,8 @@ struct BattleHudRefs {
   Engine::Handle<Gameplay::MatchManager> MatchManager;
   /// Lets the result popup tell a timed-out match; found at start when empty.
   Engine::Handle<Gameplay::MatchTimerController> MatchTimer;
+  /// Closed by the result popup before the way back to the menu; none: straight back.
+  Engine::Handle<ShutterController> Shutters;
   /// Timings; BattleHudConfig::Get() when null.
   const BattleHudConfig* Config = nullptr;
 };

@@ -2,11 +2,21 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
-#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/content/art/art.h"
 #include "game/player/player_profile_manager.h"
+#include "game/ui/main_menu_input_blocker.h"
+#include "game/ui/matchmaking_config.h"
+#include "game/ui/matchmaking_controller.h"
+#include "game/ui/matchmaking_shutter_opener.h"
+#include "game/ui/matchmaking_screen.h"
+#include "game/ui/shutter_controller.h"
+#include "game/ui/shutter_overlay.h"
 #include "game/ui/popups/menu_popups_view.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_palette.h"
@@ -15,8 +25,48 @@ namespace Project::UI {
 
 using Engine::Vector2;
 
+MainMenuParts BuildMainMenu(const MainMenuOptions& options) {
+  MainMenuParts parts;
+
+  // The menu canvas: its group is what the input blocker switches off.
+  Engine::GameObject* canvas = UiFactory::CreateCanvas("MainMenuCanvas");
+  parts.Canvas = canvas;
+  auto* group = canvas->AddComponent<Engine::CanvasGroup>();
+  parts.InputBlocker = canvas->AddComponent<MainMenuInputBlocker>(Engine::Handle<Engine::CanvasGroup>(group),
+                                                                  options.EnableDebugLogs);
+
+  // Battle tab: the castle backdrop, the profile and BATTLE.
+  Engine::RectTransform* battleTab = UiFactory::CreateRect(canvas, "BattleTab", Placement::Stretch());
+  auto* battle = battleTab->GetGameObject().AddComponent<MainMenuController>();
+  parts.BattleTab = &battleTab->GetGameObject();
+  parts.PlayButton = battle->PlayButton();
+
+  // Menu popups: the settings, the battle id and the King's speech bubble, over every tab.
+  BuildMenuPopups(canvas, battle->KingIcon());
+
+  // Shutters: over everything; they open here when a battle sent the player back behind them.
+  parts.Shutters = BuildShutterOverlay(options.EnableDebugLogs);
+  ShutterOpenerSettings opener;
+  opener.Shutters = parts.Shutters;
+  opener.OpenDelay = MatchmakingConfig::Get()._shutterOpenDelay;
+  opener.OpenDuration = MatchmakingConfig::Get()._shutterOpenDuration;
+  opener.EnableDebugLogs = options.EnableDebugLogs;
+  Engine::CreateGameObject("ReturnShutterOpener")->AddComponent<ReturnShutterOpener>(opener);
+
+  // Search screen: BATTLE hides the menu and stages the search for an opponent.
+  MatchmakingReferences search;
+  search.MainMenuObjects = {parts.BattleTab};
+  search.PlayButton = parts.PlayButton;
+  search.Shutters = parts.Shutters;
+  MatchmakingSettings searchSettings;
+  searchSettings.EnableDebugLogs = options.EnableDebugLogs;
+  parts.Matchmaking = BuildMatchmakingScreen(search, searchSettings);
+  return parts;
+}
+
+void MainMenuController::Awake() { Build(); }
+
 void MainMenuController::Start() {
-  Build();
   if (auto* profiles = Player::PlayerProfileManager::Instance()) {
     _subscriptions.Add(profiles->OnProfileChanged, [this](Player::PlayerProfile&) { Refresh(); });
   }
@@ -26,17 +76,17 @@ void MainMenuController::Start() {
 void MainMenuController::OnDestroy() { _subscriptions.Clear(); }
 
 void MainMenuController::Build() {
-  Engine::GameObject* canvas = UiFactory::CreateCanvas("MainMenuCanvas");
-  UiFactory::CreatePanel(canvas, "Backdrop", Placement::Stretch(), Engine::Color::White(),
+  Engine::GameObject* root = &GetGameObject();
+  UiFactory::CreatePanel(root, "Backdrop", Placement::Stretch(), Engine::Color::White(),
                          Content::Art::Sprite("MenuBackdrop"));
   // A dusky band keeps the title readable over the bright clouds.
-  UiFactory::CreatePanel(canvas, "TitleBand", Placement::At({0.5f, 0.82f}, {1080, 330}), Engine::Color(0.05f, 0.08f, 0.18f, 0.55f));
-  UiFactory::CreateText(canvas, "Title", "CANNON KEEP", Placement::At({0.5f, 0.84f}, {1040, 200}), 124,
+  UiFactory::CreatePanel(root, "TitleBand", Placement::At({0.5f, 0.82f}, {1080, 330}), Engine::Color(0.05f, 0.08f, 0.18f, 0.55f));
+  UiFactory::CreateText(root, "Title", "CANNON KEEP", Placement::At({0.5f, 0.84f}, {1040, 200}), 124,
                         Palette::TITLE, Engine::TextAnchor::MiddleCenter, true);
-  UiFactory::CreateText(canvas, "Subtitle", "Defend your King. Topple theirs.",
+  UiFactory::CreateText(root, "Subtitle", "Defend your King. Topple theirs.",
                         Placement::At({0.5f, 0.775f}, {1000, 80}), 48, Palette::SUBTLE_TEXT);
 
-  Engine::UIImage* card = UiFactory::CreateRoundedPanel(canvas, "ProfilePanel", Placement::At({0.5f, 0.56f}, {880, 400}));
+  Engine::UIImage* card = UiFactory::CreateRoundedPanel(root, "ProfilePanel", Placement::At({0.5f, 0.56f}, {880, 400}));
   Engine::GameObject* panel = &card->GetGameObject();
   Placement king = Placement::At({0.16f, 0.62f}, {190, 190});
   king.Pivot = {0.5f, 0.5f};
@@ -63,10 +113,7 @@ void MainMenuController::Build() {
 
   Placement play = Placement::At({0.5f, 0.3f}, {640, 200});
   play.Pivot = {0.5f, 0.5f};
-  UiFactory::CreateArtButton(canvas, "PlayButton", "BATTLE!", play, Content::ButtonColor::Green, [this] { Play(); }, 92);
-
-  // Built last so the popups cover everything else.
-  BuildMenuPopups(canvas, &kingIcon->GetGameObject());
+  _playButton = UiFactory::CreateArtButton(root, "PlayButton", "BATTLE!", play, Content::ButtonColor::Green, nullptr, 92);
 }
 
 void MainMenuController::Refresh() {
@@ -77,12 +124,6 @@ void MainMenuController::Refresh() {
   if (auto* t = _levelText.Get()) t->SetText(Engine::StrFormat("Level {0}", p.PlayerLevel()));
   if (auto* t = _coinsText.Get()) t->SetText(Engine::StrFormat("{0:N0}", p.Coins()));
   if (auto* t = _gemsText.Get()) t->SetText(Engine::StrFormat("{0:N0}", p.Gems()));
-}
-
-void MainMenuController::Play() {
-  if (_starting) return;
-  _starting = true;
-  if (!Engine::SceneManager::LoadScene(_battleScene)) _starting = false;
 }
 
 }  // namespace Project::UI

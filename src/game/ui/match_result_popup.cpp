@@ -16,6 +16,7 @@
 #include "game/combat/unit_health.h"
 #include "game/match/king_target.h"
 #include "game/match/match_timer_controller.h"
+#include "game/ui/shutter_controller.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_palette.h"
 
@@ -46,6 +47,8 @@ MatchResultPopup::MatchResultPopup(const MatchResultPopupSettings& s)
       _gameplayCanvas(s.GameplayCanvas),
       _matchTimer(s.MatchTimer),
       _mainMenuSceneName(s.MainMenuSceneName),
+      _shutters(s.Shutters),
+      _shutterCloseDuration(s.ShutterCloseDuration),
       _fadeIn(s.FadeIn),
       _buttonDelay(s.ButtonDelay) {}
 
@@ -130,7 +133,23 @@ void MatchResultPopup::ShowMatchResult(bool playerWon) {
 void MatchResultPopup::Continue() {
   if (_continuing) return;
   _continuing = true;
+  ShutterController* shutters = _shutters.Get();
+  if (!shutters) {
+    LoadMainMenu();
+    return;
+  }
+  Engine::Handle<MatchResultPopup> self(this);
+  shutters->Close(_shutterCloseDuration, Engine::Ease::InQuad, [self] {
+    if (MatchResultPopup* popup = self.Get()) popup->LoadMainMenu();
+  });
+}
+
+void MatchResultPopup::LoadMainMenu() {
+  Engine::Tweens::KillAll();
+  // The menu starts behind the same closed shutters and opens them.
+  ShutterController::NextSceneStartsClosed = _shutters.IsAlive();
   if (!Engine::SceneManager::LoadScene(_mainMenuSceneName)) {
+    ShutterController::NextSceneStartsClosed = false;
     Engine::Log::Warning(SOURCE, "Cannot load the scene '" + _mainMenuSceneName + "'.");
     _continuing = false;
   }

@@ -21,6 +21,8 @@ class MatchTimerController;
 
 namespace Project::UI {
 
+class ShutterController;
+
 struct MatchResultPopupSettings {
   Engine::Handle<Engine::GameObject> Content;     ///< Switched on when the result shows.
   Engine::Handle<Engine::CanvasGroup> Panel;      ///< The card that pops in.
@@ -32,6 +34,9 @@ struct MatchResultPopupSettings {
   /// Tells a timed-out match from a fallen King; found at start when empty.
   Engine::Handle<Gameplay::MatchTimerController> MatchTimer;
   std::string MainMenuSceneName = "MainMenu";
+  /// Closed over the battle before the main menu loads, which then opens them; none: load at once.
+  Engine::Handle<ShutterController> Shutters;
+  float ShutterCloseDuration = 0.5f;
   float FadeIn = 0.35f;       ///< Seconds of the entrance (real time).
   float ButtonDelay = 0.6f;   ///< Seconds after the entrance before Continue shows.
 };
@@ -43,7 +48,7 @@ class MatchResultPopup : public Gameplay::IMatchResultPopup {
 
   /// Shows the result; a second call only updates the texts.
   void ShowMatchResult(bool playerWon) override;
-  /// Loads the main menu, once.
+  /// Closes the shutters (when there are some), then loads the main menu; once.
   void Continue();
 
   bool IsShown() const { return _isShown; }
@@ -63,6 +68,7 @@ class MatchResultPopup : public Gameplay::IMatchResultPopup {
 
  private:
   void HandleMatchTimeExpired();
+  void LoadMainMenu();
 
   Engine::Handle<Engine::GameObject> _content;
   Engine::Handle<Engine::CanvasGroup> _panel;
@@ -72,6 +78,8 @@ class MatchResultPopup : public Gameplay::IMatchResultPopup {
   Engine::Handle<Engine::GameObject> _gameplayCanvas;
   Engine::Handle<Gameplay::MatchTimerController> _matchTimer;
   std::string _mainMenuSceneName;
+  Engine::Handle<ShutterController> _shutters;
+  float _shutterCloseDuration;
   float _fadeIn;
   float _buttonDelay;
 

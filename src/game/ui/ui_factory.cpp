@@ -29,6 +29,20 @@ Placement Placement::At(Vector2 anchor, Vector2 size, Vector2 offset) {
   return p;
 }
 
+Placement Placement::AlongEdge(bool top, float height, float offset) {
+  Placement p;
+  p.AnchorMin = {0, top ? 1.f : 0.f};
+  p.AnchorMax = {1, top ? 1.f : 0.f};
+  p.Pivot = {0.5f, top ? 1.f : 0.f};
+  p.Size = {0, height};
+  p.Position = {0, offset};
+  return p;
+}
+
+Engine::SpriteRef ArtOrNone(std::string_view name) {
+  return Content::Art::Has(name) ? Content::Art::Sprite(name) : nullptr;
+}
+
 Engine::GameObject* UiFactory::CreateCanvas(const std::string& name, int sortingOrder) {
   Engine::GameObject* go = Engine::CreateGameObject(name);
   auto* canvas = go->AddComponent<Engine::Canvas>();

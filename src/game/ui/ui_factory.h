@@ -28,7 +28,13 @@ struct Placement {
   static Placement Stretch(float margin = 0);
   /// A box of `size` at a point of the parent (0..1 each way) with an offset.
   static Placement At(Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 offset = {});
+  /// A band across the parent's full width along its top (or bottom) edge, `height` tall,
+  /// moved up by `offset`.
+  static Placement AlongEdge(bool top, float height, float offset = 0);
 };
+
+/// The game's art of this name, or null for a name the art does not know (test catalogues).
+Engine::SpriteRef ArtOrNone(std::string_view name);
 
 class UiFactory {
  public:

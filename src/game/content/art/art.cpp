@@ -114,6 +114,22 @@ std::vector<Entry> BuildCatalog() {
   add("LightRays", PaintLightRays);
   add("Icon_LevelUp", PaintLevelUpEmblem);
   add("Icon_Sword", PaintSwordIcon);
+  // The menu shell.
+  add("Shutter_Upper", [] { return PaintShutterFrame(true); });
+  add("Shutter_Lower", [] { return PaintShutterFrame(false); });
+  add("Shutter_Emblem", PaintShutterEmblem);
+  add("Matchmaking_Backdrop", PaintMatchmakingBackdrop);
+  add("NamePlate_Player", [] { return PaintNamePlate(UnitOwner::Player); });
+  add("NamePlate_Enemy", [] { return PaintNamePlate(UnitOwner::Enemy); });
+  add("Versus_Burst", PaintVersusBurst);
+  add("NavBar", PaintNavBar);
+  add("NavTab_Normal", [] { return PaintNavTab(false); });
+  add("NavTab_Active", [] { return PaintNavTab(true); });
+  for (auto [name, look] : {std::pair{"Battle", SectionIconLook::Battle}, std::pair{"WarRoom", SectionIconLook::WarRoom},
+                            std::pair{"Items", SectionIconLook::Items}}) {
+    add(std::string("Tab_") + name, [look] { return PaintSectionIcon(look, 128); });
+    add(std::string("Section_") + name, [look] { return PaintSectionIcon(look, 320); });
+  }
   return c;
 }
 

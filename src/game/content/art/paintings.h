@@ -36,6 +36,7 @@ enum class UnitLook {
 enum class BuildingLook { Wall, ArcherTower, CannonTower, Mine, SpikeTrap };
 enum class CardTierLook { Common, Rare, Epic, Legendary };
 enum class GateLook { Multiply, Sum };
+enum class SectionIconLook { Battle, WarRoom, Items };
 
 // Battlefield scenery.
 Artwork PaintSky();
@@ -81,6 +82,17 @@ Artwork PaintPopupFrame(bool top);
 Artwork PaintLightRays();
 Artwork PaintLevelUpEmblem();
 Artwork PaintSwordIcon();
+
+// The menu shell: shutters, the search screen, the tab bar and section unlocks.
+Artwork PaintShutterFrame(bool upper);
+Artwork PaintShutterEmblem();
+Artwork PaintMatchmakingBackdrop();
+Artwork PaintNamePlate(Combat::UnitOwner owner);
+Artwork PaintVersusBurst();
+Artwork PaintNavBar();
+Artwork PaintNavTab(bool active);
+/// A section's picture, `size` pixels square (the tab icon and the big one of the celebration).
+Artwork PaintSectionIcon(SectionIconLook look, int size);
 
 /// Reference pixels per unit of UI art (its size on the 1080 x 1920 canvas is its pixel size).
 inline constexpr float UI_PIXELS_PER_UNIT = 100.f;

@@ -1,0 +1,24 @@
+#include "game/scenes/menu_auto_player.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+
+namespace Project::Scenes {
+
+void MenuAutoPlayer::Start() { StartSequence(PressBattle()); }
+
+Engine::Sequence MenuAutoPlayer::PressBattle() {
+  co_await Engine::WaitSeconds(_settings.ThinkTime);
+  // A press is refused while the button is hidden or the menu is blocked: try each frame.
+  while (true) {
+    Engine::Button* play = _settings.PlayButton.Get();
+    if (!play) {
+      Engine::Log::Warning("MenuAutoPlayer", "The menu has no BATTLE button to press.");
+      co_return;
+    }
+    if (play->Press()) co_return;
+    co_await Engine::NextFrame();
+  }
+}
+
+}  // namespace Project::Scenes

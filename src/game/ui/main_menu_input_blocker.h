@@ -1,0 +1,74 @@
+#pragma once
+// The counted block that popups and animations put on the whole main menu: while any
+// block is held the menu's canvas group takes no touches. Every Block is paired with an
+// Unblock; the count never goes below zero. A popup that may be torn down before it
+// finishes holds a Hold token instead, which gives its block back when it goes.
+#include <source_location>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace Engine {
+class CanvasGroup;
+}
+
+namespace Project::UI {
+
+class MainMenuInputBlocker : public Engine::Component {
+ public:
+  /// A block that is given back once: at Release, or when the token is destroyed.
+  class Hold {
+   public:
+    Hold() = default;
+    Hold(Hold&& other) noexcept;
+    Hold& operator=(Hold&& other) noexcept;
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() { Release(); }
+    void Release();
+    bool IsHeld() const { return _held; }
+
+   private:
+    friend class MainMenuInputBlocker;
+    Engine::Handle<MainMenuInputBlocker> _blocker;
+    std::string _caller;
+    bool _held = false;
+  };
+
+  explicit MainMenuInputBlocker(Engine::Handle<Engine::CanvasGroup> menuCanvasGroup = {}, bool enableDebugLogs = false)
+      : _menuCanvasGroup(menuCanvasGroup), _enableDebugLogs(enableDebugLogs) {}
+
+  /// The registered blocker (the latest created), else the first one in the scene; may be null.
+  static MainMenuInputBlocker* Instance();
+
+  void Block(std::source_location caller = std::source_location::current());
+  /// Gives one block back; an unbalanced call leaves the count at 0.
+  void Unblock(std::source_location caller = std::source_location::current());
+  /// Clears every block.
+  void ForceUnblock();
+  /// Takes a block that the returned token gives back.
+  Hold BlockUntilReleased(std::source_location caller = std::source_location::current());
+
+  bool IsBlocked() const { return _blockCount > 0; }
+  int BlockCount() const { return _blockCount; }
+
+  /// "Class.Method" of a caller's function name, or "Unknown".
+  static std::string CallerName(const std::source_location& caller);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void AddBlock(const std::string& caller);
+  void RemoveBlock(const std::string& caller);
+  void UpdateInteractable();
+
+  Engine::Handle<Engine::CanvasGroup> _menuCanvasGroup;
+  bool _enableDebugLogs = false;
+  int _blockCount = 0;
+  static inline Engine::Handle<MainMenuInputBlocker> _registered;
+};
+
+}  // namespace Project::UI

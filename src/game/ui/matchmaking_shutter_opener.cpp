@@ -1,0 +1,40 @@
+#include "game/ui/matchmaking_shutter_opener.h"
+
+#include "engine/core/log.h"
+#include "game/ui/matchmaking_state.h"
+#include "game/ui/shutter_controller.h"
+
+namespace Project::UI {
+
+namespace {
+constexpr const char* SOURCE = "MatchmakingShutterOpener";
+}
+
+void MatchmakingShutterOpener::Start() { StartSequence(Run()); }
+
+Engine::Sequence MatchmakingShutterOpener::Run() {
+  const bool logs = _settings.EnableDebugLogs;
+  if (!_settings.Shutters) {
+    if (logs) Engine::Log::Info(SOURCE, "No ShutterController assigned — nothing to do.");
+    co_return;
+  }
+  if (!MatchmakingState::CameFromMatchmaking) {
+    if (logs) Engine::Log::Info(SOURCE, "Not coming from matchmaking — shutters stay as-is.");
+    co_return;
+  }
+  MatchmakingState::CameFromMatchmaking = false;
+  if (logs) Engine::Log::Info(SOURCE, "Arrived from matchmaking — shutters will open.");
+  co_await ShutterController::HoldThenOpen(_settings.Shutters, _settings.OpenDelay, _settings.OpenDuration,
+                                           _settings.OpenEase);
+  if (logs) Engine::Log::Info(SOURCE, "Shutter open complete.");
+}
+
+void ReturnShutterOpener::Start() {
+  ShutterController* shutters = _settings.Shutters.Get();
+  if (!shutters || !ShutterController::NextSceneStartsClosed) return;
+  ShutterController::NextSceneStartsClosed = false;
+  StartSequence(ShutterController::HoldThenOpen(_settings.Shutters, _settings.OpenDelay, _settings.OpenDuration,
+                                                _settings.OpenEase));
+}
+
+}  // namespace Project::UI
