@@ -18,6 +18,8 @@
 #include "game/ui/shutter_controller.h"
 #include "game/ui/shutter_overlay.h"
 #include "game/ui/popups/menu_popups_view.h"
+#include "game/meta/match_reward_processor.h"
+#include "game/ui/reward_screens_view.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_palette.h"
 
@@ -61,6 +63,15 @@ MainMenuParts BuildMainMenu(const MainMenuOptions& options) {
   MatchmakingSettings searchSettings;
   searchSettings.EnableDebugLogs = options.EnableDebugLogs;
   parts.Matchmaking = BuildMatchmakingScreen(search, searchSettings);
+
+  // Reward screens: what the last battle paid, chests opening, level-ups and flying currencies.
+  RewardScreensReferences rewards;
+  rewards.MainMenuObjects[0] = parts.BattleTab;
+  rewards.BattleTab = parts.BattleTab;
+  rewards.Shutters = parts.Shutters;
+  rewards.EnableDebugLogs = options.EnableDebugLogs;
+  RewardScreens screens = BuildRewardScreens(rewards);
+  if (screens.Processor) parts.RewardScreens = &screens.Processor.Get()->GetGameObject();
   return parts;
 }
 

@@ -32,6 +32,8 @@ struct MainMenuParts {
   Engine::Handle<Engine::Button> PlayButton;
   Engine::Handle<MatchmakingController> Matchmaking;
   Engine::Handle<ShutterController> Shutters;
+  /// The reward screens: chest and level-up popups, the currency animation, the battle's rewards.
+  Engine::Handle<Engine::GameObject> RewardScreens;
 };
 
 /// Builds the whole main menu into the current scene.

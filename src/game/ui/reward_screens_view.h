@@ -1,0 +1,43 @@
+#pragma once
+// The main menu's reward screens, assembled over a built menu: the reward collection and its
+// chest popup, the level-up popup, the currency animation flying to the Battle tab's purses
+// and a new experience bar, and the processing of what the last battle paid.
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+
+namespace Project::Meta {
+class MatchRewardProcessor;
+class RewardCollectionController;
+}  // namespace Project::Meta
+
+namespace Project::UI {
+
+class ChestOpenController;
+class CurrencyFlyAnimator;
+class LevelUpController;
+class ShutterController;
+class XPBarDisplay;
+
+struct RewardScreens {
+  Engine::Handle<Meta::RewardCollectionController> Collection;
+  Engine::Handle<ChestOpenController> ChestPopup;
+  Engine::Handle<LevelUpController> LevelUpPopup;
+  Engine::Handle<CurrencyFlyAnimator> CurrencyFly;
+  Engine::Handle<XPBarDisplay> XPBar;
+  Engine::Handle<Meta::MatchRewardProcessor> Processor;
+};
+
+struct RewardScreensReferences {
+  /// Hidden while a reward popup shows.
+  Engine::Handle<Engine::GameObject> MainMenuObjects[3];
+  Engine::Handle<Engine::GameObject> NavigationBar;
+  /// The Battle tab, whose profile panel gets the experience bar and whose purses the icons fly to.
+  Engine::Handle<Engine::GameObject> BattleTab;
+  /// Processing waits while they cover the menu.
+  Engine::Handle<ShutterController> Shutters;
+  bool EnableDebugLogs = false;
+};
+
+RewardScreens BuildRewardScreens(const RewardScreensReferences& refs);
+
+}  // namespace Project::UI
