@@ -55,7 +55,11 @@ std::string HelpText() {
          "  --data-dir DIR      Read the game's data files from DIR.\n"
          "  --screenshot FILE   Save the last rendered frame as a PNG file before exiting.\n"
          "  --scene NAME        Start in the named scene instead of the entry scene.\n"
-         "  --debug-logs        Print the game's information log lines.\n";
+         "  --debug-logs        Print the game's information log lines.\n"
+         "  --record FILE       Record the run (seed, content version, every input event) as a replay.\n"
+         "  --replay FILE       Play a recorded run back (add --headless for no window) and check it ends the same.\n"
+         "\n"
+         "cannonkeep simulate --help lists the options of the balance simulator.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -122,11 +126,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.Screenshot)) return r;
     } else if (a == "--scene") {
       if (!value(o.Scene)) return r;
+    } else if (a == "--record") {
+      if (!value(o.Record)) return r;
+    } else if (a == "--replay") {
+      if (!value(o.Replay)) return r;
     } else {
       r.Error = "unknown option \"" + a + "\" (see --help)";
       return r;
     }
   }
+  if (!o.Record.empty() && !o.Replay.empty()) r.Error = "--record and --replay cannot be used together";
+  else if (!o.Record.empty() && o.Autoplay)
+    r.Error = "--record keeps a player's input; an autoplay match replays from its seed alone "
+              "(cannonkeep simulate --seed N --matches 1)";
+  else if (!o.Replay.empty() && (o.Autoplay || o.Seed || !o.Scene.empty()))
+    r.Error = "--replay takes the seed, scene and players from the replay file";
   return r;
 }
 

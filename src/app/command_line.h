@@ -20,6 +20,8 @@ struct Options {
   std::string DataDir;      ///< Empty: the data folder next to the program or in the source tree.
   std::string Screenshot;   ///< Write the last frame here (PNG) before exiting.
   std::string Scene;        ///< Start in this scene instead of the entry scene.
+  std::string Record;       ///< Record the run (seed, content version, input) into this replay file.
+  std::string Replay;       ///< Play this replay file back instead of taking input.
 };
 
 struct ParseResult {

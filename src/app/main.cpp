@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/replay_command.h"
+#include "app/simulate_command.h"
 #include "game/scenes/game_boot.h"
 #include "game/scenes/game_runner.h"
 
@@ -30,6 +32,7 @@ Project::Scenes::LaunchSettings ToSettings(const App::Options& o) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "simulate") return App::RunSimulate({args.begin() + 1, args.end()});
   App::ParseResult parsed = App::ParseCommandLine(args);
   if (!parsed.Error.empty()) {
     std::fprintf(stderr, "cannonkeep: %s\n", parsed.Error.c_str());
@@ -40,6 +43,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   Project::Scenes::LaunchSettings settings = ToSettings(parsed.Values);
+  if (!parsed.Values.Record.empty()) return App::RunRecorded(settings, parsed.Values.Record);
+  if (!parsed.Values.Replay.empty()) return App::RunReplay(settings, parsed.Values.Replay);
   Project::Scenes::BootResult boot = Project::Scenes::Boot(settings);
   if (!boot.Ok) {
     std::fprintf(stderr, "cannonkeep: %s\n", boot.Error.c_str());

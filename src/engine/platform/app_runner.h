@@ -12,6 +12,9 @@ struct RunSettings {
   int Frames = -1;         ///< Stop after this many frames; -1 for no limit.
   float Seconds = -1.f;    ///< Stop after this much game time; -1 for no limit.
   std::string Screenshot;  ///< Written from the last drawn frame when not empty.
+  /// Above 0: every frame advances the game by exactly this many seconds, whatever the
+  /// clock says, so that a recorded run can be replayed frame for frame.
+  float FixedFrameTime = 0;
 };
 
 class AppRunner {

@@ -16,6 +16,8 @@ struct InputSystem {
   InputState State;
   std::vector<std::shared_ptr<InputSource>> Sources;
   std::vector<InputEvent> Events;
+  std::shared_ptr<InputSource> Exclusive;
+  std::function<void(long long, const std::vector<InputEvent>&)> Observer;
   std::function<bool(int)> OverUIHook;
   const void* HookOwner = nullptr;
 
@@ -88,11 +90,26 @@ void Input::RemoveSource(const InputSource* source) {
   std::erase_if(System().Sources, [source](const std::shared_ptr<InputSource>& s) { return s.get() == source; });
 }
 
+void Input::SetSampleObserver(std::function<void(long long, const std::vector<InputEvent>&)> observer) {
+  System().Observer = std::move(observer);
+}
+
+void Input::SetExclusiveSource(std::shared_ptr<InputSource> source) { System().Exclusive = std::move(source); }
+
 void Input::Sample() {
   InputSystem& s = System();
   s.Events.clear();
   long long frame = Time::FrameCount();
-  for (size_t i = 0; i < s.Sources.size(); ++i) s.Sources[i]->Collect(frame, s.Events);
+  if (s.Exclusive) {
+    // The others still give up their events, so none is left over for later.
+    std::vector<InputEvent> ignored;
+    for (size_t i = 0; i < s.Sources.size(); ++i)
+      if (s.Sources[i] != s.Exclusive) s.Sources[i]->Collect(frame, ignored);
+    s.Exclusive->Collect(frame, s.Events);
+  } else {
+    for (size_t i = 0; i < s.Sources.size(); ++i) s.Sources[i]->Collect(frame, s.Events);
+  }
+  if (s.Observer) s.Observer(frame, s.Events);
   s.State.BeginFrame(s.Events);
 }
 

@@ -5,6 +5,7 @@
 // Ended (or Up) in the next, so no press goes unseen.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/platform/input_types.h"
 
@@ -51,6 +52,13 @@ class Input {
   /// Registers a source; Input keeps it alive until removed.
   static void AddSource(std::shared_ptr<InputSource> source);
   static void RemoveSource(const InputSource* source);
+
+  /// Called at every sample with the frame number and the events taken (a recorder);
+  /// null removes it.
+  static void SetSampleObserver(std::function<void(long long frame, const std::vector<InputEvent>&)> observer);
+  /// While set, events come from this source alone and every other source is ignored
+  /// (a replay drives the game); null returns to every source.
+  static void SetExclusiveSource(std::shared_ptr<InputSource> source);
 
   /// Takes this frame's events from every source. The frame loop calls it; tests need not.
   static void Sample();

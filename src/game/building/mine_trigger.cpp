@@ -19,6 +19,7 @@ MineSettings MineSettings::FromData(const BuildingData& data) {
 void MineTrigger::Fire(Combat::UnitAI&) { Explode(); }
 
 void MineTrigger::Explode() {
+  Combat::DamageSource source(&GetGameObject());
   // Each unit once, however many of its colliders lie in the circle.
   for (Combat::UnitAI* unit : LiveEnemiesInCircle(_settings.ExplosionRadius))
     unit->Health()->TakeDamage(Damage());

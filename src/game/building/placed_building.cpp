@@ -163,6 +163,7 @@ void PlacedBuilding::AttackTick(float deltaTime) {
   _attackTimer += deltaTime;
   if (_attackTimer >= _data->AttackSpeed()) {
     _attackTimer = 0;
+    Combat::DamageSource source(&GetGameObject());
     targetHealth->TakeDamage(_resolvedDamage);
   }
 }

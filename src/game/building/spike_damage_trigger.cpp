@@ -76,6 +76,7 @@ void SpikeDamageTrigger::HandleContact(Engine::Collider2D& other) {
     return;
   _lastHitTimes[key] = now;
   const Engine::Vector2 at = unit->GetTransform().Position();
+  Combat::DamageSource source(&GetGameObject());
   health->TakeDamage(_damage);
   Core::OneShotSounds::Play(_settings.DamageSFXClip);
   if (_settings.DamageVFXPrefab)

@@ -75,6 +75,7 @@ std::vector<Combat::UnitAI*> TrapTrigger::TriggeringUnitAndEnemiesInCircle(Comba
 bool TrapTrigger::HitAndSurvives(Combat::UnitAI& unit) const {
   Combat::UnitHealth* health = unit.Health();
   if (!health || health->IsDead()) return false;
+  Combat::DamageSource source(&GetGameObject());
   if (_damage > 0) health->TakeDamage(_damage);
   return !health->IsDead();
 }

@@ -89,6 +89,7 @@ void BomberUnit::ExplodeAtKing() {
     float dx = std::fabs(king->GetTransform().Position().x - GetTransform().Position().x);
     UnitAI* kingUnit = king->GetGameObject().GetComponent<UnitAI>();
     UnitHealth* kingHealth = kingUnit ? kingUnit->Health() : nullptr;
+    DamageSource source(&GetGameObject());
     if (dx <= _settings._kingExplosionRange && IsLiving(kingHealth))
       kingHealth->TakeDamage(_explosionDamage * _settings._kingDamageMultiplier);
   }
@@ -100,6 +101,7 @@ void BomberUnit::ExplodeOnBuilding(Building::PlacedBuilding& building) {
   _isArmed = false;
   PlayExplosionEffects();
   // A bomber's blast is the one attack that hits a building in full.
+  DamageSource source(&GetGameObject());
   if (UnitHealth* health = building.Health()) health->TakeDamage(_explosionDamage);
   DestroyBomber();
 }
@@ -109,6 +111,7 @@ void BomberUnit::ExplodeInFlight(Building::PlacedBuilding& building) {
   _isArmed = false;
   PlayExplosionEffects();
   UnitAI* unit = _unit.Get();
+  DamageSource source(&GetGameObject());
   if (UnitHealth* health = building.Health(); health && unit) health->TakeDamage(unit->ResolvedDamage());
   // It never lands and never dies through its health: it is simply gone.
   if (auto* sprite = GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true)) sprite->SetEnabled(false);

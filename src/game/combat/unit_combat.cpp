@@ -95,6 +95,7 @@ bool UnitCombat::TickAttack() {
   _attackTimer += Engine::Time::DeltaTime();
   if (_attackTimer < _attackSpeed) return false;
   _attackTimer = 0;
+  DamageSource source(HasGameObject() ? &GetGameObject() : nullptr);
   if (target) target->Health()->TakeDamage(_damage);
   else building->Health()->TakeDamage(_damage * _buildingDamagePercent);
   return true;

@@ -10,6 +10,19 @@ namespace Project::Combat {
 
 namespace {
 constexpr const char* LOG_SOURCE = "UnitHealth";
+const Engine::GameObject*& CurrentDealer() {
+  static const Engine::GameObject* dealer = nullptr;
+  return dealer;
+}
+}  // namespace
+
+DamageSource::DamageSource(const Engine::GameObject* dealer) : _previous(CurrentDealer()) { CurrentDealer() = dealer; }
+DamageSource::~DamageSource() { CurrentDealer() = _previous; }
+const Engine::GameObject* DamageSource::Current() { return CurrentDealer(); }
+
+Engine::Event<UnitHealth&, float, const Engine::GameObject*>& UnitHealth::OnAnyDamaged() {
+  static Engine::Event<UnitHealth&, float, const Engine::GameObject*> event;
+  return event;
 }
 
 const std::string& UnitHealth::OwnerName() const {
@@ -27,10 +40,13 @@ void UnitHealth::Initialize(float maxHP) {
 
 void UnitHealth::TakeDamage(float damage) {
   if (damage <= 0 || _isDead) return;
+  // What the hit really took: a blow larger than the hit points left takes only those.
+  float lost = std::min(damage, std::max(_currentHP, 0.f));
   _currentHP -= damage;
   Engine::Log::Info(LOG_SOURCE, Engine::StrFormat("{0} took {1} damage. HP: {2}/{3}", OwnerName(), damage,
                                                   _currentHP, _maxHP));
   _onDamaged.Raise(damage, _currentHP);
+  OnAnyDamaged().Raise(*this, lost, DamageSource::Current());
   // Read again: a floor subscriber may have healed during the event.
   if (_currentHP <= 0) {
     _currentHP = 0;

@@ -6,7 +6,26 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Project::Combat {
+
+/// Names the object that deals the damage applied while this lives (a unit's blow, a
+/// tower's arrow, a trap), so match statistics can credit it. Scopes nest.
+class DamageSource {
+ public:
+  explicit DamageSource(const Engine::GameObject* dealer);
+  ~DamageSource();
+  DamageSource(const DamageSource&) = delete;
+  DamageSource& operator=(const DamageSource&) = delete;
+  /// The dealer of the innermost open scope, or null.
+  static const Engine::GameObject* Current();
+
+ private:
+  const Engine::GameObject* _previous;
+};
 
 class UnitHealth : public Engine::Component {
  public:
@@ -32,6 +51,8 @@ class UnitHealth : public Engine::Component {
   Engine::Event<float, float>& OnDamaged() { return _onDamaged; }
   /// (amount gained, current hit points): after each accepted heal, so that bars follow floor heals.
   Engine::Event<float, float>& OnHealed() { return _onHealed; }
+  /// After every accepted hit on any UnitHealth: (victim, hit points lost, dealer or null).
+  static Engine::Event<UnitHealth&, float, const Engine::GameObject*>& OnAnyDamaged();
   /// Raised once per death, after IsDead is set.
   Engine::Event<UnitHealth&>& OnDied() { return _onDied; }
 

@@ -150,6 +150,15 @@ void MatchCamera::SkipOpening() {
 
 void MatchCamera::HandlePhaseStarted(MatchPhase phase) {
   LogInfo(Engine::StrFormat("Phase started: {0}", ToString(phase)));
+  // A quick player can end the first defense phase while the opening shot still runs; the
+  // opening then ends at once, so the phase cycle still hears of it and starts the match timer.
+  if (!_isOpeningComplete && phase != MatchPhase::PlayerDefense) {
+    StopSequence(_openingSequence);
+    _openingSequence.Reset();
+    KillTweens();
+    _isOpeningComplete = true;
+    _onOpeningComplete.Raise();
+  }
   switch (phase) {
     case MatchPhase::PlayerDefense: HandleDefensePhaseStarted(true); break;
     case MatchPhase::OpponentDefense: HandleDefensePhaseStarted(false); break;

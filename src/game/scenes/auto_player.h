@@ -1,7 +1,9 @@
 #pragma once
-// Plays the player's side with the player's own hand: in the defense phase it puts
-// defense cards on free cells of the grid, in the attack phase it loads attack cards
-// and fires them toward the enemy King. Used by --autoplay and the match tests.
+// Plays the player's side with the player's own hand, as a fair player would: in the
+// defense phase it puts every defense card it can on free cells of the grid, in the
+// attack phase it loads every attack card it can and fires it with the bot's own
+// ballistic solution, spoiled by an aiming error that its skill sets. Used by
+// --autoplay, the simulator and the match tests.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -17,27 +19,27 @@ class CannonController;
 namespace Project::Gameplay {
 class BattleDeckManager;
 class MatchManager;
+class OpponentAI;
 }  // namespace Project::Gameplay
 
 namespace Project::Scenes {
+
+class AutoPlayerSkill;
 
 struct AutoPlayerSettings {
   Engine::Handle<Gameplay::BattleDeckManager> Hand;
   Engine::Handle<Combat::CannonController> Cannon;
   Engine::Handle<Building::GridManager> Grid;
-  float ThinkTime = 0.6f;        ///< Seconds between two moves, as a person would take.
-  float AimErrorDegrees = 6;     ///< Random spread of the launch angle.
-  float SpeedError = 0.08f;      ///< Random relative spread of the launch speed.
-  float MaxLaunchSpeed = 18;     ///< The cannon's top speed.
+  Engine::Handle<Building::GridManager> EnemyGrid;   ///< Read for defense targets; the scene's when empty.
+  Engine::Handle<Gameplay::OpponentAI> Bot;          ///< Lends its ballistic solution; the scene's when empty.
+  const AutoPlayerSkill* Skill = nullptr;            ///< The record's defaults when null.
 };
 
 class AutoPlayer : public Engine::Component {
  public:
   explicit AutoPlayer(const AutoPlayerSettings& settings = {}) : _settings(settings) {}
-  /// Launch velocity that lands a unit near `to` from `from` at the given angle (degrees),
-  /// allowing for the flight's drag; the speed is capped at maxSpeed.
-  static Engine::Vector2 SolveLaunch(Engine::Vector2 from, Engine::Vector2 to, float angleDegrees, float gravity,
-                                     float maxSpeed);
+  /// `velocity` turned by `angleErrorDegrees` (counter-clockwise positive) and scaled by 1 + forceError.
+  static Engine::Vector2 SpoilAim(Engine::Vector2 velocity, float angleErrorDegrees, float forceError);
 
  protected:
   void Start() override;
@@ -49,6 +51,9 @@ class AutoPlayer : public Engine::Component {
   Engine::Sequence PlayAttack();
   bool PlaceOneDefense();
   bool FireOneAttack();
+  Engine::Vector2 PickTarget(Engine::Vector2 from) const;
+  float ThinkDelay() const;
+  const AutoPlayerSkill& Skill() const;
 
   AutoPlayerSettings _settings;
   Engine::Handle<Gameplay::MatchManager> _match;

@@ -1,6 +1,7 @@
 #include "game/scenes/battle_scene.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
@@ -45,6 +46,7 @@
 #include "game/meta/card_meta_config.h"
 #include "game/meta/deck_slot_config.h"
 #include "game/scenes/auto_player.h"
+#include "game/scenes/auto_player_skill.h"
 #include "game/scenes/battle_content.h"
 #include "game/scenes/battlefield_layout.h"
 #include "game/scenes/king_loadout.h"
@@ -500,7 +502,10 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
     auto_.Hand = deck;
     auto_.Cannon = playerCannon.Controller;
     auto_.Grid = playerGrid;
-    if (cannonConfig) auto_.MaxLaunchSpeed = cannonConfig->MaxLaunchSpeed();
+    auto_.EnemyGrid = enemyGrid;
+    auto_.Bot = bot;
+    auto_.Skill = AutoPlayerSkill::Find(spec.AutoplaySkill);
+    if (!auto_.Skill) Engine::Log::Warning("BattleScene", "No autoplayer skill " + std::to_string(spec.AutoplaySkill) + ".");
     services->AddComponent<AutoPlayer>(auto_);
   }
 }

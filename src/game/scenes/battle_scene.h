@@ -15,6 +15,7 @@ struct BattleSceneSpec {
   std::string LayoutName = "Desert Lands";  ///< BattlefieldLayout record.
   std::string BrainName = "Default";        ///< BotBrain record of the opponent.
   bool Autoplay = false;                    ///< A bot plays the player's side too.
+  int AutoplaySkill = 3;                    ///< AutoPlayerSkill record the autoplayer plays at.
   bool Tutorial = false;                    ///< The guided first match: a win completes part one.
   bool EnableDebugLogs = false;
 };

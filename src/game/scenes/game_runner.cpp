@@ -85,6 +85,7 @@ int RunAutoplay(const LaunchSettings& settings) {
 int RunHeadless(const LaunchSettings& settings) {
   if (settings.Autoplay) return RunAutoplay(settings);
   if (!PrepareScreenshot(settings)) return 1;
+  if (settings.BeforeFirstScene) settings.BeforeFirstScene();
   Engine::SceneManager::LoadSceneImmediate(FirstScene(settings));
   Engine::HeadlessDriver driver(HEADLESS_FRAME_TIME);
   int limit = settings.Frames > 0 ? settings.Frames : HEADLESS_DEFAULT_FRAMES;
@@ -106,8 +107,9 @@ int RunWindowed(const LaunchSettings& settings) {
     return 1;
   }
   Engine::AudioSystem::OpenDevice();
+  if (settings.BeforeFirstScene) settings.BeforeFirstScene();
   Engine::SceneManager::LoadSceneImmediate(FirstScene(settings));
-  return Engine::AppRunner::Run(*window, {settings.Frames, settings.Seconds, settings.Screenshot});
+  return Engine::AppRunner::Run(*window, {settings.Frames, settings.Seconds, settings.Screenshot, settings.FixedFrameTime});
 }
 
 }  // namespace Project::Scenes

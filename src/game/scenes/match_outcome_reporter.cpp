@@ -26,6 +26,11 @@ float NormalisedHP(const Combat::KingTarget* king) {
 
 const MatchOutcome& MatchOutcomeReporter::Last() { return LastOutcome(); }
 
+Engine::Event<const MatchOutcome&>& MatchOutcomeReporter::OnAnyDecided() {
+  static Engine::Event<const MatchOutcome&> event;
+  return event;
+}
+
 std::string MatchOutcomeReporter::Describe(const MatchOutcome& o) {
   if (!o.Decided) return "undecided";
   return Engine::StrFormat("winner: {0}; decided by: {1}; duration: {2:F1} s; units fired: {3} (player {4}, enemy {5}); "
@@ -67,6 +72,7 @@ void MatchOutcomeReporter::HandleMatchOver(bool playerWon) {
   }
   LastOutcome() = _outcome;
   _onDecided.Raise(_outcome);
+  OnAnyDecided().Raise(_outcome);
 }
 
 }  // namespace Project::Scenes

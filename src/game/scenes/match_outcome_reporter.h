@@ -29,6 +29,8 @@ class MatchOutcomeReporter : public Engine::Component {
   Engine::Event<const MatchOutcome&>& OnDecided() { return _onDecided; }
   /// The outcome as one line of text.
   static std::string Describe(const MatchOutcome& o);
+  /// Raised with every reporter's outcome, when its match is decided (recorders, tools).
+  static Engine::Event<const MatchOutcome&>& OnAnyDecided();
   /// The outcome of the last match decided in this run (kept across scene loads).
   static const MatchOutcome& Last();
 

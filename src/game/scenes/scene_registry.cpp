@@ -17,13 +17,14 @@ void RegisterScenes(const LaunchSettings& settings) {
 
   BattleSceneSpec battle;
   battle.LayoutName = SceneNames::DESERT_LANDS;
-  battle.BrainName = "Default";
+  battle.BrainName = settings.Brain.empty() ? "Default" : settings.Brain;
   battle.Autoplay = settings.Autoplay;
+  battle.AutoplaySkill = settings.AutoplaySkill;
   battle.EnableDebugLogs = settings.DebugLogs;
   Engine::SceneManager::Register(SceneNames::DESERT_LANDS, [battle] { BuildBattleScene(battle); });
 
   BattleSceneSpec tutorial = battle;
-  tutorial.BrainName = "Tutorial";
+  tutorial.BrainName = settings.Brain.empty() ? "Tutorial" : settings.Brain;
   tutorial.Tutorial = true;
   Engine::SceneManager::Register(SceneNames::TUTORIAL, [tutorial] { BuildBattleScene(tutorial); });
 

@@ -7,33 +7,66 @@ using Project::Scenes::AutoPlayer;
 
 namespace {
 
-// Where a drag-free ballistic shot lands (no drag), from the solved velocity.
-float LandingX(Engine::Vector2 from, Engine::Vector2 v, float g, float targetY) {
-  // y(t) = from.y + v.y t - g t^2 / 2 = targetY
-  float a = -0.5f * g, b = v.y, c = from.y - targetY;
-  float t = (-b - std::sqrt(b * b - 4 * a * c)) / (2 * a);
-  return from.x + v.x * t;
-}
-
-TEST(AutoPlayerSolveTest, ReachesTheTargetBeforeFlightLossesAndKeepsTheAngle) {
+// The aiming error turns the shot (counter-clockwise positive) and scales its speed, as
+// the bot's does; a perfect player fires the solution unchanged.
+TEST(AutoPlayerAimTest, ErrorTurnsAndScalesTheSolution) {
   struct Case {
-    Engine::Vector2 From, To;
-    float Angle;
+    Engine::Vector2 Velocity;
+    float AngleError, ForceError;
+    Engine::Vector2 Expected;
   };
-  const Case cases[] = {{{-4, 1}, {8, 0}, 45}, {{4, 1}, {-9, 0}, 40}, {{-4, 1}, {2, 0}, 55}};
+  const Case cases[] = {
+      {{8, 8}, 0, 0, {8, 8}},
+      {{10, 0}, 90, 0, {0, 10}},
+      {{-10, 0}, 90, 0, {0, -10}},
+      {{6, 8}, 0, 0.5f, {9, 12}},
+      {{0, 10}, -90, -0.1f, {9, 0}},
+  };
   for (const auto& c : cases) {
-    Engine::Vector2 v = AutoPlayer::SolveLaunch(c.From, c.To, c.Angle, -9.81f, 100);
-    EXPECT_NEAR(std::atan2(v.y, std::fabs(v.x)) * 180 / 3.14159265f, c.Angle, 0.01f);
-    EXPECT_EQ(v.x > 0, c.To.x > c.From.x);
-    // The solution is aimed long on purpose (drag shortens real flights), never short.
-    float landed = LandingX(c.From, v, 9.81f, c.To.y);
-    EXPECT_GE(std::fabs(landed - c.From.x), std::fabs(c.To.x - c.From.x) - 0.01f);
+    Engine::Vector2 v = AutoPlayer::SpoilAim(c.Velocity, c.AngleError, c.ForceError);
+    EXPECT_NEAR(v.x, c.Expected.x, 1e-4f) << c.AngleError << " " << c.ForceError;
+    EXPECT_NEAR(v.y, c.Expected.y, 1e-4f) << c.AngleError << " " << c.ForceError;
   }
 }
 
-TEST(AutoPlayerSolveTest, SpeedIsCappedAtTheCannonsTopSpeed) {
-  Engine::Vector2 v = AutoPlayer::SolveLaunch({0, 0}, {200, 0}, 45, -9.81f, 18);
-  EXPECT_NEAR(v.Magnitude(), 18, 1e-3f);
+}  // namespace
+
+#include "game/building/grid_manager.h"
+#include "game/building/placed_building.h"
+#include "game/combat/cannon_controller.h"
+#include "game/match/match_manager.h"
+
+namespace {
+
+class AutoPlayerMatchTest : public GameSceneTest {};
+
+// A fair player uses every move it has cards for: the first cycle's three defense moves
+// put up the three defense cards, and its three attack moves fire the three attack cards.
+TEST_F(AutoPlayerMatchTest, UsesEveryMoveOfTheFirstCycle) {
+  using Project::Gameplay::MatchPhase;
+  Register(/*autoplay=*/true);
+  Engine::Random::Seed(4);
+  Engine::SceneManager::LoadSceneImmediate("Desert Lands");
+  auto* match = Project::Gameplay::MatchManager::Instance();
+  ASSERT_NE(match, nullptr);
+  int defensesAtAttack = -1, shots = 0, shotsBeforeBotAttack = -1;
+  match->OnPhaseStarted().Add([&](MatchPhase phase) {
+    if (match->CycleCount() != 1) return;
+    if (phase == MatchPhase::PlayerAttack) {
+      defensesAtAttack = 0;
+      // Traps included: the grid holds everything the player put up.
+      for (auto* grid : Engine::FindObjectsByType<Project::Building::GridManager>())
+        if (grid->Owner() == Project::Combat::UnitOwner::Player)
+          for (const auto& b : grid->PlacedBuildings()) defensesAtAttack += b ? 1 : 0;
+    }
+    if (phase == MatchPhase::OpponentAttack) shotsBeforeBotAttack = shots;
+  });
+  for (auto* cannon : Engine::FindObjectsByType<Project::Combat::CannonController>())
+    if (cannon->Owner() == Project::Combat::UnitOwner::Player)
+      cannon->OnUnitsFired().Add([&](const Project::Meta::CardData*, int) { ++shots; });
+  ASSERT_TRUE(driver.StepUntil([&] { return shotsBeforeBotAttack >= 0; }, 60 * 240));
+  EXPECT_EQ(defensesAtAttack, 3);
+  EXPECT_EQ(shotsBeforeBotAttack, 3);
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ TEST_F(FullMatchTest, SeededBotAgainstBotMatchIsDecidedAndRepeatable) {
   ASSERT_TRUE(first.Decided);
   EXPECT_GT(first.UnitsFiredByPlayer, 0) << "the player's side fired";
   EXPECT_GT(first.UnitsFiredByEnemy, 0) << "the bot fired";
-  EXPECT_LE(first.Duration, 300.5f);
+  // The 5-minute match timer starts once the opening shot is over, a few seconds in.
+  EXPECT_LE(first.Duration, 310.f);
   if (first.DecidedBy == "match timer") {
     // On time, the player wins only with a strictly larger share of King hit points.
     EXPECT_EQ(first.PlayerWon, first.PlayerKingHP > first.EnemyKingHP);

@@ -56,6 +56,7 @@ int AppRunner::Run(Window& window, const RunSettings& settings) {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = static_cast<float>(Seconds(now - last));
     last = now;
+    if (settings.FixedFrameTime > 0) dt = settings.FixedFrameTime;
     FrameLoop::Tick(dt);
     ++frames;
     if (settings.Frames > 0 && frames >= settings.Frames) break;
