@@ -7,8 +7,12 @@
 
 #include "engine/core/math.h"
 #include "engine/store/config_ref.h"
+#include "game/combat/archer_unit.h"
 #include "game/combat/bomber_unit.h"
 #include "game/combat/goblin_unit.h"
+#include "game/combat/machine_gunner_unit.h"
+#include "game/combat/rocket_launcher_unit.h"
+#include "game/combat/wizard_unit.h"
 #include "game/combat/unit_stats.h"
 #include "game/core/unit_owner.h"
 
@@ -42,6 +46,10 @@ class UnitTemplateData {
   UnitKindName Kind() const { return _kind; }
   const BomberSettings& Bomber() const { return _bomber; }
   const GoblinSettings& Goblin() const { return _goblin; }
+  const ArcherSettings& Archer() const { return _archer; }
+  const MachineGunnerSettings& MachineGunner() const { return _machineGunner; }
+  const RocketLauncherSettings& RocketLauncher() const { return _rocketLauncher; }
+  const WizardSettings& Wizard() const { return _wizard; }
 
  private:
   Engine::ConfigRef<UnitStats> _stats;
@@ -59,6 +67,10 @@ class UnitTemplateData {
   UnitKindName _kind = UnitKindName::None;
   BomberSettings _bomber;
   GoblinSettings _goblin;
+  ArcherSettings _archer;
+  MachineGunnerSettings _machineGunner;
+  RocketLauncherSettings _rocketLauncher;
+  WizardSettings _wizard;
 
  public:
   // The body size is both the flight collider and the painted figure: bounded by what the
@@ -68,7 +80,9 @@ class UnitTemplateData {
                        ENGINE_RANGE(_separationStrength, 0, 100), ENGINE_RANGE(_friendlySeparationStrength, 0, 100),
                        ENGINE_RANGE(_walkColliderHeight, 0.01, 5), ENGINE_RANGE(_deathDelay, 0, 10),
                        ENGINE_RANGE(_bodySize, 0.05, 5), ENGINE_OPTIONAL(_shape), ENGINE_RANGE(_color, 0, 1),
-                       ENGINE_OPTIONAL(_kind), ENGINE_OPTIONAL(_bomber), ENGINE_OPTIONAL(_goblin));
+                       ENGINE_OPTIONAL(_kind), ENGINE_OPTIONAL(_bomber), ENGINE_OPTIONAL(_goblin),
+                       ENGINE_OPTIONAL(_archer), ENGINE_OPTIONAL(_machineGunner), ENGINE_OPTIONAL(_rocketLauncher),
+                       ENGINE_OPTIONAL(_wizard));
 };
 
 }  // namespace Project::Combat

@@ -15,6 +15,7 @@
 #include "game/combat/assassin_unit.h"
 #include "game/combat/bomber_unit.h"
 #include "game/combat/game_layers.h"
+#include "game/combat/ranged_templates.h"
 #include "game/combat/goblin_unit.h"
 #include "game/combat/unit_look.h"
 #include "game/combat/unit_ai.h"
@@ -29,6 +30,8 @@ constexpr const char* SPRITE_CHILD_NAME = "Sprite";
 constexpr const char* UNIT_SORTING_LAYER = "Units";
 constexpr float LOOK_PIXELS_PER_UNIT = 100;
 constexpr int OUTLINE_PIXELS = 2;
+// Seconds of the attack clip of the kinds that shoot on a timer rather than on its release frame.
+constexpr float SHOOTER_CLIP_LENGTH = 0.5f;
 
 struct Cache {
   std::map<std::string, Engine::PrefabRef, std::less<>> Templates;
@@ -101,9 +104,21 @@ void AddKind(Engine::GameObject& root, const UnitTemplateData& data) {
     case UnitKindName::Goblin: root.AddComponent<GoblinUnit>(data.Goblin()); return;
     case UnitKindName::Assassin: root.AddComponent<AssassinUnit>(); return;
     case UnitKindName::Archer:
+      root.AddComponent<ArcherUnit>(data.Archer(), RangedTemplates::Projectile(ProjectileKind::Arrow));
+      RangedTemplates::AddAttackAnimation(root, data.Archer()._attackClipLength, data.Archer()._releaseTime);
+      return;
     case UnitKindName::MachineGunner:
+      root.AddComponent<MachineGunnerUnit>(data.MachineGunner(), RangedTemplates::Projectile(ProjectileKind::Bullet));
+      RangedTemplates::AddAttackAnimation(root, SHOOTER_CLIP_LENGTH);
+      return;
     case UnitKindName::RocketLauncher:
-    case UnitKindName::Wizard: return;
+      root.AddComponent<RocketLauncherUnit>(data.RocketLauncher(), RangedTemplates::Projectile(ProjectileKind::Rocket));
+      RangedTemplates::AddAttackAnimation(root, SHOOTER_CLIP_LENGTH);
+      return;
+    case UnitKindName::Wizard:
+      root.AddComponent<WizardUnit>(data.Wizard(), RangedTemplates::Projectile(ProjectileKind::WizardBall));
+      RangedTemplates::AddAttackAnimation(root, SHOOTER_CLIP_LENGTH);
+      return;
   }
 }
 

@@ -48,6 +48,7 @@
 #include "game/scenes/auto_player.h"
 #include "game/scenes/auto_player_skill.h"
 #include "game/scenes/battle_content.h"
+#include "game/scenes/battlefield_hazards.h"
 #include "game/scenes/battlefield_layout.h"
 #include "game/scenes/king_loadout.h"
 #include "game/scenes/match_outcome_reporter.h"
@@ -321,6 +322,7 @@ void BuildGate(const GateLayout& g, const Combat::CannonConfig* config) {
   gate->SetGroundLayer(Combat::GameLayers::GroundMask());
   gate->SetValueText(text);
   gate->SetGate(sum ? Combat::GateOperation::Sum : Combat::GateOperation::Multiply, g._value);
+  AddGateMovement(*go, g);
 }
 
 }  // namespace
@@ -346,6 +348,7 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   CannonParts playerCannon = BuildCannon(UnitOwner::Player, layout, cannonConfig, camera, !spec.Autoplay);
   CannonParts enemyCannon = BuildCannon(UnitOwner::Enemy, layout, cannonConfig, camera, false);
   for (const GateLayout& g : layout._gates) BuildGate(g, cannonConfig);
+  BuildHazards(layout);
 
   // The grid overlay and the placement of dragged defenses on the player's grid.
   Building::BuildAreaVisualSettings areaSettings;

@@ -13,7 +13,7 @@ const BattlefieldLayout& BattlefieldLayout::Get(const std::string& name) {
   }
   static const BattlefieldLayout defaults = [] {
     BattlefieldLayout d;
-    d._gates = {GateLayout{-1.2f, 3.2f, 3.5f, "Multiply", 2}, GateLayout{1.2f, 3.2f, 3.5f, "Sum", 5}};
+    d._gates = {GateLayout{-1.2f, 3.2f, 3.5f, "Multiply", 2, false, {}}, GateLayout{1.2f, 3.2f, 3.5f, "Sum", 5, false, {}}};
     return d;
   }();
   Engine::Log::Warning("BattlefieldLayout", "No battlefield layout is loaded; using the built-in one.");

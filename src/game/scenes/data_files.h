@@ -21,6 +21,7 @@ inline const std::vector<std::string>& RequiredDataFiles() {
       "match_rewards.json",
       "matchmaking.json",
       "profile.json",
+      "sections.json",
       "unit_templates.json",
       "units.json",
       "xp.json",

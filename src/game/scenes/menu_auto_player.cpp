@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "game/ui/section_unlock_controller.h"
 
 namespace Project::Scenes {
 
@@ -16,7 +17,12 @@ Engine::Sequence MenuAutoPlayer::PressBattle() {
       Engine::Log::Warning("MenuAutoPlayer", "The menu has no BATTLE button to press.");
       co_return;
     }
-    if (play->Press()) co_return;
+    if (SectionUnlockController* unlocks = _settings.SectionUnlocks.Get(); unlocks && unlocks->IsShowing()) {
+      co_await Engine::WaitSeconds(_settings.ThinkTime);
+      if (SectionUnlockController* u = _settings.SectionUnlocks.Get()) u->CloseUnlockPopup();
+    } else if (play->Press()) {
+      co_return;
+    }
     co_await Engine::NextFrame();
   }
 }

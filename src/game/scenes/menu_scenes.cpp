@@ -74,6 +74,7 @@ void BuildMainMenuScene(const MenuSceneSpec& spec) {
   if (spec.Autoplay) {
     MenuAutoPlayerSettings autoplay;
     autoplay.PlayButton = menu.PlayButton;
+    autoplay.SectionUnlocks = menu.SectionUnlocks;
     Engine::CreateGameObject("MenuAutoPlayer")->AddComponent<MenuAutoPlayer>(autoplay);
   }
 }

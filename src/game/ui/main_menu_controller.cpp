@@ -15,6 +15,11 @@
 #include "game/ui/matchmaking_controller.h"
 #include "game/ui/matchmaking_shutter_opener.h"
 #include "game/ui/matchmaking_screen.h"
+#include "game/ui/menu_tabs.h"
+#include "game/ui/nav_bar_controller.h"
+#include "game/ui/nav_bar_view.h"
+#include "game/ui/section_unlock_config.h"
+#include "game/ui/section_unlock_screen.h"
 #include "game/ui/shutter_controller.h"
 #include "game/ui/shutter_overlay.h"
 #include "game/ui/popups/menu_popups_view.h"
@@ -29,6 +34,7 @@ using Engine::Vector2;
 
 MainMenuParts BuildMainMenu(const MainMenuOptions& options) {
   MainMenuParts parts;
+  const SectionUnlockConfig& sections = SectionUnlockConfig::Get();
 
   // The menu canvas: its group is what the input blocker switches off.
   Engine::GameObject* canvas = UiFactory::CreateCanvas("MainMenuCanvas");
@@ -37,17 +43,62 @@ MainMenuParts BuildMainMenu(const MainMenuOptions& options) {
   parts.InputBlocker = canvas->AddComponent<MainMenuInputBlocker>(Engine::Handle<Engine::CanvasGroup>(group),
                                                                   options.EnableDebugLogs);
 
-  // Battle tab: the castle backdrop, the profile and BATTLE.
+  // The castle scene behind the Battle tab.
+  parts.CastleScene = &UiFactory::CreatePanel(canvas, "CastleScene", Placement::Stretch(), Engine::Color::White(),
+                                              Content::Art::Sprite("MenuBackdrop"))
+                           ->GetGameObject();
+
+  // Battle tab: the title, the profile and BATTLE.
   Engine::RectTransform* battleTab = UiFactory::CreateRect(canvas, "BattleTab", Placement::Stretch());
   auto* battle = battleTab->GetGameObject().AddComponent<MainMenuController>();
   parts.BattleTab = &battleTab->GetGameObject();
   parts.PlayButton = battle->PlayButton();
 
+  // War Room tab: decks and armory.
+  parts.WarRoomTab = BuildWarRoomTab(canvas);
+
+  // Items tab: not in the game yet.
+  parts.ItemsTab = BuildItemsTab(canvas);
+
+  // Tab bar, with the message a locked tab shows.
+  NavBarParts navBar = BuildNavBar(canvas, sections);
+  parts.NavBar = navBar.Bar;
+
   // Menu popups: the settings, the battle id and the King's speech bubble, over every tab.
   BuildMenuPopups(canvas, battle->KingIcon());
 
+  // Search screen: BATTLE hides the menu and stages the search for an opponent.
   // Shutters: over everything; they open here when a battle sent the player back behind them.
   parts.Shutters = BuildShutterOverlay(options.EnableDebugLogs);
+  MatchmakingReferences search;
+  search.MainMenuObjects = {parts.CastleScene, parts.BattleTab};
+  search.NavBar = parts.NavBar;
+  search.PlayButton = parts.PlayButton;
+  search.Shutters = parts.Shutters;
+  MatchmakingSettings searchSettings;
+  searchSettings.EnableDebugLogs = options.EnableDebugLogs;
+  parts.Matchmaking = BuildMatchmakingScreen(search, searchSettings);
+
+  // Section celebration: a newly unlocked War Room or Items, once each.
+  SectionUnlockReferences unlock;
+  unlock.MainMenuObjects = {parts.CastleScene, parts.BattleTab, parts.WarRoomTab, parts.ItemsTab};
+  unlock.NavBar = parts.NavBar;
+  SectionUnlockSettings unlockSettings;
+  unlockSettings.Config = &sections;
+  parts.SectionUnlocks = BuildSectionUnlockScreen(unlock, unlockSettings);
+
+  // The tabs' switching, which starts on Battle and lets the celebration check for news.
+  NavBarReferences tabs;
+  tabs.BattleCanvas = parts.BattleTab;
+  tabs.WarRoomCanvas = parts.WarRoomTab;
+  tabs.ItemsCanvas = parts.ItemsTab;
+  tabs.MainMenuScene = parts.CastleScene;
+  tabs.BattleButton = navBar.BattleButton;
+  tabs.WarDeckButton = navBar.WarDeckButton;
+  tabs.ItemsButton = navBar.ItemsButton;
+  tabs.SectionUnlocks = parts.SectionUnlocks;
+  parts.Tabs = Engine::CreateGameObject("NavBarController")->AddComponent<NavBarController>(tabs);
+
   ShutterOpenerSettings opener;
   opener.Shutters = parts.Shutters;
   opener.OpenDelay = MatchmakingConfig::Get()._shutterOpenDelay;
@@ -55,18 +106,12 @@ MainMenuParts BuildMainMenu(const MainMenuOptions& options) {
   opener.EnableDebugLogs = options.EnableDebugLogs;
   Engine::CreateGameObject("ReturnShutterOpener")->AddComponent<ReturnShutterOpener>(opener);
 
-  // Search screen: BATTLE hides the menu and stages the search for an opponent.
-  MatchmakingReferences search;
-  search.MainMenuObjects = {parts.BattleTab};
-  search.PlayButton = parts.PlayButton;
-  search.Shutters = parts.Shutters;
-  MatchmakingSettings searchSettings;
-  searchSettings.EnableDebugLogs = options.EnableDebugLogs;
-  parts.Matchmaking = BuildMatchmakingScreen(search, searchSettings);
-
   // Reward screens: what the last battle paid, chests opening, level-ups and flying currencies.
   RewardScreensReferences rewards;
-  rewards.MainMenuObjects[0] = parts.BattleTab;
+  rewards.MainMenuObjects[0] = parts.CastleScene;
+  rewards.MainMenuObjects[1] = parts.BattleTab;
+  rewards.MainMenuObjects[2] = parts.WarRoomTab;
+  rewards.NavigationBar = parts.NavBar;
   rewards.BattleTab = parts.BattleTab;
   rewards.Shutters = parts.Shutters;
   rewards.EnableDebugLogs = options.EnableDebugLogs;
@@ -88,8 +133,6 @@ void MainMenuController::OnDestroy() { _subscriptions.Clear(); }
 
 void MainMenuController::Build() {
   Engine::GameObject* root = &GetGameObject();
-  UiFactory::CreatePanel(root, "Backdrop", Placement::Stretch(), Engine::Color::White(),
-                         Content::Art::Sprite("MenuBackdrop"));
   // A dusky band keeps the title readable over the bright clouds.
   UiFactory::CreatePanel(root, "TitleBand", Placement::At({0.5f, 0.82f}, {1080, 330}), Engine::Color(0.05f, 0.08f, 0.18f, 0.55f));
   UiFactory::CreateText(root, "Title", "CANNON KEEP", Placement::At({0.5f, 0.84f}, {1040, 200}), 124,

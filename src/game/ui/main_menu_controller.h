@@ -14,6 +14,11 @@ class Button;
 class Text;
 }  // namespace Engine
 
+namespace Project {
+class NavBarController;
+class SectionUnlockController;
+}  // namespace Project
+
 namespace Project::UI {
 
 class MainMenuInputBlocker;
@@ -28,9 +33,15 @@ struct MainMenuOptions {
 struct MainMenuParts {
   Engine::Handle<Engine::GameObject> Canvas;  ///< "MainMenuCanvas": every tab and the tab bar.
   Engine::Handle<MainMenuInputBlocker> InputBlocker;
+  Engine::Handle<Engine::GameObject> CastleScene;  ///< Behind the Battle tab only.
   Engine::Handle<Engine::GameObject> BattleTab;
+  Engine::Handle<Engine::GameObject> WarRoomTab;
+  Engine::Handle<Engine::GameObject> ItemsTab;
+  Engine::Handle<Engine::GameObject> NavBar;
   Engine::Handle<Engine::Button> PlayButton;
   Engine::Handle<MatchmakingController> Matchmaking;
+  Engine::Handle<SectionUnlockController> SectionUnlocks;
+  Engine::Handle<NavBarController> Tabs;
   Engine::Handle<ShutterController> Shutters;
   /// The reward screens: chest and level-up popups, the currency animation, the battle's rewards.
   Engine::Handle<Engine::GameObject> RewardScreens;

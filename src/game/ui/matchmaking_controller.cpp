@@ -10,7 +10,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_tweens.h"
 #include "game/audio/music_manager.h"
 #include "game/core/one_shot_sounds.h"
 #include "game/player/player_profile_manager.h"
@@ -31,11 +30,6 @@ constexpr float FOUND_PUNCH = 0.15f;
 constexpr float FOUND_PUNCH_SECONDS = 0.4f;
 constexpr int FOUND_PUNCH_VIBRATO = 6;
 constexpr float FOUND_PUNCH_ELASTICITY = 0.5f;
-
-Engine::RectTransform* RectOf(const Engine::Handle<Engine::Text>& text) {
-  Engine::Text* t = text.Get();
-  return t ? t->GetGameObject().GetComponent<Engine::RectTransform>() : nullptr;
-}
 
 void SetText(const Engine::Handle<Engine::Text>& text, const std::string& value) {
   if (Engine::Text* t = text.Get()) t->SetText(value);
@@ -58,15 +52,12 @@ void MatchmakingController::DebugLog(const std::string& message) const {
 }
 
 void MatchmakingController::Awake() {
-  auto remember = [](Engine::RectTransform* rt) {
-    return Animated{Engine::Handle<Engine::RectTransform>(rt), rt ? rt->AnchoredPosition() : Vector2{}};
-  };
-  _upperFrame = remember(_refs.UpperFrame.Get());
-  _lowerFrame = remember(_refs.LowerFrame.Get());
-  _title = remember(RectOf(_refs.TitleText));
-  _shadow = remember(RectOf(_refs.TitleShadowText));
-  _playerBg = remember(_refs.PlayerNameBg.Get());
-  _enemyBg = remember(_refs.EnemyNameBg.Get());
+  _upperFrame = RestingPlace::Of(_refs.UpperFrame.Get());
+  _lowerFrame = RestingPlace::Of(_refs.LowerFrame.Get());
+  _title = RestingPlace::OfComponent(_refs.TitleText.Get());
+  _shadow = RestingPlace::OfComponent(_refs.TitleShadowText.Get());
+  _playerBg = RestingPlace::Of(_refs.PlayerNameBg.Get());
+  _enemyBg = RestingPlace::Of(_refs.EnemyNameBg.Get());
   if (Engine::Text* t = _refs.TitleText.Get()) {
     _authoredTitle = t->GetText();
     _authoredTitleColor = t->GetColor();
@@ -114,15 +105,12 @@ void MatchmakingController::StartMatchmaking() {
   }
   ShowOpponent(UNKNOWN_NAME, 0);
 
-  auto offset = [](const Animated& a, float dy) {
-    if (Engine::RectTransform* rt = a.Rect.Get()) rt->SetAnchoredPosition(a.Rest + Vector2{0, dy});
-  };
-  offset(_upperFrame, FRAME_OFFSCREEN_OFFSET);
-  offset(_lowerFrame, -FRAME_OFFSCREEN_OFFSET);
-  offset(_title, TITLE_OFFSCREEN_OFFSET);
-  offset(_shadow, TITLE_OFFSCREEN_OFFSET);
-  offset(_playerBg, BG_OFFSCREEN_OFFSET);
-  offset(_enemyBg, BG_OFFSCREEN_OFFSET);
+  _upperFrame.MoveOff(FRAME_OFFSCREEN_OFFSET);
+  _lowerFrame.MoveOff(-FRAME_OFFSCREEN_OFFSET);
+  _title.MoveOff(TITLE_OFFSCREEN_OFFSET);
+  _shadow.MoveOff(TITLE_OFFSCREEN_OFFSET);
+  _playerBg.MoveOff(BG_OFFSCREEN_OFFSET);
+  _enemyBg.MoveOff(BG_OFFSCREEN_OFFSET);
   SetActive(_refs.MatchmakingCanvas, true);
 
   if (MusicManager::HasInstance()) {
@@ -139,9 +127,8 @@ void MatchmakingController::PlayIntro() {
   const MatchmakingConfig& c = Config();
   Engine::TweenSequence intro = Engine::Tweens::CreateSequence();
   intro.SetLink(this);
-  auto drop = [&](const Animated& a, float at, float duration, Engine::Ease ease) {
-    if (Engine::RectTransform* rt = a.Rect.Get())
-      intro.Insert(at, Engine::UITweens::MoveAnchored(*rt, a.Rest, duration).SetEase(ease));
+  auto drop = [&](const RestingPlace& place, float at, float duration, Engine::Ease ease) {
+    place.InsertReturn(intro, at, duration, ease);
   };
   drop(_upperFrame, 0, c._frameSlideInDuration, _settings.FrameEase);
   drop(_lowerFrame, 0, c._frameSlideInDuration, _settings.FrameEase);
@@ -183,7 +170,7 @@ void MatchmakingController::StartHeartbeat() {
 void MatchmakingController::StopHeartbeat() {
   _titleBeat.Kill();
   _shadowBeat.Kill();
-  for (const Animated* a : {&_title, &_shadow})
+  for (const RestingPlace* a : {&_title, &_shadow})
     if (Engine::RectTransform* rt = a->Rect.Get()) rt->GetTransform().SetLocalScale({1, 1});
   DebugLog("Heartbeat animation stopped.");
 }
@@ -233,7 +220,7 @@ void MatchmakingController::ShowMatchFound() {
   SetText(_refs.TitleText, MATCH_FOUND_TEXT);
   SetText(_refs.TitleShadowText, MATCH_FOUND_TEXT);
   if (Engine::Text* t = _refs.TitleText.Get()) t->SetColor(_settings.MatchFoundColor);
-  for (const Animated* a : {&_title, &_shadow}) {
+  for (const RestingPlace* a : {&_title, &_shadow}) {
     if (Engine::RectTransform* rt = a->Rect.Get())
       Engine::Tweens::PunchScale(rt->GetTransform(), {FOUND_PUNCH, FOUND_PUNCH}, FOUND_PUNCH_SECONDS,
                                  FOUND_PUNCH_VIBRATO, FOUND_PUNCH_ELASTICITY);

@@ -15,6 +15,7 @@
 #include "engine/tween/easing.h"
 #include "engine/tween/tween_handle.h"
 #include "game/ui/main_menu_input_blocker.h"
+#include "game/ui/resting_place.h"
 
 namespace Engine {
 class Button;
@@ -82,11 +83,6 @@ class MatchmakingController : public Engine::Component {
   void OnDestroy() override;
 
  private:
-  struct Animated {
-    Engine::Handle<Engine::RectTransform> Rect;
-    Engine::Vector2 Rest;
-  };
-
   const MatchmakingConfig& Config() const;
   void PlayIntro();
   void StartHeartbeat();
@@ -99,7 +95,7 @@ class MatchmakingController : public Engine::Component {
 
   MatchmakingReferences _refs;
   MatchmakingSettings _settings;
-  Animated _upperFrame, _lowerFrame, _title, _shadow, _playerBg, _enemyBg;
+  RestingPlace _upperFrame, _lowerFrame, _title, _shadow, _playerBg, _enemyBg;
   std::string _authoredTitle, _authoredShadow;
   Engine::Color _authoredTitleColor, _authoredShadowColor;
   bool _isMatchmaking = false;

@@ -23,19 +23,13 @@ constexpr const char* SEARCH_TITLE = "FINDING OPPONENT";
 
 Engine::RectTransform* RectOf(Engine::Component* c) { return c->GetGameObject().GetComponent<Engine::RectTransform>(); }
 
-Placement Centred(Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 offset = {}) {
-  Placement p = Placement::At(anchor, size, offset);
-  p.Pivot = {0.5f, 0.5f};
-  return p;
-}
-
 Engine::RectTransform* CinematicFrame(Engine::GameObject* canvas, const char* name, bool upper) {
   return RectOf(UiFactory::CreatePanel(canvas, name, Placement::AlongEdge(upper, FRAME_HEIGHT), Color::White(),
                                        ArtOrNone(upper ? "PopupFrame_Top" : "PopupFrame_Bottom")));
 }
 
 Engine::GameObject* Plate(Engine::GameObject* canvas, const char* name, const char* art, float y) {
-  return &UiFactory::CreatePanel(canvas, name, Centred({0.5f, y}, PLATE_SIZE), Color::White(), ArtOrNone(art))
+  return &UiFactory::CreatePanel(canvas, name, Placement::Centred({0.5f, y}, PLATE_SIZE), Color::White(), ArtOrNone(art))
               ->GetGameObject();
 }
 }  // namespace
@@ -46,11 +40,11 @@ Engine::Handle<MatchmakingController> BuildMatchmakingScreen(MatchmakingReferenc
   refs.MatchmakingCanvas = canvas;
   // The backdrop takes every touch: nothing under the search screen reacts.
   UiFactory::CreatePanel(canvas, "MatchmakingBackdrop", Placement::Stretch(), Color::White(),
-                         ArtOrNone("Matchmaking_Backdrop"));
+                         ArtOrNone("NightBackdrop"));
   refs.UpperFrame = CinematicFrame(canvas, "UpperFrame", true);
   refs.LowerFrame = CinematicFrame(canvas, "LowerFrame", false);
 
-  Placement title = Centred({0.5f, 0.755f}, {1060, 150});
+  Placement title = Placement::Centred({0.5f, 0.755f}, {1060, 150});
   Placement shadow = title;
   shadow.Position = SHADOW_OFFSET;
   refs.TitleShadowText = UiFactory::CreateText(canvas, "Title_Shadow", SEARCH_TITLE, shadow, 84,
@@ -62,30 +56,30 @@ Engine::Handle<MatchmakingController> BuildMatchmakingScreen(MatchmakingReferenc
   refs.PlayerNameBg = RectOf(player->GetComponent<Engine::UIImage>());
   UiFactory::CreateText(player, "PlayerTag", "YOU", Placement::At({0.5f, 1}, {400, 60}, {0, -26}), 42,
                         Color(1, 1, 1, 0.8f), TextAnchor::MiddleCenter, true);
-  refs.PlayerNameText = UiFactory::CreateText(player, "PlayerUsername", "", Centred({0.5f, 0.42f}, {820, 110}), 76,
+  refs.PlayerNameText = UiFactory::CreateText(player, "PlayerUsername", "", Placement::Centred({0.5f, 0.42f}, {820, 110}), 76,
                                               Color::White(), TextAnchor::MiddleCenter, true);
 
   Engine::GameObject* enemy = Plate(canvas, "EnemyUsername_Bg", "NamePlate_Enemy", 0.38f);
   refs.EnemyNameBg = RectOf(enemy->GetComponent<Engine::UIImage>());
   // The versus burst rides above the opponent's plate and drops in with it.
   Engine::GameObject* versus =
-      &UiFactory::CreatePanel(enemy, "Versus", Centred({0.5f, 1}, {300, 240}, {0, 120}), Color::White(),
+      &UiFactory::CreatePanel(enemy, "Versus", Placement::Centred({0.5f, 1}, {300, 240}, {0, 120}), Color::White(),
                               ArtOrNone("Versus_Burst"))
            ->GetGameObject();
   UiFactory::CreateText(versus, "VersusText", "VS", Placement::Stretch(), 100, Color::White(), TextAnchor::MiddleCenter,
                         true);
   Engine::GameObject* badge =
-      &UiFactory::CreatePanel(enemy, "EnemyLevel_Badge", Centred({0, 0.5f}, {BADGE_SIZE, BADGE_SIZE}, {BADGE_SIZE * 0.5f + 8, 0}),
+      &UiFactory::CreatePanel(enemy, "EnemyLevel_Badge", Placement::Centred({0, 0.5f}, {BADGE_SIZE, BADGE_SIZE}, {BADGE_SIZE * 0.5f + 8, 0}),
                               Color::White(), ArtOrNone("Badge_Level"))
            ->GetGameObject();
-  UiFactory::CreateText(badge, "EnemyLevelTag", "LV", Centred({0.5f, 0.72f}, {120, 44}), 34, Color(1, 1, 1, 0.85f),
+  UiFactory::CreateText(badge, "EnemyLevelTag", "LV", Placement::Centred({0.5f, 0.72f}, {120, 44}), 34, Color(1, 1, 1, 0.85f),
                         TextAnchor::MiddleCenter, true);
-  refs.EnemyLevelText = UiFactory::CreateText(badge, "EnemyLevel", "?", Centred({0.5f, 0.42f}, {140, 80}), 66,
+  refs.EnemyLevelText = UiFactory::CreateText(badge, "EnemyLevel", "?", Placement::Centred({0.5f, 0.42f}, {140, 80}), 66,
                                               Color::White(), TextAnchor::MiddleCenter, true);
-  refs.EnemyNameText = UiFactory::CreateText(enemy, "EnemyUsername", "???", Centred({0.58f, 0.5f}, {640, 110}), 76,
+  refs.EnemyNameText = UiFactory::CreateText(enemy, "EnemyUsername", "???", Placement::Centred({0.58f, 0.5f}, {640, 110}), 76,
                                              Color::White(), TextAnchor::MiddleCenter, true);
 
-  UiFactory::CreateText(canvas, "Hint", "Get ready to defend your King!", Centred({0.5f, 0.23f}, {1000, 70}), 46,
+  UiFactory::CreateText(canvas, "Hint", "Get ready to defend your King!", Placement::Centred({0.5f, 0.23f}, {1000, 70}), 46,
                         Palette::SUBTLE_TEXT);
 
   // The controller lives outside the canvas: hiding the screen must not end its sequences.

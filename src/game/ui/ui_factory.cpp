@@ -29,6 +29,12 @@ Placement Placement::At(Vector2 anchor, Vector2 size, Vector2 offset) {
   return p;
 }
 
+Placement Placement::Centred(Vector2 anchor, Vector2 size, Vector2 offset) {
+  Placement p = At(anchor, size, offset);
+  p.Pivot = {0.5f, 0.5f};
+  return p;
+}
+
 Placement Placement::AlongEdge(bool top, float height, float offset) {
   Placement p;
   p.AnchorMin = {0, top ? 1.f : 0.f};

@@ -28,6 +28,8 @@ struct Placement {
   static Placement Stretch(float margin = 0);
   /// A box of `size` at a point of the parent (0..1 each way) with an offset.
   static Placement At(Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 offset = {});
+  /// As At, pivoted on the box's centre: the box is centred on the anchor point plus the offset.
+  static Placement Centred(Engine::Vector2 anchor, Engine::Vector2 size, Engine::Vector2 offset = {});
   /// A band across the parent's full width along its top (or bottom) edge, `height` tall,
   /// moved up by `offset`.
   static Placement AlongEdge(bool top, float height, float offset = 0);

@@ -9,6 +9,8 @@
 #include "game/combat/assassin_unit.h"
 #include "game/combat/bomber_unit.h"
 #include "game/combat/goblin_unit.h"
+#include "game/combat/projectile.h"
+#include "game/combat/ranged_shooter.h"
 #include "game/combat/unit_template_data.h"
 #include "game/content/art/art.h"
 #include "game/meta/card_data.h"
@@ -40,10 +42,12 @@ class RosterTest : public CombatTestWorld {
 TEST_F(RosterTest, EveryAttackCardFieldsAPaintedTemplateMatchingItsCard) {
   const CardMetaConfig* catalogue = CardMetaConfig::Loaded();
   ASSERT_NE(catalogue, nullptr);
+  bool tiers[4] = {};
   for (const auto& ref : catalogue->AllCards()) {
     const CardData* card = ref.Get();
     if (!card || card->Category() != CardCategory::Attack) continue;
     SCOPED_TRACE(card->CardId());
+    tiers[static_cast<int>(card->Tier())] = true;
     const auto* data = Config::Find<UnitTemplateData>(card->UnitPrefabName());
     ASSERT_NE(data, nullptr);
     ASSERT_NE(data->Stats(), nullptr);
@@ -56,22 +60,40 @@ TEST_F(RosterTest, EveryAttackCardFieldsAPaintedTemplateMatchingItsCard) {
     EXPECT_TRUE(Project::Content::Art::Has("Icon_" + card->CardId()));
     EXPECT_NE(UnitTemplates::Get(card->UnitPrefabName()), nullptr);
   }
+  // The roster spans the four tiers.
+  for (bool tier : tiers) EXPECT_TRUE(tier);
 }
 
-// Each special kind's template carries its component, and only its own.
+// Each special kind's template carries its component and only its own; the shooters carry a
+// projectile template with its projectile component and fight without melee blows.
 TEST_F(RosterTest, SpecialKindsCarryTheirComponent) {
   struct Case {
     const char* Kind;
     bool Bomber, Goblin, Assassin;
+    ProjectileKind Shoots;
+    bool Ranged;
   };
-  for (Case c : {Case{"Soldier", false, false, false}, Case{"Bomber", true, false, false},
-                 Case{"Goblin", false, true, false}, Case{"Assassin", false, false, true}}) {
+  const ProjectileKind none = ProjectileKind::Arrow;
+  for (Case c : {Case{"Soldier", false, false, false, none, false}, Case{"Bomber", true, false, false, none, false},
+                 Case{"Goblin", false, true, false, none, false}, Case{"Assassin", false, false, true, none, false},
+                 Case{"Archer", false, false, false, ProjectileKind::Arrow, true},
+                 Case{"MachineGunner", false, false, false, ProjectileKind::Bullet, true},
+                 Case{"RocketLauncher", false, false, false, ProjectileKind::Rocket, true},
+                 Case{"Wizard", false, false, false, ProjectileKind::WizardBall, true}}) {
     SCOPED_TRACE(c.Kind);
     GameObject* go = Instantiate(UnitTemplates::Get(c.Kind), {0, 0});
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(go->GetComponent<BomberUnit>() != nullptr, c.Bomber);
     EXPECT_EQ(go->GetComponent<GoblinUnit>() != nullptr, c.Goblin);
     EXPECT_EQ(go->GetComponent<AssassinUnit>() != nullptr, c.Assassin);
+    auto* shooter = go->GetComponent<RangedShooter>();
+    ASSERT_EQ(shooter != nullptr, c.Ranged);
+    if (!shooter) continue;
+    EXPECT_FALSE(shooter->StrikesInMelee());
+    ASSERT_NE(shooter->ProjectileTemplate(), nullptr);
+    GameObject* shot = Instantiate(shooter->ProjectileTemplate(), {5, 5});
+    ASSERT_NE(shot->GetComponent<Projectile>(), nullptr);
+    EXPECT_EQ(shot->GetComponent<Projectile>()->Kind(), c.Shoots);
   }
 }
 
@@ -98,6 +120,16 @@ TEST_F(RosterTest, SpecialKindNumbersServeTheirPurpose) {
   EXPECT_FALSE(assassin.CanAttackTraps());
   EXPECT_GT(assassin.Damage() / assassin.AttackSpeed(), soldier.Damage() / soldier.AttackSpeed());
   EXPECT_GT(assassin.MaxHP(), soldier.MaxHP());
+  // Shooters outrange melee kinds and see further than they shoot; the wizard's ball cannot
+  // hurt buildings, so a building target would stall it.
+  for (const char* name : {"Archer", "MachineGunner", "RocketLauncher", "Wizard"}) {
+    SCOPED_TRACE(name);
+    const UnitStats& shooter = StatsOf(name);
+    EXPECT_GE(shooter.AttackRange(), 4 * soldier.AttackRange());
+    EXPECT_GT(shooter.DetectionRange(), shooter.AttackRange());
+  }
+  EXPECT_FALSE(StatsOf("Wizard").CanAttackBuildings());
+  EXPECT_FALSE(StatsOf("Wizard").CanAttackTraps());
 }
 
 }  // namespace

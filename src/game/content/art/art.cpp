@@ -27,7 +27,9 @@ struct UnitKind {
 constexpr UnitKind UNIT_KINDS[] = {{"Soldier", UnitLook::Soldier}, {"Knight", UnitLook::Knight},   {"Scout", UnitLook::Scout},
                                    {"Archer", UnitLook::Archer},   {"Spearman", UnitLook::Spearman}, {"Giant", UnitLook::Giant},
                                    {"Goblin", UnitLook::Goblin}, {"Bomber", UnitLook::Bomber},
-                                   {"Assassin", UnitLook::Assassin}, {"King", UnitLook::King}, {"WarlordKing", UnitLook::WarlordKing}};
+                                   {"Assassin", UnitLook::Assassin}, {"MachineGunner", UnitLook::MachineGunner},
+                                   {"RocketLauncher", UnitLook::RocketLauncher}, {"Wizard", UnitLook::Wizard},
+                                   {"King", UnitLook::King}, {"WarlordKing", UnitLook::WarlordKing}};
 
 struct BuildingKind {
   const char* Name;
@@ -73,6 +75,9 @@ std::vector<Entry> BuildCatalog() {
   }
   add("CannonBall", PaintCannonBall);
   add("Arrow", PaintArrow);
+  add("Bullet", PaintBullet);
+  add("Rocket", PaintRocket);
+  add("MagicBall", PaintMagicBall);
   add("Coin", PaintWorldCoin);
   for (const UnitKind& k : UNIT_KINDS)
     for (UnitOwner o : OWNERS) add(Suffixed(k.Name, o), [look = k.Look, o] { return PaintUnit(look, o); });
@@ -118,7 +123,7 @@ std::vector<Entry> BuildCatalog() {
   add("Shutter_Upper", [] { return PaintShutterFrame(true); });
   add("Shutter_Lower", [] { return PaintShutterFrame(false); });
   add("Shutter_Emblem", PaintShutterEmblem);
-  add("Matchmaking_Backdrop", PaintMatchmakingBackdrop);
+  add("NightBackdrop", PaintNightBackdrop);
   add("NamePlate_Player", [] { return PaintNamePlate(UnitOwner::Player); });
   add("NamePlate_Enemy", [] { return PaintNamePlate(UnitOwner::Enemy); });
   add("Versus_Burst", PaintVersusBurst);

@@ -136,7 +136,7 @@ Artwork PaintShutterEmblem() {
   return UiArtwork(p);
 }
 
-Artwork PaintMatchmakingBackdrop() {
+Artwork PaintNightBackdrop() {
   const int w = 540, h = 960;
   Painter p(w, h, 2);
   Vector2 c{w * 0.5f, h * 0.5f};
@@ -195,8 +195,10 @@ Artwork PaintNavTab(bool active) {
     p.Fill(face, Brush::Vertical(8, Color::Hex(0xE8832F), h - 6.f, Color::Hex(0xFFC247)));
     p.Fill(Shape::RoundedRect({24, h * 0.55f, w - 48.f, h * 0.32f}, 22), Color(1, 1, 1, 0.22f));
   } else {
-    PaintPart(p, tab, Brush::Vertical(8, Color::Hex(0x1F2847), h - 6.f, Color::Hex(0x3A4A7C)), 4);
-    p.Stroke(tab.Grow(-8), 2, Color(1, 1, 1, 0.14f));
+    // Light steel, so both the tab's own dark label and a locked tab's grey one read on it.
+    PaintPart(p, tab, Brush::Vertical(8, Color::Hex(0x8796B8), h - 6.f, Color::Hex(0xD3DBEA)), 4);
+    p.Fill(Shape::RoundedRect({22, h * 0.58f, w - 44.f, h * 0.28f}, 20), Color(1, 1, 1, 0.25f));
+    p.Stroke(tab.Grow(-8), 2, Color(1, 1, 1, 0.4f));
   }
   return UiArtwork(p);
 }

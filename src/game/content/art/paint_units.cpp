@@ -26,6 +26,7 @@ constexpr Color GOBLIN_SKIN = Color::Hex(0x86C24F);
 constexpr Color BOMB_BLACK = Color::Hex(0x32323C);
 constexpr Color FLAME = Color::Hex(0xFF9F2E);
 constexpr Color SHADOW_CLOTH = Color::Hex(0x3A3346);
+constexpr Color BRASS_BELT = Color::Hex(0xD9A441);
 
 /// The box a figure needs around its feet, in design pixels.
 struct FigureFrame {
@@ -45,6 +46,9 @@ FigureFrame FrameOf(UnitLook look) {
     case UnitLook::Goblin: return {-34, 36, 78};
     case UnitLook::Bomber: return {-34, 44, 104};
     case UnitLook::Assassin: return {-34, 42, 96};
+    case UnitLook::MachineGunner: return {-34, 62, 98};
+    case UnitLook::RocketLauncher: return {-40, 58, 104};
+    case UnitLook::Wizard: return {-36, 46, 124};
   }
   return {-40, 40, 100};
 }
@@ -449,6 +453,94 @@ void DrawAssassin(Painter& p, const TeamColors& team) {
   }
 }
 
+void DrawMachineGunner(Painter& p, const TeamColors& team) {
+  PaintGroundShadow(p, 4, 28);
+  Legs(p, 28, 8, 11, TROUSERS, Palette::LEATHER);
+  Skirt(p, 18, 32, 16, 14, team.Dark);
+  Shape torso = Torso(16, 24, 60, 10);
+  PaintPart(p, torso, LitBrush(torso, team.Main));
+  // Ammunition belt over the shoulder.
+  p.Fill(Shape::Capsule({-13, 57}, {14, 28}, 4.5f), BRASS_BELT);
+  for (float t = 0.1f; t < 1.f; t += 0.2f) {
+    Vector2 c = Vector2{-13, 57} + (Vector2{14, 28} - Vector2{-13, 57}) * t;
+    p.Fill(Shape::Box({c.x - 1.5f, c.y - 3, 3, 6}).Rotated(-45, c), Tone::Darker(BRASS_BELT, 0.25f));
+  }
+  Belt(p, 28, 16);
+  Head(p, {3, 72}, 13);
+  Shape helmet = Shape::Circle({3, 74}, 15).Intersect(Shape::Box({-16, 72, 40, 22}));
+  PaintPart(p, helmet, LitBrush(helmet, OLIVE, 0.25f));
+  PaintPart(p, Shape::Capsule({-13, 72}, {20, 72}, 4), Tone::Darker(OLIVE, 0.2f), 2);
+  // The gun held at the hip: drum, body, barrel with cooling holes.
+  Shape drum = Shape::Circle({10, 36}, 9);
+  PaintPart(p, drum, LitBrush(drum, Palette::IRON, 0.3f), 2);
+  Shape body = Shape::RoundedRect({0, 40, 30, 11}, 3);
+  PaintPart(p, body, LitBrush(body, Palette::IRON, 0.25f), 2);
+  Shape barrel = Shape::Capsule({28, 45.5f}, {56, 45.5f}, 6);
+  PaintPart(p, barrel, LitBrush(barrel, Palette::STEEL_DARK, 0.3f), 2);
+  for (float x : {34.f, 40.f, 46.f}) p.Fill(Shape::Circle({x, 45.5f}, 1.3f), Palette::INK);
+  PaintPart(p, Shape::Capsule({2, 42}, {-6, 34}, 5), Palette::WOOD_DARK, 1.5f);
+  Arm(p, {-6, 54}, {6, 42}, 9, team.Dark);
+  Hand(p, {6, 42}, 5);
+  Arm(p, {8, 56}, {26, 50}, 9, team.Main);
+  Hand(p, {27, 50}, 5);
+}
+
+void DrawRocketLauncher(Painter& p, const TeamColors& team) {
+  PaintGroundShadow(p, 2, 28);
+  Legs(p, 28, 8, 11, TROUSERS, Palette::LEATHER);
+  Skirt(p, 18, 32, 16, 14, team.Dark);
+  Shape torso = Torso(16, 24, 60, 10);
+  PaintPart(p, torso, LitBrush(torso, team.Main));
+  Belt(p, 28, 16);
+  Head(p, {4, 72}, 13);
+  Shape cap = Shape::Circle({4, 74}, 14.5f).Intersect(Shape::Box({-14, 74, 40, 20}));
+  PaintPart(p, cap, LitBrush(cap, team.Dark));
+  // The launcher tube on the shoulder, a rocket's red tip in its mouth.
+  Vector2 back{-34, 66}, mouth{50, 78};
+  Shape tube = Shape::Capsule(back, mouth, 15);
+  PaintPart(p, tube, LitBrush(tube, OLIVE, 0.28f), 2.5f);
+  Vector2 dir = (mouth - back).Normalized();
+  for (float t : {0.25f, 0.7f}) {
+    Vector2 c = back + (mouth - back) * t;
+    p.Fill(Shape::Capsule(c + Perp(dir) * 7.5f, c - Perp(dir) * 7.5f, 3), Tone::Darker(OLIVE, 0.25f));
+  }
+  PaintPart(p, Shape::Circle(mouth + dir * 2.f, 5.5f), Color::Hex(0xD9544F), 1.5f);
+  PaintPart(p, Shape::Box({8, 60, 8, 10}).Rotated(8, {12, 65}), Palette::IRON, 1.5f);
+  Arm(p, {-6, 56}, {-14, 66}, 9, team.Dark);
+  Hand(p, {-14, 66}, 5);
+  Arm(p, {8, 56}, {14, 62}, 9, team.Main);
+  Hand(p, {15, 63}, 5);
+}
+
+void DrawWizard(Painter& p, const TeamColors& team) {
+  PaintGroundShadow(p, 0, 26);
+  // A long robe in the side's colour with a star-strewn hem.
+  Shape robe = Shape::Polygon({{-15, 62}, {15, 62}, {24, 0}, {-24, 0}});
+  PaintPart(p, robe, LitBrush(robe, team.Main, 0.22f));
+  p.PushClip(robe.Grow(-2.5f));
+  p.Fill(Shape::Box({-30, 0, 60, 10}), team.Dark);
+  for (Vector2 c : {Vector2{-14, 20}, Vector2{6, 30}, Vector2{-2, 46}, Vector2{12, 14}})
+    p.Fill(Shape::Star(c, 5, 3.6f, 1.5f), Palette::GOLD);
+  p.PopClip();
+  PaintPart(p, Shape::Capsule({-14, 34}, {14, 34}, 4), Palette::GOLD, 1.5f);
+  Head(p, {3, 72}, 12.5f);
+  // A long beard and a tall pointed hat with a drooping tip.
+  PaintPart(p, Shape::Polygon({{-8, 72}, {15, 70}, {12, 54}, {3, 40}, {-5, 54}}), BEARD, 2.5f);
+  Shape brim = Shape::Ellipse({2, 80}, 22, 5);
+  PaintPart(p, brim, LitBrush(brim, team.Dark), 2);
+  Shape hat = Shape::Polygon({{-13, 82}, {16, 82}, {8, 104}, {-8, 122}, {-4, 104}});
+  PaintPart(p, hat, LitBrush(hat, team.Dark));
+  p.Fill(Shape::Star({3, 94}, 5, 5, 2), Palette::GOLD);
+  // The staff with its glowing orb.
+  PaintPart(p, Shape::Capsule({30, 2}, {34, 96}, 4.5f), Palette::WOOD_DARK, 2);
+  p.Fill(Shape::Circle({34, 104}, 11), Color(0.71f, 0.49f, 1, 0.3f));
+  PaintPart(p, Shape::Circle({34, 104}, 7), Brush::Radial({32, 106}, 9, Color::Hex(0xF3E8FF), Color::Hex(0xB57CFF)), 1.5f);
+  Arm(p, {10, 56}, {30, 52}, 8, team.Main);
+  Hand(p, {31, 52}, 5);
+  Arm(p, {-8, 56}, {-16, 40}, 8, team.Dark);
+  Hand(p, {-16, 39}, 4.5f);
+}
+
 void DrawFigure(Painter& p, UnitLook look, const TeamColors& team) {
   switch (look) {
     case UnitLook::Soldier: return DrawSoldier(p, team);
@@ -462,6 +554,9 @@ void DrawFigure(Painter& p, UnitLook look, const TeamColors& team) {
     case UnitLook::Goblin: return DrawGoblin(p, team);
     case UnitLook::Bomber: return DrawBomber(p, team);
     case UnitLook::Assassin: return DrawAssassin(p, team);
+    case UnitLook::MachineGunner: return DrawMachineGunner(p, team);
+    case UnitLook::RocketLauncher: return DrawRocketLauncher(p, team);
+    case UnitLook::Wizard: return DrawWizard(p, team);
   }
 }
 

@@ -32,6 +32,9 @@ enum class UnitLook {
   Goblin,
   Bomber,
   Assassin,
+  MachineGunner,
+  RocketLauncher,
+  Wizard,
 };
 enum class BuildingLook { Wall, ArcherTower, CannonTower, Mine, SpikeTrap };
 enum class CardTierLook { Common, Rare, Epic, Legendary };
@@ -47,6 +50,9 @@ Artwork PaintCannonBase(Combat::UnitOwner owner);
 Artwork PaintCannonBarrel(Combat::UnitOwner owner);
 Artwork PaintCannonBall();
 Artwork PaintArrow();
+Artwork PaintBullet();
+Artwork PaintRocket();
+Artwork PaintMagicBall();
 Artwork PaintWorldCoin();
 
 // Units: the world sprite, and a portrait for cards.
@@ -86,7 +92,7 @@ Artwork PaintSwordIcon();
 // The menu shell: shutters, the search screen, the tab bar and section unlocks.
 Artwork PaintShutterFrame(bool upper);
 Artwork PaintShutterEmblem();
-Artwork PaintMatchmakingBackdrop();
+Artwork PaintNightBackdrop();
 Artwork PaintNamePlate(Combat::UnitOwner owner);
 Artwork PaintVersusBurst();
 Artwork PaintNavBar();
