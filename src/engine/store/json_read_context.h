@@ -9,8 +9,10 @@
 namespace Engine::Json {
 
 /// Tolerant: stored records (type mismatches keep the default, unknown members are ignored).
+/// Checked: stored records that must be whole (mismatches are errors; unknown members are
+/// ignored and missing ones keep their defaults).
 /// Strict: configuration files (mismatches, unknown and missing required members are errors).
-enum class ReadMode { Tolerant, Strict };
+enum class ReadMode { Tolerant, Checked, Strict };
 
 class ReadContext {
  public:
@@ -24,9 +26,9 @@ class ReadContext {
 
   /// Records the first error only: 'field "Items[2].Weight": expected a number'.
   void Fail(std::string_view message);
-  /// Records a type mismatch: an error when strict, nothing when tolerant.
+  /// Records a type mismatch: an error unless tolerant.
   void Mismatch(std::string_view expected) {
-    if (Strict()) Fail(expected);
+    if (_mode != ReadMode::Tolerant) Fail(expected);
   }
   bool Failed() const { return !_error.empty(); }
   const std::string& Error() const { return _error; }

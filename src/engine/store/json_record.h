@@ -14,6 +14,8 @@
 //   auto result = Engine::Json::Deserialize<PlayerProgress>(text);  // result.Ok, .Value, .Error
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "engine/store/json_codec.h"
 #include "engine/store/json_macros.h"
@@ -74,9 +76,31 @@ std::string Serialize(const T& record, bool indented);
 template <typename T>
 JsonResult<T> Deserialize(std::string_view text);
 
-/// Parses text into a JSON tree; false with a message on malformed text. Comments are
-/// accepted only when allowComments is set (configuration files).
+/// Longest stored text DeserializeStored reads: a save larger than this is damage, not data.
+inline constexpr size_t MAX_STORED_TEXT_BYTES = 1 << 20;
+
+/// Reads a stored record that must be whole (a save): text of at most maxBytes, a JSON object
+/// holding at least one of the record's members, each member present of the right type (and
+/// within its ENGINE_RANGE). Unknown members are ignored; missing ones keep their defaults.
+/// Otherwise Ok false with the reason, naming the field: 'field "_winCount": expected an integer'.
+template <typename T>
+JsonResult<T> DeserializeStored(std::string_view text, size_t maxBytes = MAX_STORED_TEXT_BYTES);
+
+/// Deepest nesting of arrays and objects Parse accepts; deeper text is an error, not a crash.
+inline constexpr int MAX_NESTING = 200;
+
+/// Parses text into a JSON tree; false with a message on malformed or too deeply nested text.
+/// Comments are accepted only when allowComments is set (configuration files).
 bool Parse(std::string_view text, Value& out, std::string& error, bool allowComments = false);
+/// The document keys of a record's members ("_winCount"), in declaration order.
+template <typename T>
+std::vector<std::string> MemberKeys() {
+  std::vector<std::string> keys;
+  std::apply([&](const auto&... f) { (keys.emplace_back(f.Name), ...); }, EngineJsonFields(static_cast<const T*>(nullptr)));
+  return keys;
+}
+/// Fails unless the object holds at least one of the keys (a save of some other record is not this one).
+bool HasAnyMember(const Value& object, const std::vector<std::string>& keys, std::string& error);
 /// Writes a JSON tree as text (indented with 4 spaces, or compact). Invalid UTF-8 is replaced.
 std::string Dump(const Value& value, bool indented);
 
@@ -98,6 +122,33 @@ JsonResult<T> Deserialize(std::string_view text) {
   }
   ReadContext ctx(ReadMode::Tolerant);
   FromValue(tree, result.Value, ctx);
+  result.Ok = true;
+  return result;
+}
+
+template <typename T>
+JsonResult<T> DeserializeStored(std::string_view text, size_t maxBytes) {
+  static_assert(Record<T>, "stored records are ENGINE_JSON_RECORD types");
+  JsonResult<T> result;
+  if (text.size() > maxBytes) {
+    result.Error = "the text is " + std::to_string(text.size()) + " bytes long, more than the " +
+                   std::to_string(maxBytes) + " a save may hold";
+    return result;
+  }
+  Value tree;
+  if (!Parse(text, tree, result.Error)) return result;
+  if (!tree.is_object()) {
+    result.Error = "expected a JSON object";
+    return result;
+  }
+  if (!HasAnyMember(tree, MemberKeys<T>(), result.Error)) return result;
+  ReadContext ctx(ReadMode::Checked);
+  FromValue(tree, result.Value, ctx);
+  if (ctx.Failed()) {
+    result.Error = ctx.Error();
+    result.Value = T{};
+    return result;
+  }
   result.Ok = true;
   return result;
 }

@@ -101,11 +101,12 @@ bool PlayerProfile::RemoveExtension(std::string_view key) {
 
 std::string PlayerProfile::ToJson() const { return Engine::Json::Serialize(*this, true); }
 
-std::optional<PlayerProfile> PlayerProfile::FromJson(std::string_view json) {
+std::optional<PlayerProfile> PlayerProfile::FromJson(std::string_view json, std::string* error) {
   if (json.empty()) return std::nullopt;
-  auto result = Engine::Json::Deserialize<PlayerProfile>(json);
+  auto result = Engine::Json::DeserializeStored<PlayerProfile>(json);
   if (!result.Ok) {
     Engine::Log::Error("PlayerProfile", "Failed to deserialize: " + result.Error);
+    if (error) *error = result.Error;
     return std::nullopt;
   }
   result.Value.ApplyInvariants();

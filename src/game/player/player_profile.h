@@ -65,9 +65,10 @@ class PlayerProfile {
 
   /// The indented JSON text of the seven stored members.
   std::string ToJson() const;
-  /// Nothing for empty text; nothing (logged as an error) for unreadable text. The result
-  /// obeys the field invariants even when the text does not.
-  static std::optional<PlayerProfile> FromJson(std::string_view json);
+  /// Nothing for empty text; nothing (logged as an error, the reason also in *error) for text
+  /// that is not a whole profile: unparsable, of the wrong shape or types, or absurdly large.
+  /// The result obeys the field invariants even when the text does not.
+  static std::optional<PlayerProfile> FromJson(std::string_view json, std::string* error = nullptr);
   /// Deep copy without subscribers.
   PlayerProfile Clone() const;
 

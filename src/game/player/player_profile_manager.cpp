@@ -70,12 +70,14 @@ std::unique_ptr<PlayerProfile> PlayerProfileManager::ReadStored(const char* key,
   auto& store = Engine::Store::Current();
   std::string text = store.GetString(key);
   if (text.empty()) return nullptr;
-  if (auto parsed = PlayerProfile::FromJson(text)) return std::make_unique<PlayerProfile>(std::move(*parsed));
+  std::string error;
+  if (auto parsed = PlayerProfile::FromJson(text, &error)) return std::make_unique<PlayerProfile>(std::move(*parsed));
   if (store.GetString(asideKey) != text) {
     store.SetString(asideKey, text);
     store.Save();
-    Engine::Log::Warning(SOURCE, Engine::StrFormat("Unreadable text of \"{0}\" kept under \"{1}\"", key, asideKey));
   }
+  Engine::Log::Warning(SOURCE,
+                       Engine::StrFormat("Unreadable text of \"{0}\" ({1}) kept under \"{2}\"", key, error, asideKey));
   return nullptr;
 }
 
@@ -83,9 +85,11 @@ void PlayerProfileManager::LoadProfile() {
   auto& store = Engine::Store::Current();
   Detach();
   std::unique_ptr<PlayerProfile> loaded;
+  _mainTextUnreadable = false;
   if (!store.GetString(PROFILE_PREF_KEY).empty()) {
     loaded = ReadStored(PROFILE_PREF_KEY, UNREADABLE_PROFILE_KEY);
     if (!loaded) {
+      _mainTextUnreadable = true;
       Engine::Log::Warning(SOURCE, "Failed to load profile, attempting backup...");
       loaded = ReadStored(PROFILE_BACKUP_KEY, UNREADABLE_BACKUP_KEY);
     }
@@ -107,9 +111,20 @@ void PlayerProfileManager::LoadProfile() {
 void PlayerProfileManager::SaveProfile() {
   if (!_profile) return;
   auto& store = Engine::Store::Current();
+  std::string text = _profile->ToJson();
+  if (text.size() > Engine::Json::MAX_STORED_TEXT_BYTES) {
+    // Never write a save that the next start could not read back.
+    Engine::Log::Error(SOURCE, Engine::StrFormat("The profile text is {0} bytes, more than a save may hold; the "
+                                                 "stored profile is kept as it was",
+                                                 text.size()));
+    _hasUnsavedChanges = true;
+    return;
+  }
+  // Only a readable text becomes the backup: an unreadable main text is already kept aside,
+  // and the backup the live profile came from must survive the save that replaces it.
   std::string previous = store.GetString(PROFILE_PREF_KEY);
-  if (!previous.empty()) store.SetString(PROFILE_BACKUP_KEY, previous);
-  store.SetString(PROFILE_PREF_KEY, _profile->ToJson());
+  if (!previous.empty() && !_mainTextUnreadable) store.SetString(PROFILE_BACKUP_KEY, previous);
+  store.SetString(PROFILE_PREF_KEY, text);
   // Backup and main go to disk in the same save: a crash keeps both old or both new.
   if (!store.Save()) {
     // The writes stay buffered in the store; pause, quit or the next save try again.
@@ -118,6 +133,7 @@ void PlayerProfileManager::SaveProfile() {
     return;
   }
   _hasUnsavedChanges = false;
+  _mainTextUnreadable = false;
   OnProfileSaved.Raise(*_profile);
   Info("Profile saved");
 }

@@ -49,7 +49,8 @@ class PlayerProfileManager : public Engine::Component, public Engine::SingleInst
 
   /// Main text, else the backup when the main text is unreadable, else a new default profile.
   void LoadProfile();
-  /// Moves the stored text to the backup key and writes the live profile, in one store save.
+  /// Moves the stored text to the backup key (unless it was unreadable: then the backup stays)
+  /// and writes the live profile, in one store save.
   void SaveProfile();
   void ResetProfile(bool autoSave = true);
   /// Deletes both keys from the store; the live profile stays.
@@ -97,6 +98,7 @@ class PlayerProfileManager : public Engine::Component, public Engine::SingleInst
   std::unique_ptr<PlayerProfile> _profile;
   bool _isInitialized = false;
   bool _hasUnsavedChanges = false;
+  bool _mainTextUnreadable = false;  // the stored main text could not be read at the last load
 };
 
 }  // namespace Project::Player

@@ -6,13 +6,13 @@ namespace Project::Player {
 
 std::string PlayerProgress::ToJson() const { return Engine::Json::Serialize(*this, true); }
 
-PlayerProgress PlayerProgress::FromJson(std::string_view json, bool* unreadable) {
-  if (unreadable) *unreadable = false;
+PlayerProgress PlayerProgress::FromJson(std::string_view json, std::string* error) {
+  if (error) error->clear();
   if (json.empty()) return {};
-  auto result = Engine::Json::Deserialize<PlayerProgress>(json);
+  auto result = Engine::Json::DeserializeStored<PlayerProgress>(json);
   if (!result.Ok) {
     Engine::Log::Error("PlayerProgress", "Failed to deserialize: " + result.Error);
-    if (unreadable) *unreadable = true;
+    if (error) *error = result.Error;
     return {};
   }
   return result.Value;

@@ -20,9 +20,10 @@ class PlayerProgress {
 
   /// The indented JSON text of the four members.
   std::string ToJson() const;
-  /// Never fails: empty text gives a default record; unreadable text logs an error and also
-  /// gives a default record (unreadable is then set when given).
-  static PlayerProgress FromJson(std::string_view json, bool* unreadable = nullptr);
+  /// Never fails: empty text gives a default record; text that is not a whole progress record
+  /// (unparsable, of the wrong shape or types, absurdly large) logs an error and also gives a
+  /// default record (with the reason in *error when given).
+  static PlayerProgress FromJson(std::string_view json, std::string* error = nullptr);
 
   bool _tutorialPartOneComplete = false;
   bool _tutorialPartTwoComplete = false;

@@ -54,9 +54,13 @@ PlayerProgress& PlayerProgressManager::Progress() {
 
 void PlayerProgressManager::Load() {
   std::string text = Engine::Store::Current().GetString(PROGRESS_PREF_KEY);
-  _progress = PlayerProgress::FromJson(text, &_storedTextUnreadable);
+  std::string error;
+  _progress = PlayerProgress::FromJson(text, &error);
+  _storedTextUnreadable = !error.empty();
   if (_storedTextUnreadable)
-    Engine::Log::Warning(SOURCE, "Stored progress could not be read; it is kept until progress is saved");
+    Engine::Log::Warning(SOURCE, Engine::StrFormat("Unreadable text of \"{0}\" ({1}); it is kept under \"{2}\" when "
+                                                   "progress is next saved",
+                                                   PROGRESS_PREF_KEY, error, UNREADABLE_PROGRESS_KEY));
   Info(Engine::StrFormat("Progress loaded — TutorialPartOne: {0}", _progress->_tutorialPartOneComplete));
 }
 

@@ -42,9 +42,15 @@ class AutoPlayerSkill {
   float _placementNoise = 2.5f;
 
  public:
-  ENGINE_CONFIG_RECORD(AutoPlayerSkill, "AutoPlayerSkill", (_minThinkDelay), (_maxThinkDelay), (_angleErrorMax),
-                       (_forceErrorMax), (_minLaunchAngle), (_maxLaunchAngle), (_defenseTargetChance),
-                       (_placementNoise));
+  ENGINE_CONFIG_RECORD(AutoPlayerSkill, "AutoPlayerSkill", ENGINE_RANGE(_minThinkDelay, 0, 30),
+                       ENGINE_RANGE(_maxThinkDelay, 0, 30), ENGINE_RANGE(_angleErrorMax, 0, 90),
+                       ENGINE_RANGE(_forceErrorMax, 0, 0.5), ENGINE_RANGE(_minLaunchAngle, 0, 90),
+                       ENGINE_RANGE(_maxLaunchAngle, 0, 90), ENGINE_RANGE(_defenseTargetChance, 0, 1),
+                       ENGINE_RANGE(_placementNoise, 0, 100));
+  void CheckRelations(Engine::Json::ReadContext& ctx) const {
+    Engine::Json::CheckNotBelow(ctx, "_maxThinkDelay", _maxThinkDelay, "_minThinkDelay", _minThinkDelay);
+    Engine::Json::CheckNotBelow(ctx, "_maxLaunchAngle", _maxLaunchAngle, "_minLaunchAngle", _minLaunchAngle);
+  }
 };
 
 }  // namespace Project::Scenes

@@ -9,6 +9,7 @@ namespace Project::Scenes {
 inline const std::vector<std::string>& RequiredDataFiles() {
   static const std::vector<std::string> files = {
       "audio.json",
+      "auto_player.json",
       "battle_hud.json",
       "battlefield.json",
       "bot_brains.json",

@@ -178,6 +178,15 @@ TEST_F(ConfigDatabaseTest, ABadRecordGivesOneErrorNamingFileRecordAndField) {
 
   auto parse = Config::LoadText("{\n  \"SoldierStats\": [\n    {\"name\": \"A\",}\n  ]\n}", "data/units.json");
   EXPECT_TRUE(parse.Error.starts_with("data/units.json: parse error at line 3")) << parse.Error;
+
+  // Absurd nesting is refused before anything recursive can run out of stack; brackets in
+  // strings and comments do not count.
+  std::string deep = R"({"TestCard": [{"name": "A", "Stats": "", "Drops": )" + std::string(100000, '[') +
+                     std::string(100000, ']') + "}]}";
+  EXPECT_EQ(Config::LoadText(deep, "data/units.json").Error, "data/units.json: nested deeper than 200 levels");
+  std::string brackets = "// [[[[ " + std::string(300, '{') + "\n" + R"({"TestCard": [{"name": ")" +
+                         std::string(300, '[') + R"(", "Stats": ""}]})";
+  EXPECT_TRUE(Config::LoadText(brackets, "data/units.json").Ok);
 }
 
 TEST_F(ConfigDatabaseTest, AValueOutsideItsAllowedRangeIsRefusedWithFileRecordFieldAndRange) {

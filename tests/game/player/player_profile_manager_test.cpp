@@ -109,7 +109,7 @@ TEST_F(ProfileManagerTest, AccessorCreatesThePersistentNamedInstanceOnceAndUsesT
   EXPECT_EQ(PlayerProfileManager::Instance(), m);
 }
 
-TEST_F(ProfileManagerTest, CorruptMainFallsBackToTheBackupAndTheNextSaveRotatesIt) {
+TEST_F(ProfileManagerTest, CorruptMainFallsBackToTheBackupAndTheNextSaveKeepsThatBackup) {
   const std::string good = ProfileText("Saved", 70);
   Seed({{MAIN, "{\"_coins\": 9"}, {BACKUP, good}});
   Engine::LogCapture cap;
@@ -121,10 +121,60 @@ TEST_F(ProfileManagerTest, CorruptMainFallsBackToTheBackupAndTheNextSaveRotatesI
   // The unreadable text was put aside durably before anything else was written.
   EXPECT_EQ(store->Medium()->Saved.count(PlayerProfileManager::UNREADABLE_PROFILE_KEY), 1u);
 
+  // The corrupt text never becomes the backup: it is kept aside, and the good backup stays
+  // until a readable save replaces it.
   m->SaveProfile();
-  EXPECT_EQ(store->GetString(BACKUP), "{\"_coins\": 9");
+  EXPECT_EQ(store->GetString(BACKUP), good);
   EXPECT_EQ(store->GetString(MAIN), m->Profile().ToJson());
   EXPECT_EQ(store->GetString(PlayerProfileManager::UNREADABLE_PROFILE_KEY), "{\"_coins\": 9");
+  const std::string first = store->GetString(MAIN);
+  m->AddCoins(5);
+  EXPECT_EQ(store->GetString(BACKUP), first);
+}
+
+// Valid JSON that is not a whole profile counts as unreadable, like unparsable text: it is
+// kept aside, the good backup is used and stays the backup, and the warning names the key
+// and the field.
+TEST_F(ProfileManagerTest, ARecordOfTheWrongShapeTypesOrSizeIsUnreadable) {
+  struct Case {
+    std::string Text;
+    std::string Reason;
+  };
+  const std::string deep = "{\"_battleId\": \"Deep\", \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string huge = "{\"_battleId\": \"" + std::string(40 << 20, 'a') + "\"}";
+  const Case cases[] = {
+      {R"({"x": 1})", R"(none of the record's fields is there (it holds "x"))"},
+      {R"({})", "an empty object holds none of the record's fields"},
+      {R"([{"_coins": 5}])", "expected a JSON object"},
+      {R"("Saved")", "expected a JSON object"},
+      {R"({"_battleId": "A", "_coins": "500"})", R"(field "_coins": expected an integer)"},
+      {R"({"_battleId": 7})", R"(field "_battleId": expected a string)"},
+      {R"({"_playerLevel": 1e20})", R"(field "_playerLevel": expected an integer from)"},
+      {R"({"_gems": 2.5})", R"(field "_gems": expected an integer)"},
+      {R"({"_extensionKeys": "CardCollection"})", R"(field "_extensionKeys": expected an array)"},
+      {R"({"_extensionKeys": ["Deck"], "_extensionValues": [{"Count": 1}]})",
+       R"(field "_extensionValues[0]": expected a string)"},
+      {deep, "nested deeper than 200 levels"},
+      {huge, "the text is " + std::to_string(huge.size()) + " bytes long, more than the 1048576 a save may hold"},
+  };
+  const std::string good = ProfileText("Saved", 70);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Text.substr(0, 60));
+    Engine::World::Reset();
+    store = &Engine::Store::UseMemory();
+    Seed({{MAIN, c.Text}, {BACKUP, good}});
+    Engine::LogCapture cap;
+    auto* m = Create();
+    EXPECT_EQ(m->BattleId(), "Saved");
+    EXPECT_EQ(m->Coins(), 70);
+    EXPECT_TRUE(cap.Contains("[PlayerProfileManager] Unreadable text of \"PlayerProfile\" (" + c.Reason))
+        << (cap.Lines().empty() ? "" : cap.Lines().back().Text.substr(0, 300));
+    EXPECT_EQ(store->Medium()->Saved.count(PlayerProfileManager::UNREADABLE_PROFILE_KEY), 1u);
+    m->AddCoins(1);
+    EXPECT_EQ(store->GetString(BACKUP), good) << "the bad text never replaces the good backup";
+    EXPECT_EQ(store->GetString(PlayerProfileManager::UNREADABLE_PROFILE_KEY), c.Text);
+    EXPECT_EQ(PlayerProfile::FromJson(store->GetString(MAIN))->Coins(), 71);
+  }
 }
 
 TEST_F(ProfileManagerTest, BothTextsUnreadableGiveADefaultProfileAndNeitherTextIsLost) {

@@ -51,9 +51,9 @@ TEST_F(ProgressTest, MissingMembersKeepDefaultsAndUnreadableTextGivesADefaultRec
   EXPECT_EQ(partial.WinCount(), 0);
 
   Engine::LogCapture cap;
-  bool unreadable = false;
-  PlayerProgress bad = PlayerProgress::FromJson("{\"_winCount\": ", &unreadable);
-  EXPECT_TRUE(unreadable);
+  std::string error;
+  PlayerProgress bad = PlayerProgress::FromJson("{\"_winCount\": ", &error);
+  EXPECT_FALSE(error.empty());
   EXPECT_EQ(bad.WinCount(), 0);
   EXPECT_TRUE(cap.Contains("[PlayerProgress] Failed to deserialize: "));
 }
@@ -76,6 +76,37 @@ TEST_F(ProgressTest, ACorruptRecordIsReportedAndOnlyADeliberateSaveReplacesIt) {
   EXPECT_EQ(store->Medium()->Saved.at(PlayerProgressManager::UNREADABLE_PROGRESS_KEY),
             Engine::StoreValue(std::string("{\"_winCount\": 4")));
   EXPECT_FALSE(m->StoredTextUnreadable());
+}
+
+// Valid JSON that is not a whole progress record is unreadable too: defaults are used, the
+// warning names the key and the field, and only a deliberate save replaces (and keeps aside) it.
+TEST_F(ProgressTest, ARecordOfTheWrongShapeTypesOrSizeIsUnreadable) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"_winCount": "1"})", R"(field "_winCount": expected an integer)"},
+      {R"({"_tutorialPartOneComplete": 1})", R"(field "_tutorialPartOneComplete": expected true or false)"},
+      {R"({"wins": 3})", R"(none of the record's fields is there (it holds "wins"))"},
+      {R"([true, true, true, 3])", "expected a JSON object"},
+      {"{\"_winCount\": 2, \"x\": " + std::string(100000, '{') + std::string(100000, '}') + "}",
+       "nested deeper than 200 levels"},
+      {"{\"_winCount\": 2, \"x\": \"" + std::string(2 << 20, 'w') + "\"}", "more than the 1048576 a save may hold"},
+  };
+  for (const auto& [text, reason] : cases) {
+    SCOPED_TRACE(text.substr(0, 60));
+    Engine::World::Reset();
+    store = &Engine::Store::UseMemory();
+    Seed(text);
+    Engine::LogCapture cap;
+    auto* m = Create();
+    EXPECT_EQ(m->Progress().WinCount(), 0);
+    EXPECT_FALSE(m->Progress().TutorialPartOneComplete());
+    EXPECT_TRUE(cap.Contains("[PlayerProgressManager] Unreadable text of \"PlayerProgress\" ("))
+        << (cap.Lines().empty() ? "" : cap.Lines().back().Text.substr(0, 300));
+    EXPECT_TRUE(cap.Contains(reason));
+    Engine::World::Current().SendApplicationQuit();
+    EXPECT_EQ(store->GetString(KEY), text) << "quitting does not replace it";
+    m->Save();
+    EXPECT_EQ(store->GetString(PlayerProgressManager::UNREADABLE_PROGRESS_KEY), text);
+  }
 }
 
 TEST_F(ProgressTest, OverridesReplaceTheLoadedValuesInMemoryOnly) {
