@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. Idempotent: packages that are
 # already present are skipped, and the package index is refreshed only once,
-# and only when something is missing.
+# and only when something is missing. With --fuzz it adds clang 14 and libFuzzer.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +11,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth ccache
 )
+# --fuzz: also the compiler and runtime of the fuzz targets (./scripts/fuzz.sh).
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

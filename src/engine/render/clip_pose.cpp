@@ -51,7 +51,10 @@ void ClipPose::Apply(GameObject& root, const std::vector<ClipSample>& samples) {
       }
     }
   }
-  for (auto& [path, tv] : values) {
+  for (auto& entry : values) {
+    // Plain references rather than a structured binding: the lambda below captures tv.
+    const auto& path = entry.first;
+    auto& tv = entry.second;
     Applied* a = Resolve(root, path);
     if (!a) continue;
     GameObject* go = a->Target.Get();

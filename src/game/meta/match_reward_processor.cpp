@@ -44,6 +44,7 @@ Engine::Sequence MatchRewardProcessor::Run() {
     co_return;
   }
   _isProcessing = true;
+  if (auto* blocker = UI::MainMenuInputBlocker::Instance()) _menuBlock = blocker->BlockUntilReleased();
   // The shutters part first: the player sees the menu before anything flies into it.
   if (_settings.IsScreenCovered) {
     const double giveUp = Engine::Time::GameTime() + _settings.MaxWait;
@@ -54,6 +55,7 @@ Engine::Sequence MatchRewardProcessor::Run() {
   while (const PendingRewardPackage* next = queue->Peek()) {
     if (IsLevelPackage(*next)) {
       co_await CollectLevelPackages();
+      KeepMenuBlocked();
       continue;
     }
     PendingRewardPackage package = *queue->Dequeue();
@@ -155,7 +157,15 @@ Engine::Sequence MatchRewardProcessor::WaitForPopup() {
   });
 }
 
+void MatchRewardProcessor::KeepMenuBlocked() {
+  auto* blocker = UI::MainMenuInputBlocker::Instance();
+  if (!blocker || !_menuBlock.IsHeld() || blocker->IsBlocked()) return;
+  _menuBlock.Release();
+  _menuBlock = blocker->BlockUntilReleased();
+}
+
 void MatchRewardProcessor::Finish() {
+  _menuBlock.Release();
   _isProcessing = false;
   _isDone = true;
   _anyFinished = true;

@@ -3,7 +3,8 @@
 // package waiting in the reward queue is collected in order. A match's currencies are
 // played by the currency animation (or granted at once); level-up packages, with their
 // gems and chests, go through the collection controller (or the level-up popup, when one
-// shows), one level after another, so no level's rewards are dropped.
+// shows), one level after another, so no level's rewards are dropped. The menu's input
+// stays blocked until every package is granted.
 #include <functional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/core/sequence.h"
 #include "game/meta/reward_collection_controller.h"
 #include "game/meta/reward_hooks.h"
+#include "game/ui/main_menu_input_blocker.h"
 
 namespace Project::Meta {
 
@@ -53,7 +55,12 @@ class MatchRewardProcessor : public Engine::Component {
   void Finish();
   void Info(const std::string& message) const;
 
+  /// Re-takes the menu's block if a collection forced the menu open while packages remain.
+  void KeepMenuBlocked();
+
   MatchRewardProcessorSettings _settings;
+  /// The menu takes no touches while rewards are being granted.
+  UI::MainMenuInputBlocker::Hold _menuBlock;
   bool _isProcessing = false;
   bool _isDone = false;
   static inline bool _anyFinished = false;

@@ -5,7 +5,9 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "game/meta/match_reward_processor.h"
 #include "game/meta/reward_collection_queue.h"
 #include "game/meta/reward_manager.h"
 #include "game/player/player_profile_manager.h"
@@ -114,6 +116,7 @@ void RewardCollectionController::Collect() {
     return;
   }
   _isCollecting = true;
+  if (auto* blocker = UI::MainMenuInputBlocker::Instance()) _menuBlock = blocker->BlockUntilReleased();
   size_t chests = 0, currencies = 0;
   for (const PendingRewardPackage& p : _remainingPackages) {
     chests += p.Chests.size();
@@ -233,6 +236,14 @@ void RewardCollectionController::FinishCollection() {
   _currentPackage.reset();
   _isCollecting = false;
   if (Engine::Button* button = _collectButton.Get()) button->SetInteractable(true);
+  _menuBlock.Release();
+  // A block left behind would lock the menu; the menu's own reward processing keeps its block.
+  auto* processor = Engine::FindFirstObjectByType<MatchRewardProcessor>();
+  auto* blocker = UI::MainMenuInputBlocker::Instance();
+  if (blocker && blocker->IsBlocked() && !(processor && processor->IsProcessing())) {
+    Engine::Log::Warning(SOURCE, "Input still blocked after FinishCollection — forcing unblock.");
+    blocker->ForceUnblock();
+  }
   OnCollectionComplete.Raise();
 }
 

@@ -6,7 +6,8 @@
 // In FromPlayerLevel mode a collection takes every level-up package waiting in the queue,
 // lowest level first, so several levels gained at once each give their own gems and chest.
 // A queued package leaves the queue only with its grant; each chest opened is recorded in
-// it as it is collected, so a game killed halfway goes on where it stopped.
+// it as it is collected, so a game killed halfway goes on where it stopped. The menu's input
+// is blocked for the whole collection and is left open when it ends.
 #include <deque>
 #include <functional>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "game/meta/chest_manager.h"
 #include "game/meta/reward_data.h"
 #include "game/meta/reward_hooks.h"
+#include "game/ui/main_menu_input_blocker.h"
 
 namespace Engine {
 class Button;
@@ -76,6 +78,8 @@ class RewardCollectionController : public Engine::Component {
   void Info(const std::string& message) const;
 
   bool _isCollecting = false;
+  /// The menu takes no touches during a collection.
+  UI::MainMenuInputBlocker::Hold _menuBlock;
   std::optional<PendingRewardPackage> _currentPackage;
   std::deque<PendingRewardPackage> _remainingPackages;
   int _currentChestIndex = 0;

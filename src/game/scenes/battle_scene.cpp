@@ -44,6 +44,8 @@
 #include "game/match/match_timer_controller.h"
 #include "game/match/turn_timer_controller.h"
 #include "game/meta/card_meta_config.h"
+#include "game/meta/coin_drop_manager.h"
+#include "game/meta/match_reward_controller.h"
 #include "game/meta/deck_slot_config.h"
 #include "game/scenes/auto_player.h"
 #include "game/scenes/auto_player_skill.h"
@@ -52,11 +54,13 @@
 #include "game/scenes/battlefield_layout.h"
 #include "game/scenes/king_loadout.h"
 #include "game/scenes/match_outcome_reporter.h"
+#include "game/scenes/scene_names.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/tutorial_view.h"
 #include "game/scenes/menu_scenes.h"
 #include "game/gameplay/battle_deck_ui.h"
 #include "game/ui/battle_hud.h"
+#include "game/ui/coin_drop_counter.h"
 #include "game/ui/match_result_popup.h"
 #include "game/ui/matchmaking_config.h"
 #include "game/ui/matchmaking_shutter_opener.h"
@@ -325,6 +329,29 @@ void BuildGate(const GateLayout& g, const Combat::CannonConfig* config) {
   AddGateMovement(*go, g);
 }
 
+// What the match pays: coins from dead enemies fly into a counter under the top bar, and
+// the result popup shows and collects them with the outcome's rewards for the main menu.
+void BuildMatchRewards(const BattleSceneSpec& spec, GameObject* services, const UI::BattleHudParts& hud,
+                       Engine::Camera* camera) {
+  Meta::CoinDropReferences coins;
+  if (GameObject* canvas = hud.Canvas.Get()) {
+    UI::CoinDropCounterParts counter = UI::BuildCoinDropCounter(canvas);
+    coins.SpawnCanvas = canvas->GetComponent<Engine::RectTransform>();
+    coins.CoinTarget = counter.Target;
+    coins.CounterTexts = {counter.Value};
+  }
+  coins.Camera = camera;
+  services->AddComponent<Meta::CoinDropManager>(coins);
+
+  Meta::MatchRewardSettings rewards;
+  rewards.Rewards = Meta::MatchRewardConfig::Find(spec.Tutorial ? "Tutorial" : "Default");
+  rewards.MainMenuSceneName = SceneNames::MAIN_MENU;
+  rewards.TestMode = false;
+  rewards.EnableDebugLogs = spec.EnableDebugLogs;
+  auto* controller = services->AddComponent<Meta::MatchRewardController>(rewards);
+  if (UI::MatchResultPopup* popup = hud.ResultPopup.Get()) popup->SetRewardController(controller);
+}
+
 }  // namespace
 
 void BuildBattleScene(const BattleSceneSpec& spec) {
@@ -466,6 +493,8 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   auto* matchCamera = camera.Cam->GetGameObject().AddComponent<Gameplay::MatchCamera>(cameraSettings);
   refs.MatchCamera = matchCamera;
   match->SetReferences(refs);
+
+  BuildMatchRewards(spec, services, hud, camera.Cam);
 
   Gameplay::MatchResultSettings resultSettings;
   resultSettings.EnableDebugLogs = spec.EnableDebugLogs;

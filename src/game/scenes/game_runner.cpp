@@ -15,6 +15,11 @@
 #include "engine/render/sdl/sdl_renderer.h"
 #include "game/scenes/game_boot.h"
 #include "game/scenes/match_outcome_reporter.h"
+#include "game/meta/match_reward_controller.h"
+#include "game/meta/match_reward_processor.h"
+#include "game/player/player_profile_manager.h"
+#include "game/ui/match_result_popup.h"
+#include "engine/core/format.h"
 
 namespace Project::Scenes {
 
@@ -46,6 +51,36 @@ bool FinishScreenshot(const LaunchSettings& settings) {
   return false;
 }
 
+// The end sequence runs, the result popup shows, a moment later Collect is pressed and the
+// main menu grants what the match paid. Generous limits: none of it takes half as long.
+constexpr int RESULT_POPUP_FRAME_LIMIT = 60 * 30;
+constexpr float COLLECT_THINK_SECONDS = 1.f;
+constexpr int MENU_REWARDS_FRAME_LIMIT = 60 * 60;
+
+bool CollectMatchRewards(Engine::HeadlessDriver& driver) {
+  auto popupShown = [] {
+    UI::MatchResultPopup* popup = Engine::FindFirstObjectByType<UI::MatchResultPopup>();
+    return popup && popup->IsShown();
+  };
+  if (!driver.StepUntil(popupShown, RESULT_POPUP_FRAME_LIMIT)) return false;
+  driver.StepSeconds(COLLECT_THINK_SECONDS);
+  auto* rewards = Engine::FindFirstObjectByType<Meta::MatchRewardController>();
+  if (!rewards) return false;
+  // Collect, then straight to the menu: the same queue and the same processing as the
+  // popup's button, without the shutters in between.
+  Meta::MatchRewardProcessor::ResetAnyFinished();
+  Engine::SceneManager::LoadSceneImmediate(rewards->CollectRewards());
+  return driver.StepUntil([] { return Meta::MatchRewardProcessor::AnyFinished(); }, MENU_REWARDS_FRAME_LIMIT);
+}
+
+// The player's standing after the match's rewards: "level: 3; coins: 1,240; gems: 35".
+std::string DescribeProgression() {
+  auto* profiles = Player::PlayerProfileManager::Instance();
+  if (!profiles) return "no profile";
+  return Engine::StrFormat("level: {0}; coins: {1:N0}; gems: {2:N0}", profiles->PlayerLevel(), profiles->Coins(),
+                           profiles->Gems());
+}
+
 // Plays matches back to back with a bot on each side and prints one line per match.
 int RunAutoplay(const LaunchSettings& settings) {
   if (!PrepareScreenshot(settings)) return 1;
@@ -53,8 +88,10 @@ int RunAutoplay(const LaunchSettings& settings) {
   // A match lasts at most its timer plus the end sequence; this is a safety net only.
   const int framesPerMatchLimit = settings.Frames > 0 ? settings.Frames : 60 * 60 * 12;
   int decided = 0;
+  // After a match whose rewards were collected the menu is up and sends the bot on itself.
+  bool inMenu = false;
   for (int match = 1; match <= settings.Matches; ++match) {
-    Engine::SceneManager::LoadSceneImmediate(FirstScene(settings));
+    if (!inMenu) Engine::SceneManager::LoadSceneImmediate(FirstScene(settings));
     // A battle scene has its reporter at once; the menu gets there through matchmaking.
     driver.StepUntil([] { return Engine::FindFirstObjectByType<MatchOutcomeReporter>() != nullptr; },
                      MENU_TO_BATTLE_FRAME_LIMIT);
@@ -71,10 +108,11 @@ int RunAutoplay(const LaunchSettings& settings) {
       Engine::ScreenCapture::Request(settings.Screenshot);
       driver.StepFrames(1);
     }
-    std::printf("match %d: %s\n", match, MatchOutcomeReporter::Describe(outcome).c_str());
+    // The result popup's Collect queues the match's rewards; the main menu grants them.
+    inMenu = done && outcome.Decided && CollectMatchRewards(driver);
+    std::printf("match %d: %s; %s\n", match, MatchOutcomeReporter::Describe(outcome).c_str(),
+                DescribeProgression().c_str());
     std::fflush(stdout);
-    // Let the end of the match (the losing side's fall) play out before the next one.
-    driver.StepSeconds(2.f);
   }
   Engine::World::Current().SendApplicationQuit();
   if (!FinishScreenshot(settings)) return 1;

@@ -1,5 +1,7 @@
 #include "game/scenes/menu_scenes.h"
 
+#include <functional>
+
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/render/camera.h"
@@ -7,6 +9,7 @@
 #include "game/audio/sfx_manager.h"
 #include "game/meta/card_upgrade_service_initializer.h"
 #include "game/meta/chest_manager.h"
+#include "game/meta/match_reward_processor.h"
 #include "game/meta/player_card_collection.h"
 #include "game/meta/player_deck_manager.h"
 #include "game/meta/reward_collection_queue.h"
@@ -19,6 +22,8 @@
 #include "game/scenes/scene_names.h"
 #include "game/ui/layout/app_settings.h"
 #include "game/ui/main_menu_controller.h"
+#include "game/ui/reward_summary_popup.h"
+#include "game/ui/shutter_controller.h"
 #include "game/ui/ui_palette.h"
 
 namespace Project::Scenes {
@@ -32,6 +37,16 @@ void CreateMenuCamera() {
   cam->SetOrthographicSize(5);
   cam->SetIsMainCamera(true);
 }
+// What the last battle paid is granted here: the processor works through the reward queue
+// once the menu is uncovered, and the summary tells the player what it gave.
+void BuildRewardProcessing(std::function<bool()> isScreenCovered) {
+  Meta::MatchRewardProcessorSettings settings;
+  settings.IsScreenCovered = std::move(isScreenCovered);
+  auto* processor =
+      Engine::CreateGameObject("MatchRewardProcessor")->AddComponent<Meta::MatchRewardProcessor>(settings);
+  UI::BuildRewardSummaryPopup(processor);
+}
+
 }  // namespace
 
 void EnsureServices() {
@@ -70,6 +85,11 @@ void BuildMainMenuScene(const MenuSceneSpec& spec) {
   UI::MainMenuOptions options;
   options.EnableDebugLogs = spec.EnableDebugLogs;
   UI::MainMenuParts menu = UI::BuildMainMenu(options);
+  Engine::Handle<UI::ShutterController> shutters = menu.Shutters;
+  BuildRewardProcessing([shutters] {
+    const UI::ShutterController* s = shutters.Get();
+    return s && (s->IsClosed() || s->IsAnimating());
+  });
 
   if (spec.Autoplay) {
     MenuAutoPlayerSettings autoplay;

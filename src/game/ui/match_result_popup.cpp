@@ -16,6 +16,8 @@
 #include "game/combat/unit_health.h"
 #include "game/match/king_target.h"
 #include "game/match/match_timer_controller.h"
+#include "game/meta/match_reward_controller.h"
+#include "game/meta/reward_manager.h"
 #include "game/ui/shutter_controller.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_palette.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr const char* SOURCE = "MatchResultPopup";
 constexpr int RESULT_SORTING_ORDER = 50;
 constexpr float ENTRANCE_SCALE = 0.8f;
+constexpr float REWARD_ITEM_WIDTH = 210;
 
 float ShareOf(Combat::KingTarget* king) {
   const Combat::UnitHealth* health = king ? king->GetGameObject().GetComponent<Combat::UnitHealth>() : nullptr;
@@ -46,6 +49,7 @@ MatchResultPopup::MatchResultPopup(const MatchResultPopupSettings& s)
       _continueButton(s.ContinueButton),
       _gameplayCanvas(s.GameplayCanvas),
       _matchTimer(s.MatchTimer),
+      _rewardRow(s.RewardRow),
       _mainMenuSceneName(s.MainMenuSceneName),
       _shutters(s.Shutters),
       _shutterCloseDuration(s.ShutterCloseDuration),
@@ -101,6 +105,7 @@ void MatchResultPopup::ShowMatchResult(bool playerWon) {
     reason->SetText(ReasonFor(playerWon, _timedOut, _playerShareAtTimeout, _enemyShareAtTimeout));
   if (_isShown) return;
   _isShown = true;
+  ShowRewards();
   if (Engine::GameObject* canvas = _gameplayCanvas.Get()) canvas->SetActive(false);
   if (Engine::GameObject* content = _content.Get()) content->SetActive(true);
 
@@ -133,25 +138,60 @@ void MatchResultPopup::ShowMatchResult(bool playerWon) {
 void MatchResultPopup::Continue() {
   if (_continuing) return;
   _continuing = true;
+  // The rewards are queued and saved before the scene change begins.
+  _nextSceneName = _mainMenuSceneName;
+  if (Meta::MatchRewardController* rewards = _rewards.Get()) _nextSceneName = rewards->CollectRewards();
   ShutterController* shutters = _shutters.Get();
   if (!shutters) {
-    LoadMainMenu();
+    LoadNextScene();
     return;
   }
   Engine::Handle<MatchResultPopup> self(this);
   shutters->Close(_shutterCloseDuration, Engine::Ease::InQuad, [self] {
-    if (MatchResultPopup* popup = self.Get()) popup->LoadMainMenu();
+    if (MatchResultPopup* popup = self.Get()) popup->LoadNextScene();
   });
 }
 
-void MatchResultPopup::LoadMainMenu() {
+void MatchResultPopup::LoadNextScene() {
   Engine::Tweens::KillAll();
-  // The menu starts behind the same closed shutters and opens them.
+  // The next scene starts behind the same closed shutters and opens them.
   ShutterController::NextSceneStartsClosed = _shutters.IsAlive();
-  if (!Engine::SceneManager::LoadScene(_mainMenuSceneName)) {
+  if (!Engine::SceneManager::LoadScene(_nextSceneName)) {
     ShutterController::NextSceneStartsClosed = false;
-    Engine::Log::Warning(SOURCE, "Cannot load the scene '" + _mainMenuSceneName + "'.");
+    Engine::Log::Warning(SOURCE, "Cannot load the scene '" + _nextSceneName + "'.");
     _continuing = false;
+  }
+}
+
+// One icon and amount per reward, side by side and centred in the row.
+void MatchResultPopup::ShowRewards() {
+  Meta::MatchRewardController* rewards = _rewards.Get();
+  Engine::RectTransform* row = _rewardRow.Get();
+  if (!rewards || !row) return;
+  rewards->ShowMatchResult(_playerWon);
+  if (Engine::Button* button = _continueButton.Get())
+    if (auto* label = button->GetGameObject().GetTransform().Find("Label"))
+      if (auto* text = label->GetGameObject().GetComponent<Engine::Text>()) text->SetText("COLLECT");
+  const std::vector<Meta::RewardData>& list = rewards->PendingRewards();
+  const float width = REWARD_ITEM_WIDTH * static_cast<float>(list.size());
+  Meta::RewardManager* icons = Meta::RewardManager::Instance();
+  for (size_t i = 0; i < list.size(); ++i) {
+    const Meta::RewardData& reward = list[i];
+    Placement at = Placement::At({0.5f, 0.5f}, {REWARD_ITEM_WIDTH, 130},
+                                 {-width * 0.5f + REWARD_ITEM_WIDTH * (static_cast<float>(i) + 0.5f), 0});
+    at.Pivot = {0.5f, 0.5f};
+    Engine::GameObject* item = &UiFactory::CreateRect(&row->GetGameObject(), "Result_Reward", at)->GetGameObject();
+    Placement icon = Placement::At({0.5f, 1}, {76, 76});
+    UiFactory::CreatePanel(item, "Icon", icon, Color::White(),
+                           Content::Art::Sprite(icons ? icons->GetRewardIcon(reward) : "Icon_Coin"))
+        ->SetPreserveAspect(true);
+    Color colour = reward.RewardType() == Meta::RewardType::Gem  ? Palette::GEM
+                   : reward.RewardType() == Meta::RewardType::XP ? Palette::XP
+                                                                  : Palette::COIN;
+    std::string amount = Engine::StrFormat("+{0:N0}", reward.Amount());
+    if (reward.RewardType() == Meta::RewardType::XP) amount += " XP";
+    UiFactory::CreateText(item, "Amount", amount, Placement::At({0.5f, 0}, {REWARD_ITEM_WIDTH, 54}), 44, colour,
+                          TextAnchor::MiddleCenter, true);
   }
 }
 
@@ -161,7 +201,7 @@ Engine::Handle<MatchResultPopup> BuildMatchResultPopup(MatchResultPopupSettings 
   Engine::GameObject* root = &content->GetGameObject();
   // The dimmer takes every touch, so nothing on the battlefield reacts behind the popup.
   UiFactory::CreatePanel(root, "Dimmer", Placement::Stretch(), Color(0, 0, 0, 0.62f));
-  Engine::UIImage* card = UiFactory::CreateRoundedPanel(root, "ResultPanel", Placement::At({0.5f, 0.5f}, {920, 760}, {0, 40}));
+  Engine::UIImage* card = UiFactory::CreateRoundedPanel(root, "ResultPanel", Placement::At({0.5f, 0.5f}, {920, 900}, {0, 40}));
   Engine::GameObject* panel = &card->GetGameObject();
   s.Content = root;
   s.Panel = panel->AddComponent<Engine::CanvasGroup>();
@@ -169,6 +209,8 @@ Engine::Handle<MatchResultPopup> BuildMatchResultPopup(MatchResultPopupSettings 
                                   Palette::TITLE, TextAnchor::MiddleCenter, true);
   s.Reason = UiFactory::CreateText(panel, "Result_Reason", "", Placement::At({0.5f, 1}, {800, 230}, {0, -270}), 52,
                                    Color::White(), TextAnchor::MiddleCenter);
+  Placement rewardRow = Placement::At({0.5f, 1}, {880, 140}, {0, -510});
+  s.RewardRow = UiFactory::CreateRect(panel, "Result_Rewards", rewardRow);
   s.ContinueButton = UiFactory::CreateArtButton(panel, "ContinueButton", "CONTINUE",
                                                 Placement::At({0.5f, 0}, {540, 160}, {0, 60}), Content::ButtonColor::Green,
                                                 nullptr, 64);

@@ -1,7 +1,8 @@
 #pragma once
 // The popup that closes a match: "VICTORY" or "DEFEAT" over a dimmed battlefield, a line
 // saying how the match was decided (a King fell, or the match timer ran out and the Kings'
-// remaining hit points were compared), and a Continue button that returns to the main menu.
+// remaining hit points were compared), what the match pays, and a button that collects it
+// and returns to the main menu.
 // It hides the battle screen's own canvas while it shows.
 #include <string>
 
@@ -13,10 +14,14 @@
 namespace Engine {
 class Button;
 class CanvasGroup;
+class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Project::Gameplay {
 class MatchTimerController;
+}
+namespace Project::Meta {
+class MatchRewardController;
 }
 
 namespace Project::UI {
@@ -29,6 +34,8 @@ struct MatchResultPopupSettings {
   Engine::Handle<Engine::Text> Title;
   Engine::Handle<Engine::Text> Reason;
   Engine::Handle<Engine::Button> ContinueButton;
+  /// Where the rewards of the match are laid out, one icon and amount each.
+  Engine::Handle<Engine::RectTransform> RewardRow;
   /// The battle screen's canvas, hidden while the popup shows.
   Engine::Handle<Engine::GameObject> GameplayCanvas;
   /// Tells a timed-out match from a fallen King; found at start when empty.
@@ -48,8 +55,11 @@ class MatchResultPopup : public Gameplay::IMatchResultPopup {
 
   /// Shows the result; a second call only updates the texts.
   void ShowMatchResult(bool playerWon) override;
-  /// Closes the shutters (when there are some), then loads the main menu; once.
+  /// Collects the match's rewards (when a reward controller is set), closes the shutters
+  /// (when there are some), then loads the main menu; once.
   void Continue();
+  /// The match's rewards: shown with the result, collected by Continue.
+  void SetRewardController(Engine::Handle<Meta::MatchRewardController> rewards) { _rewards = rewards; }
 
   bool IsShown() const { return _isShown; }
   bool PlayerWon() const { return _playerWon; }
@@ -68,7 +78,8 @@ class MatchResultPopup : public Gameplay::IMatchResultPopup {
 
  private:
   void HandleMatchTimeExpired();
-  void LoadMainMenu();
+  void ShowRewards();
+  void LoadNextScene();
 
   Engine::Handle<Engine::GameObject> _content;
   Engine::Handle<Engine::CanvasGroup> _panel;
@@ -77,7 +88,11 @@ class MatchResultPopup : public Gameplay::IMatchResultPopup {
   Engine::Handle<Engine::Button> _continueButton;
   Engine::Handle<Engine::GameObject> _gameplayCanvas;
   Engine::Handle<Gameplay::MatchTimerController> _matchTimer;
+  Engine::Handle<Engine::RectTransform> _rewardRow;
+  Engine::Handle<Meta::MatchRewardController> _rewards;
   std::string _mainMenuSceneName;
+  /// The scene Continue loads: the main menu, or the battle again for rewards in test mode.
+  std::string _nextSceneName;
   Engine::Handle<ShutterController> _shutters;
   float _shutterCloseDuration;
   float _fadeIn;

@@ -130,10 +130,11 @@ std::vector<Entry> BuildCatalog() {
   add("NavBar", PaintNavBar);
   add("NavTab_Normal", [] { return PaintNavTab(false); });
   add("NavTab_Active", [] { return PaintNavTab(true); });
-  for (auto [name, look] : {std::pair{"Battle", SectionIconLook::Battle}, std::pair{"WarRoom", SectionIconLook::WarRoom},
-                            std::pair{"Items", SectionIconLook::Items}}) {
-    add(std::string("Tab_") + name, [look] { return PaintSectionIcon(look, 128); });
-    add(std::string("Section_") + name, [look] { return PaintSectionIcon(look, 320); });
+  for (auto section : {std::pair{"Battle", SectionIconLook::Battle}, std::pair{"WarRoom", SectionIconLook::WarRoom},
+                       std::pair{"Items", SectionIconLook::Items}}) {
+    SectionIconLook look = section.second;  // a plain variable: lambdas may capture it
+    add(std::string("Tab_") + section.first, [look] { return PaintSectionIcon(look, 128); });
+    add(std::string("Section_") + section.first, [look] { return PaintSectionIcon(look, 320); });
   }
   return c;
 }
