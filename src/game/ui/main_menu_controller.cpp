@@ -23,7 +23,6 @@
 #include "game/ui/shutter_controller.h"
 #include "game/ui/shutter_overlay.h"
 #include "game/ui/popups/menu_popups_view.h"
-#include "game/meta/match_reward_processor.h"
 #include "game/ui/reward_screens_view.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_palette.h"
@@ -113,10 +112,8 @@ MainMenuParts BuildMainMenu(const MainMenuOptions& options) {
   rewards.MainMenuObjects[2] = parts.WarRoomTab;
   rewards.NavigationBar = parts.NavBar;
   rewards.BattleTab = parts.BattleTab;
-  rewards.Shutters = parts.Shutters;
   rewards.EnableDebugLogs = options.EnableDebugLogs;
-  RewardScreens screens = BuildRewardScreens(rewards);
-  if (screens.Processor) parts.RewardScreens = &screens.Processor.Get()->GetGameObject();
+  parts.Rewards = BuildRewardScreens(rewards);
   return parts;
 }
 

@@ -9,13 +9,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/content/art/art.h"
-#include "game/meta/match_reward_processor.h"
 #include "game/meta/reward_collection_controller.h"
 #include "game/ui/chest_open_controller.h"
 #include "game/ui/currency_fly_animator.h"
 #include "game/ui/level_up_controller.h"
 #include "game/ui/player_profile_display.h"
-#include "game/ui/shutter_controller.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_palette.h"
 #include "game/ui/ui_sfx.h"
@@ -103,17 +101,6 @@ RewardScreens BuildRewardScreens(const RewardScreensReferences& refs) {
   out.ChestPopup = BuildChestOpenPopup(out.Collection, menuObjects, refs.NavigationBar);
   out.LevelUpPopup = BuildLevelUpPopup(out.Collection, menuObjects, refs.NavigationBar);
 
-  Meta::MatchRewardProcessorSettings processing;
-  processing.CurrencyFlyAnimator = Engine::Handle<Meta::ICurrencyCollectionPlayer>(out.CurrencyFly.Get());
-  processing.LevelUpController = Engine::Handle<Meta::ILevelUpPresenter>(out.LevelUpPopup.Get());
-  processing.CollectionController = out.Collection;
-  Engine::Handle<ShutterController> shutters = refs.Shutters;
-  processing.IsScreenCovered = [shutters] {
-    ShutterController* s = shutters.Get();
-    return s && (s->IsClosed() || s->IsAnimating());
-  };
-  processing.EnableDebugLogs = refs.EnableDebugLogs;
-  out.Processor = services->AddComponent<Meta::MatchRewardProcessor>(processing);
   return out;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // The main menu's reward screens, assembled over a built menu: the reward collection and its
-// chest popup, the level-up popup, the currency animation flying to the Battle tab's purses
-// and a new experience bar, and the processing of what the last battle paid.
+// chest popup, the level-up popup, and the currency animation flying to the Battle tab's
+// purses and a new experience bar. The scene's reward processing plays the battle's rewards
+// through them.
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
 namespace Project::Meta {
-class MatchRewardProcessor;
 class RewardCollectionController;
 }  // namespace Project::Meta
 
@@ -15,7 +15,6 @@ namespace Project::UI {
 class ChestOpenController;
 class CurrencyFlyAnimator;
 class LevelUpController;
-class ShutterController;
 class XPBarDisplay;
 
 struct RewardScreens {
@@ -24,7 +23,6 @@ struct RewardScreens {
   Engine::Handle<LevelUpController> LevelUpPopup;
   Engine::Handle<CurrencyFlyAnimator> CurrencyFly;
   Engine::Handle<XPBarDisplay> XPBar;
-  Engine::Handle<Meta::MatchRewardProcessor> Processor;
 };
 
 struct RewardScreensReferences {
@@ -33,8 +31,6 @@ struct RewardScreensReferences {
   Engine::Handle<Engine::GameObject> NavigationBar;
   /// The Battle tab, whose profile panel gets the experience bar and whose purses the icons fly to.
   Engine::Handle<Engine::GameObject> BattleTab;
-  /// Processing waits while they cover the menu.
-  Engine::Handle<ShutterController> Shutters;
   bool EnableDebugLogs = false;
 };
 

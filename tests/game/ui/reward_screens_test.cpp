@@ -116,23 +116,27 @@ TEST_F(RewardScreensTest, ARiseFromThreeToFiveShowsOnePopupAndCollectsLevelsFour
 
 TEST_F(RewardScreensTest, LevelUpsWhileDeferredOrShowingTakeNoExtraBlock) {
   OpenMenu();
+  auto collectChests = [&] {
+    for (int guard = 0; guard < 3 && driver.StepUntil([&] { return chest->IsCollectShown(); }, 60 * 8); ++guard) {
+      Tap(*Find("ChestCollectButton"));
+      driver.StepSeconds(0.4f);
+    }
+    driver.StepSeconds(3);
+  };
   levelUp->SetDeferLevelUp(true);
   levelUp->ShowLevelUp(2, 3);  // through the hook: shown at once, deferral or not
   EXPECT_EQ(blocker->BlockCount(), 1);
   Profiles()->SetLevel(3);
   Player::PlayerXPManager::Instance()->AddXP(Player::PlayerXPManager::Instance()->GetXPForLevel(3));
-  EXPECT_EQ(blocker->BlockCount(), 1) << "a deferred level-up waits without a block";
+  EXPECT_EQ(blocker->BlockCount(), 1) << "a level-up arriving while one shows or is deferred takes no block";
   levelUp->OnCollectPressed();
-  EXPECT_EQ(blocker->BlockCount(), 0);
+  collectChests();
+  EXPECT_EQ(blocker->BlockCount(), 0) << "the popup gave its block back, the collection too";
   levelUp->SetDeferLevelUp(false);
   EXPECT_TRUE(levelUp->IsShowing()) << "the held level-up shows once the deferral lifts";
   EXPECT_EQ(blocker->BlockCount(), 1);
   levelUp->OnCollectPressed();
-  for (int guard = 0; guard < 3 && driver.StepUntil([&] { return chest->IsCollectShown(); }, 60 * 8); ++guard) {
-    Tap(*Find("ChestCollectButton"));
-    driver.StepSeconds(0.4f);
-  }
-  driver.StepSeconds(3);
+  collectChests();
   EXPECT_EQ(blocker->BlockCount(), 0);
 }
 
