@@ -1,10 +1,12 @@
 // One battle frame with many walking, fighting units and a row of defenses: the
 // whole loop (physics step, target scans, separation, melee, buildings), and the
-// per-frame updates of that frame alone.
+// per-frame updates of that frame alone. The mixed roster adds the special kinds, a
+// third of them shooting, with their arrows, bullets, rockets and balls in flight.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
@@ -17,6 +19,7 @@
 #include "game/building/building_data.h"
 #include "game/building/placed_building.h"
 #include "game/combat/game_layers.h"
+#include "game/combat/projectile.h"
 #include "game/combat/unit_ai.h"
 #include "game/combat/unit_registry.h"
 #include "game/combat/unit_templates.h"
@@ -72,7 +75,13 @@ void PlaceBuilding(const BuildingData* data, UnitOwner owner, float x) {
 
 // Both armies spread over their half of the field, walking on the far Kings; they meet in
 // the middle, where the fighting is densest. Buildings stand among them.
-void BuildBattle(int unitCount) {
+// The melee kinds of the plain battle, and the mixed roster: eight fighters to four shooters.
+// Bombers stay out: they blow themselves up, and the population must stay put.
+const std::vector<const char*> MELEE_KINDS = {"Soldier", "Soldier", "Knight", "Scout"};
+const std::vector<const char*> MIXED_KINDS = {"Soldier", "Archer",   "Knight",   "MachineGunner", "Scout", "Goblin",
+                                              "RocketLauncher", "Spearman", "Assassin", "Wizard", "Giant", "Soldier"};
+
+void BuildBattle(int unitCount, const std::vector<const char*>& kinds) {
   World::Reset();
   Random::Seed(7);
   Physics2D::ResetSettings();
@@ -86,11 +95,10 @@ void BuildBattle(int unitCount) {
   Instantiate(UnitTemplates::Get("PlayerKing"), {-40, 0});
   Instantiate(UnitTemplates::Get("EnemyKing"), {40, 0});
 
-  const char* kinds[] = {"Soldier", "Soldier", "Knight", "Scout"};
   for (int i = 0; i < unitCount; ++i) {
     UnitOwner owner = i % 2 == 0 ? UnitOwner::Player : UnitOwner::Enemy;
     float x = Random::Range(1.f, 14.f) * (owner == UnitOwner::Player ? -1.f : 1.f);
-    GameObject* go = Instantiate(UnitTemplates::Get(kinds[i % 4]), {x, 0});
+    GameObject* go = Instantiate(UnitTemplates::Get(kinds[static_cast<size_t>(i) % kinds.size()]), {x, 0});
     auto* unit = go->GetComponent<UnitAI>();
     unit->SetOwner(owner);
     unit->SetCardOverrides(ENDURING_HP, 0);
@@ -106,14 +114,14 @@ void BuildBattle(int unitCount) {
   CreateGameObject("UpdatesEnd")->AddComponent<UpdateStopwatch>(false);
 }
 
-void RunBattle(benchmark::State& state, bool wholeFrame) {
+void RunBattle(benchmark::State& state, bool wholeFrame, const std::vector<const char*>& kinds = MELEE_KINDS) {
   Log::SetMinimumLevel(LogLevel::Error);
   if (!LoadData()) {
     state.SkipWithError("cannot load data/");
     return;
   }
   const int count = static_cast<int>(state.range(0));
-  BuildBattle(count);
+  BuildBattle(count, kinds);
   HeadlessDriver driver(1.f / 60.f);
   // Let the armies get up and close in until the front lines fight.
   driver.StepSeconds(3);
@@ -121,10 +129,15 @@ void RunBattle(benchmark::State& state, bool wholeFrame) {
   for (const auto& h : UnitRegistry::ActiveUnits())
     if (UnitAI* u = h.Get(); u && u->CurrentState() == UnitState::Attacking) ++fighting;
 
+  double inFlight = 0;
   for (auto _ : state) {
     driver.StepFrames(1);
     if (!wholeFrame) state.SetIterationTime(UpdateStopwatch::LastSeconds);
+    state.PauseTiming();
+    inFlight += static_cast<double>(FindObjectsByType<Project::Combat::Projectile>().size());
+    state.ResumeTiming();
   }
+  state.counters["projectiles"] = state.iterations() > 0 ? inFlight / static_cast<double>(state.iterations()) : 0;
   state.counters["units"] = static_cast<double>(UnitRegistry::Count());
   state.counters["fighting"] = static_cast<double>(fighting);
   state.SetItemsProcessed(state.iterations() * count);
@@ -134,9 +147,11 @@ void RunBattle(benchmark::State& state, bool wholeFrame) {
 
 void BM_UnitsFrame(benchmark::State& state) { RunBattle(state, true); }
 void BM_UnitsUpdateOnly(benchmark::State& state) { RunBattle(state, false); }
+void BM_MixedRosterFrame(benchmark::State& state) { RunBattle(state, true, MIXED_KINDS); }
 
 BENCHMARK(BM_UnitsFrame)->Arg(500)->Arg(1000)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnitsUpdateOnly)->Arg(500)->Arg(1000)->Iterations(FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixedRosterFrame)->Arg(1000)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 // block is held the menu's canvas group takes no touches. Every Block is paired with an
 // Unblock; the count never goes below zero. A popup that may be torn down before it
 // finishes holds a Hold token instead, which gives its block back when it goes.
+// A popup that takes a block must not sit under the blocked group itself: give it its own
+// canvas (as the search screen and the section celebration have), or its buttons go dead too.
 #include <source_location>
 #include <string>
 

@@ -121,7 +121,9 @@ Engine::Sequence ShutterController::WaitForAnimation(std::function<void(std::fun
   auto finished = std::make_shared<bool>(false);
   start([finished] { *finished = true; });
   Engine::TweenHandle animation = s->_animation;
-  co_await Engine::WaitUntil([finished, animation] { return *finished || !animation.IsActive(); });
+  // Checked frame by frame here rather than in a waiting condition: the condition would hold
+  // a copy of the flag inside the awaited expression.
+  while (!*finished && animation.IsActive()) co_await Engine::NextFrame();
 }
 
 Engine::Sequence ShutterController::HoldThenOpen(Engine::Handle<ShutterController> shutters, float delay,

@@ -70,8 +70,10 @@ TEST_F(HazardsTest, DeathGateKillsUnitsInFlightOnly) {
   gate->AddComponent<DeathGate>();
   UnitAI* walker = Ground("Soldier", UnitOwner::Enemy, 4);
   UnitAI* flier = Launch("Soldier", UnitOwner::Enemy, {5, 1.5f}, {-8, 1});
-  _driver.StepSeconds(1.5f);
-  EXPECT_EQ(flier->CurrentState(), UnitState::Dead);
+  bool flierDied = false;
+  flier->Health()->OnDied().Add([&](UnitHealth&) { flierDied = true; });
+  _driver.StepSeconds(1.5f);  // the dead flier is gone by now
+  EXPECT_TRUE(flierDied);
   EXPECT_EQ(_coins, 1);
   EXPECT_LT(walker->GetTransform().Position().x, 1.7f);  // through the band
   EXPECT_FLOAT_EQ(walker->Health()->CurrentHP(), walker->Health()->MaxHP());
@@ -86,9 +88,7 @@ TEST_F(HazardsTest, DeathZoneKillsAnythingWithHitPointsOnce) {
   UnitAI* flier = Launch("Scout", UnitOwner::Player, {2, 2.5f}, {6, 0});
   int deaths = 0;
   for (UnitAI* u : {walker, flier}) u->Health()->OnDied().Add([&](UnitHealth&) { ++deaths; });
-  _driver.StepSeconds(1.5f);
-  EXPECT_EQ(walker->CurrentState(), UnitState::Dead);
-  EXPECT_EQ(flier->CurrentState(), UnitState::Dead);
+  _driver.StepSeconds(1.5f);  // both are dead and gone by now
   EXPECT_EQ(deaths, 2);
 }
 

@@ -6,6 +6,8 @@
 #include "game/scenes/scene_names.h"
 #include "game/ui/match_result_popup.h"
 #include "game/ui/matchmaking_state.h"
+#include "game/ui/section_unlock_controller.h"
+#include "game/ui/section_unlock_manager.h"
 #include "game/ui/shutter_controller.h"
 #include "scene_test_fixture.h"
 
@@ -49,6 +51,17 @@ TEST_F(MenuFlowTest, BattleFromTheMenuSearchesThenOpensTheBattleOnTheFoundOppone
   EXPECT_FALSE(MatchmakingState::CameFromMatchmaking);
   driver.StepSeconds(1.f);
   EXPECT_TRUE(shutters->IsOpen());
+}
+
+TEST_F(MenuFlowTest, AutoplayClosesASectionCelebrationBeforePressingBattle) {
+  Register(/*autoplay=*/true);
+  Project::SectionUnlockManager::Unlock(Project::SectionUnlockManager::Section::WarRoom);
+  Engine::SceneManager::LoadSceneImmediate(SceneNames::MAIN_MENU);
+  driver.StepFrames(1);
+  auto* celebration = Engine::FindFirstObjectByType<Project::SectionUnlockController>();
+  ASSERT_NE(celebration, nullptr);
+  EXPECT_TRUE(celebration->IsShowing());
+  EXPECT_TRUE(ReachBattle());
 }
 
 TEST_F(MenuFlowTest, TheWayBackClosesTheShuttersOverTheBattleAndOpensThemOverTheMenu) {
