@@ -118,7 +118,43 @@ bool GridManager::CanPlace(GridCell originCell, const BuildingData* data) const 
     if (_occupied[IndexOf(p)]) return false;
     if (data->GetDefenseType() == DefenseType::Building && IsCellBlockedByUnit(p)) return false;
   }
+  return !_requireSupport || IsSupported(originCell, data);
+}
+
+bool GridManager::HoldsUp(GridCell cell) const {
+  if (cell.y < 0) return true;  // the ground
+  if (!IsInBounds(cell) || !_occupied[IndexOf(cell)]) return false;
+  // A reserved cell without a building is a fixed obstacle; a trap lies flat and holds nothing.
+  const PlacedBuilding* owner = _cellOwner[IndexOf(cell)].Get();
+  if (!owner) return _cellOwner[IndexOf(cell)].Id().IsNull();
+  const BuildingData* data = owner->Data();
+  return !owner->IsDead() && data && data->GetDefenseType() == DefenseType::Building;
+}
+
+bool GridManager::IsSupported(GridCell originCell, const BuildingData* data) const {
+  if (!data) return false;
+  EnsureArrays();
+  const std::vector<GridCell>& shape = data->GetOccupiedCells();
+  for (const GridCell& c : shape) {
+    GridCell below{c.x, c.y - 1};
+    if (std::find(shape.begin(), shape.end(), below) != shape.end()) continue;
+    if (!HoldsUp(originCell + below)) return false;
+  }
   return true;
+}
+
+void GridManager::LateUpdate() {
+  if (!_supportCheckPending || !_requireSupport) return;
+  _supportCheckPending = false;
+  // What stood on a building that is gone comes down with it, one storey per frame.
+  std::vector<Engine::Handle<PlacedBuilding>> placed = _placedBuildings;
+  for (const Engine::Handle<PlacedBuilding>& h : placed) {
+    PlacedBuilding* building = h.Get();
+    if (!building || building->IsDead() || IsSupported(building->OriginCell(), building->Data())) continue;
+    Combat::UnitHealth* health = building->Health();
+    if (health && !health->IsDead() && health->MaxHP() > 0) health->TakeDamage(health->CurrentHP() + 1);
+    else RemoveBuilding(building, true);
+  }
 }
 
 PlacedBuilding* GridManager::PlaceBuilding(GridCell originCell, const BuildingData* data) {
@@ -179,6 +215,7 @@ void GridManager::RemoveBuilding(PlacedBuilding* placed, bool destroy) {
     }
   }
   std::erase(_placedBuildings, handle);
+  _supportCheckPending = true;
   if (destroy) Engine::Destroy(&placed->GetGameObject());
 }
 

@@ -23,6 +23,9 @@ class GridManager : public Engine::Component {
   bool _useTransformAsOrigin = true;
   Engine::Vector2 _manualOrigin;
   Combat::UnitOwner _owner = Combat::UnitOwner::Player;
+  /// Nothing floats: a defense above the bottom row needs the ground, an obstacle or a
+  /// building under every bottom cell, and collapses when that support goes.
+  bool _requireSupport = false;
 
   int Width() const { EnsureArrays(); return _arrayWidth; }
   int Height() const { EnsureArrays(); return _arrayHeight; }
@@ -43,8 +46,12 @@ class GridManager : public Engine::Component {
   /// shape fits. Ignores occupancy. An empty shape stands for the footprint rectangle.
   GridCell SnapToGrid(Engine::Vector2 point, GridCell footprint, const std::vector<GridCell>& occupiedCells) const;
   bool IsInBounds(GridCell cell) const;
-  /// Every cell of the shape inside, free, and (for buildings, not traps) free of moving units.
+  /// Every cell of the shape inside, free, and (for buildings, not traps) free of moving units,
+  /// and with _requireSupport the shape supported (IsSupported).
   bool CanPlace(GridCell originCell, const BuildingData* data) const;
+  /// Nothing floats: under every bottom cell of the shape lies the ground (row 0), a fixed
+  /// obstacle or a building (a trap holds nothing up). Ignores whether the cells are free.
+  bool IsSupported(GridCell originCell, const BuildingData* data) const;
   /// A live unit that can move stands in the cell.
   bool IsCellBlockedByUnit(GridCell cell) const;
 
@@ -66,11 +73,15 @@ class GridManager : public Engine::Component {
 
  protected:
   void Awake() override;
+  /// After a removal: buildings left standing on nothing collapse.
+  void LateUpdate() override;
 
  private:
   PlacedBuilding* Place(GridCell originCell, const BuildingData* data, bool overrides, float hp, float damage);
   size_t IndexOf(GridCell cell) const { return static_cast<size_t>(cell.y) * static_cast<size_t>(_width) + cell.x; }
   void EnsureArrays() const;
+  /// The cell can carry what stands on it: below the grid (the ground), a blocker or a building.
+  bool HoldsUp(GridCell cell) const;
 
   // Sized on first use from _width and _height (see EnsureArrays).
   mutable std::vector<char> _occupied;
@@ -80,6 +91,7 @@ class GridManager : public Engine::Component {
   mutable bool _sizeLocked = false;
   mutable bool _warnedResize = false;
   std::vector<Engine::Handle<PlacedBuilding>> _placedBuildings;
+  bool _supportCheckPending = false;
 };
 
 }  // namespace Project::Building

@@ -1,9 +1,12 @@
 #include "game/combat/aim_camera_zoom.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "game/combat/cannon_aim_controller.h"
 #include "game/combat/cannon_config.h"
+#include "game/combat/trajectory_renderer.h"
 #include "game/gameplay/camera_controller.h"
 
 namespace Project::Combat {
@@ -17,6 +20,9 @@ void AimCameraZoom::SetSettings(const AimCameraZoomSettings& settings) {
   _config = settings.Config;
   _zoomButtonZoomOut = settings.ZoomButtonZoomOut;
   _zoomButtonPanOffset = settings.ZoomButtonPanOffset;
+  _fitArc = settings.FitArc;
+  _fitMargin = settings.FitMargin;
+  _fitGroundMargin = settings.FitGroundMargin;
   if (IsActiveAndEnabled()) Subscribe();
 }
 
@@ -84,7 +90,40 @@ void AimCameraZoom::LateUpdate() {
   const CannonConfig& config = Config();
   // Pulling forward widens the view toward the target; pulling back tightens it.
   float size = _baseZoom + s * (s >= 0 ? config.AimZoomOutAmount() : config.AimZoomInAmount());
+  if (_fitArc) {
+    FitArcInView(size);
+    return;
+  }
   cc->SetTargetZoom(size);
+}
+
+void AimCameraZoom::FitArcInView(float size) {
+  Gameplay::CameraController* cc = _cameraController.Get();
+  TrajectoryRenderer* arc = _fitArc.Get();
+  Engine::Camera* cam = cc ? cc->Camera() : nullptr;
+  if (!cc || !arc || !cam) return;
+  Engine::Vector2 cannon = arc->GetTransform().Position();
+  float minX = cannon.x, maxX = cannon.x, maxY = cannon.y + 1;
+  if (arc->IsVisible()) {
+    for (int i = 0; i < arc->DotCount(); ++i) {
+      Engine::GameObject* dot = arc->Dot(i);
+      if (!dot || !dot->ActiveSelf()) continue;
+      Engine::Vector2 p = dot->GetTransform().Position();
+      minX = std::min(minX, p.x);
+      maxX = std::max(maxX, p.x);
+      maxY = std::max(maxY, p.y);
+    }
+  }
+  minX -= _fitMargin;
+  maxX += _fitMargin;
+  maxY += _fitMargin;
+  const float ground = cannon.y - _fitGroundMargin;
+  const float aspect = cam->Aspect() > 0 ? cam->Aspect() : 1.f;
+  float fit = std::max((maxX - minX) * 0.5f / aspect, (maxY - ground) * 0.5f);
+  float zoom = Engine::Mathf::Clamp(std::max(size, fit), cc->MinZoom(), cc->MaxZoom());
+  // The ground stays at the bottom of the view; the arc's middle is the view's middle.
+  cc->SetTargetZoom(zoom);
+  cc->SetTargetPosition((minX + maxX) * 0.5f, ground + zoom);
 }
 
 const CannonConfig& AimCameraZoom::Config() const { return _config ? *_config : CannonConfig::Fallback(); }

@@ -16,6 +16,7 @@ namespace Project::Combat {
 
 class CannonAimController;
 class CannonConfig;
+class TrajectoryRenderer;
 
 struct AimCameraZoomSettings {
   Engine::Handle<CannonAimController> AimController;
@@ -23,6 +24,11 @@ struct AimCameraZoomSettings {
   const CannonConfig* Config = nullptr;                          ///< Default tuning when unset.
   float ZoomButtonZoomOut = 8;                                   ///< Camera size while the button is held.
   Engine::Vector2 ZoomButtonPanOffset{3, 0};                     ///< Added to the camera position while held.
+  /// When set, the view while aiming also widens and moves to keep the cannon and every shown
+  /// dot of this arc on screen, with the ground at the bottom (a portrait screen is narrow).
+  Engine::Handle<TrajectoryRenderer> FitArc{};
+  float FitMargin = 1;          ///< World units kept clear around the cannon and the arc.
+  float FitGroundMargin = 1.5f; ///< World units of ground shown under the battlefield's surface.
 };
 
 class AimCameraZoom : public Engine::Component {
@@ -47,6 +53,8 @@ class AimCameraZoom : public Engine::Component {
   void Unsubscribe();
   void HandleAimStarted();
   void HandleAimEnded();
+  /// Keeps the cannon and the shown arc in view, at no less than `size`.
+  void FitArcInView(float size);
   const CannonConfig& Config() const;
 
   Engine::Handle<CannonAimController> _aimController;
@@ -54,6 +62,9 @@ class AimCameraZoom : public Engine::Component {
   const CannonConfig* _config = nullptr;
   float _zoomButtonZoomOut = 8;
   Engine::Vector2 _zoomButtonPanOffset;
+  Engine::Handle<TrajectoryRenderer> _fitArc;
+  float _fitMargin = 1;
+  float _fitGroundMargin = 1.5f;
 
   Engine::Handle<CannonAimController> _subscribedTo;
   float _baseZoom = 0;

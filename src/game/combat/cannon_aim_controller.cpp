@@ -80,6 +80,9 @@ void CannonAimController::TryBeginDrag() {
 
   bool behind = Contains(_behindTouchArea, world);
   if (!behind && !Contains(_cannonTouchArea, world)) return;
+  _dragStartScreen = screen;
+  Engine::Camera* cam = ActiveCamera();
+  _dragPixelsPerUnit = cam ? cam->PixelsPerUnit() : 1.f;
   BeginDrag(world, fingerId, behind);
 }
 
@@ -117,7 +120,10 @@ void CannonAimController::UpdateDrag() {
     }
   }
   Engine::Vector2 world;
-  if (PointerToWorld(screen, world)) _dragCurrentWorld = world;
+  // The finger's travel on the glass, at the scale the drag began with: the camera widening
+  // to show the arc (or moving for any reason) never changes the aim under a still finger.
+  if (_dragPixelsPerUnit > 0) _dragCurrentWorld = _dragStartWorld + (screen - _dragStartScreen) / _dragPixelsPerUnit;
+  else if (PointerToWorld(screen, world)) _dragCurrentWorld = world;
 
   const CannonConfig& config = Config();
   Engine::Vector2 drag = _isReverseAim ? _dragStartWorld - _dragCurrentWorld : _dragCurrentWorld - _dragStartWorld;

@@ -81,6 +81,8 @@ class CannonAimController : public Engine::Component {
   bool _isReverseAim = false;
   Engine::Vector2 _dragStartWorld;
   Engine::Vector2 _dragCurrentWorld;
+  Engine::Vector2 _dragStartScreen;
+  float _dragPixelsPerUnit = 0;  ///< The camera's scale when the drag began.
   Engine::Vector2 _currentLaunchVelocity;
   float _currentDragNormalized = 0;
   float _signedDragNormalized = 0;

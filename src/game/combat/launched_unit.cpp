@@ -14,6 +14,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/cannon_config.h"
 #include "game/combat/game_layers.h"
+#include "game/combat/unit_sfx.h"
+#include "game/combat/unit_trail.h"
+#include "game/combat/unit_vfx.h"
+#include "game/combat/unit_visuals.h"
 
 namespace Project::Combat {
 
@@ -64,7 +68,15 @@ void LaunchedUnit::Initialize(Engine::Vector2 baseVelocity, Engine::Vector2 spre
   EnsureCollider();
   ApplySurfaceMaterial();
   RegisterFlightCollider();
+  StartFlightPresentation();
   _isInitialized = true;
+}
+
+void LaunchedUnit::StartFlightPresentation() {
+  Engine::GameObject& go = GetGameObject();
+  if (auto* sfx = go.GetComponent<UnitSFX>()) sfx->PlayFlightScream();
+  if (auto* trail = go.GetComponent<UnitTrail>()) trail->EnableTrail();
+  if (auto* visuals = go.GetComponent<UnitVisuals>()) visuals->SetFlying(true);
 }
 
 void LaunchedUnit::EnsureCollider() {
@@ -142,6 +154,13 @@ void LaunchedUnit::Update() {
 void LaunchedUnit::OnCollisionEnter2D(const Engine::Collision2D& collision) {
   if (!_isInitialized || !collision.Collider) return;
   int otherLayer = collision.Collider->GetGameObject().Layer();
+  if (!_hasLanded && collision.ContactCount > 0 && otherLayer != _unitLayer) {
+    Engine::Rigidbody2D* rb = _rb.Get();
+    float speed = rb ? rb->Velocity().Magnitude() : 0.f;
+    const Engine::ContactPoint2D& contact = collision.GetContact(0);
+    if (auto* vfx = GetComponent<UnitVFX>()) vfx->PlayImpactVFX(contact.Point, contact.Normal, speed);
+    if (auto* sfx = GetComponent<UnitSFX>()) sfx->PlayImpactThud(speed);
+  }
   if (!Engine::Physics2D::MaskContains(_groundLayer, otherLayer)) return;
   _isTouchingGround = true;
   ++_bounceCount;
@@ -172,6 +191,9 @@ void LaunchedUnit::Land() {
     rb->SetLinearDrag(0);
     rb->SetBodyType(Engine::RigidbodyType2D::Kinematic);
   }
+  if (auto* sfx = GetComponent<UnitSFX>()) sfx->StopFlightScream();
+  if (auto* trail = GetComponent<UnitTrail>()) trail->DisableTrail();
+  if (auto* visuals = GetComponent<UnitVisuals>()) visuals->SetFlying(false);
   _onLanded.Raise(*this);
 }
 
@@ -193,6 +215,7 @@ void LaunchedUnit::ResetForRelaunch(Engine::Vector2 velocity) {
   if (Engine::Collider2D* collider = _collider.Get()) collider->SetEnabled(true);
   ApplySurfaceMaterial();
   RegisterFlightCollider();
+  StartFlightPresentation();
   _isInitialized = true;
 }
 

@@ -68,6 +68,8 @@ class LaunchedUnit : public Gameplay::ILaunchedUnit {
   bool InFlight() const { return _isInitialized && !_hasLanded; }
   void ResolveUnitLayer();
   void EnsureCollider();
+  /// Scream, trail and the flying look, when the unit has them.
+  void StartFlightPresentation();
   void ApplySurfaceMaterial();
   void RegisterFlightCollider();
   void UnregisterFlightCollider();

@@ -22,6 +22,9 @@
 #include "game/combat/unit_health.h"
 #include "game/combat/unit_kind.h"
 #include "game/combat/unit_movement.h"
+#include "game/combat/unit_sfx.h"
+#include "game/combat/unit_vfx.h"
+#include "game/combat/unit_visuals.h"
 #include "game/combat/unit_registry.h"
 #include "game/combat/unit_spatial_index.h"
 #include "game/match/king_death_handler.h"
@@ -106,6 +109,9 @@ void UnitAI::Awake() {
   _health = go.GetOrAddComponent<UnitHealth>();
   _combat = go.GetOrAddComponent<UnitCombat>();
   _movement = go.GetOrAddComponent<UnitMovement>();
+  _visuals = go.GetComponent<UnitVisuals>();
+  _vfx = go.GetComponent<UnitVFX>();
+  _sfx = go.GetComponent<UnitSFX>();
   _rb = go.GetComponent<Engine::Rigidbody2D>();
   FindKinds();
   if (const UnitStats* stats = Stats(); stats && stats->MaxHP() > 0) Health()->Initialize(stats->MaxHP());
@@ -120,7 +126,12 @@ void UnitAI::Awake() {
 }
 
 void UnitAI::Start() {
+  ApplyOwnerVisuals();
   if (_settings.ActivateOnStart) Activate();
+}
+
+void UnitAI::ApplyOwnerVisuals() {
+  if (UnitVisuals* visuals = _visuals.Get()) visuals->ApplyOwnerVisuals(_owner, IsStationary());
 }
 
 void UnitAI::OnDestroy() {
@@ -164,6 +175,7 @@ void UnitAI::SetOwner(UnitOwner owner) {
   _owner = owner;
   // Scans sort candidates by side.
   UnitSpatialIndex::MarkDirty();
+  ApplyOwnerVisuals();
 }
 
 void UnitAI::SetCardOverrides(float hp, float damage) { _overrides.Set(hp, damage, Stats(), Health()); }
@@ -327,7 +339,8 @@ void UnitAI::AttackingStep() {
   movement->Stop();
   if (Engine::Transform* target = combat->TargetTransform()) movement->FaceTarget(*target);
   // Ranged kinds shoot on their own; the rest strike here.
-  if (_strikesInMelee) combat->TickAttack();
+  if (_strikesInMelee && combat->TickAttack())
+    if (UnitSFX* sfx = _sfx.Get()) sfx->PlayAttackSFX();
 }
 
 void UnitAI::ApplySeparation() {
@@ -403,16 +416,31 @@ void UnitAI::ListenToHealth() {
   UnitHealth* health = Health();
   if (!health) return;
   health->OnDied().RemoveAllOwner(this);
+  health->OnDamaged().RemoveAllOwner(this);
   Engine::Handle<UnitAI> self(this);
   health->OnDied().Add(
       [self](UnitHealth&) {
         if (UnitAI* unit = self.Get()) unit->HandleDeath();
       },
       this);
+  health->OnDamaged().Add(
+      [self](float, float) {
+        if (UnitAI* unit = self.Get()) unit->HandleDamaged();
+      },
+      this);
 }
 
 void UnitAI::StopListeningToHealth() {
-  if (UnitHealth* health = Health()) health->OnDied().RemoveAllOwner(this);
+  if (UnitHealth* health = Health()) {
+    health->OnDied().RemoveAllOwner(this);
+    health->OnDamaged().RemoveAllOwner(this);
+  }
+}
+
+void UnitAI::HandleDamaged() {
+  if (UnitVisuals* visuals = _visuals.Get()) visuals->PlayHitReaction();
+  if (UnitVFX* vfx = _vfx.Get()) vfx->PlayDamageVFX();
+  if (UnitSFX* sfx = _sfx.Get()) sfx->PlayDamageSFX();
 }
 
 void UnitAI::HandleDeath() {
@@ -421,11 +449,18 @@ void UnitAI::HandleDeath() {
   SetState(UnitState::Dead);
   UnregisterFromRegistry();
   Engine::GameObject& go = GetGameObject();
+  // An exploded bomber has had its bang already.
+  const bool quiet = DiesQuietly();
+  if (UnitVFX* vfx = _vfx.Get(); vfx && !quiet) vfx->PlayDeathVFX();
   // Kings keep their sprite: their own death plays out on it.
-  if (!go.GetComponent<KingDeathHandler>())
-    if (auto* sprite = go.GetComponentInChildren<Engine::SpriteRenderer>(true)) sprite->SetEnabled(false);
+  if (!go.GetComponent<KingDeathHandler>()) {
+    if (UnitVisuals* visuals = _visuals.Get()) visuals->HideSprite();
+    else if (auto* sprite = go.GetComponentInChildren<Engine::SpriteRenderer>(true)) sprite->SetEnabled(false);
+  }
+  SetHpBarVisible(false);
+  if (UnitSFX* sfx = _sfx.Get(); sfx && !quiet) sfx->PlayDeathSFX();
   const UnitStats* stats = Stats();
-  if (_owner == UnitOwner::Enemy && stats && stats->CoinDropMax() > 0 && !DiesQuietly() &&
+  if (_owner == UnitOwner::Enemy && stats && stats->CoinDropMax() > 0 && !quiet &&
       !OnCoinDropRequested().Empty())
     OnCoinDropRequested().Raise(GetTransform().Position(), stats->GetCoinDropAmount());
   if (!IsStationary()) Engine::Destroy(&go, _settings.DeathDelay);
@@ -515,6 +550,10 @@ void UnitAI::SetState(UnitState state) {
   _state = state;
   UnitSpatialIndex::NoteState(*this, state);
   _onStateChanged.Raise(state);
+  if (UnitVisuals* visuals = _visuals.Get()) {
+    visuals->SetAttacking(state == UnitState::Attacking);
+    visuals->SetMoving(state == UnitState::Moving && !IsStationary());
+  }
 }
 
 void UnitAI::SetHpBarVisible(bool visible) {

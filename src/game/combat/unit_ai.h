@@ -25,6 +25,9 @@ class UnitCombat;
 class UnitHealth;
 class UnitKind;
 class UnitMovement;
+class UnitSFX;
+class UnitVFX;
+class UnitVisuals;
 
 class UnitAI : public Engine::Component {
  public:
@@ -108,6 +111,9 @@ class UnitAI : public Engine::Component {
   void ListenToHealth();
   void StopListeningToHealth();
   void HandleDeath();
+  void HandleDamaged();
+  /// The side's look on the visuals, when the unit has them.
+  void ApplyOwnerVisuals();
   void Reactivate();
   void ConfigureWalkingBody();
   void CheckLandedOnBuilding();
@@ -138,6 +144,10 @@ class UnitAI : public Engine::Component {
   Engine::Handle<UnitHealth> _health;
   Engine::Handle<UnitCombat> _combat;
   Engine::Handle<UnitMovement> _movement;
+  // Presentation, each optional: absent in a bare template, the unit plays on unseen.
+  Engine::Handle<UnitVisuals> _visuals;
+  Engine::Handle<UnitVFX> _vfx;
+  Engine::Handle<UnitSFX> _sfx;
   Engine::Handle<Engine::Rigidbody2D> _rb;
   // The kinds that change the ground rules, and what they say about scanning and melee.
   std::vector<Engine::Handle<UnitKind>> _kinds;

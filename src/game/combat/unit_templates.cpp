@@ -17,8 +17,9 @@
 #include "game/combat/game_layers.h"
 #include "game/combat/ranged_templates.h"
 #include "game/combat/goblin_unit.h"
-#include "game/combat/unit_look.h"
 #include "game/combat/unit_ai.h"
+#include "game/combat/unit_look.h"
+#include "game/combat/unit_presentation.h"
 #include "game/combat/unit_template_data.h"
 #include "game/match/king_target.h"
 
@@ -152,6 +153,8 @@ void BuildInto(Engine::GameObject& root, const UnitTemplateData& data, const std
   settings.DeathDelay = data.DeathDelay();
   unit->SetSettings(settings);
   unit->SetOwner(data.Owner());
+  const std::string look = data.IsKing() ? std::string("King") : kind;
+  InstallUnitPresentation(root, look, size.y * (data.IsKing() ? 2.4f : 2.1f), data.IsKing());
 }
 }  // namespace
 

@@ -101,7 +101,7 @@ Engine::Sequence MatchCamera::OpeningSequence() {
     _isOpeningComplete = true;
     co_return;
   }
-  Snap((PositionOf(player) + PositionOf(enemy)) * 0.5f + Engine::Vector2{0, _s.OpeningGroundLift * _s.OpeningZoom},
+  Snap((PositionOf(player) + PositionOf(enemy)) * 0.5f + Engine::Vector2{0, _s.OpenGroundLift * _s.OpeningZoom},
        _s.OpeningZoom);
   co_await Engine::WaitSeconds(_s.OpeningStartDelay);
 
@@ -118,10 +118,12 @@ Engine::Sequence MatchCamera::OpeningSequence() {
   });
   _activeSequence.SetUpdate(true);
   _activeSequence.SetLink(&GetGameObject());
+  _isOpeningPlaying = true;
   _openingSequence.Reset();
 }
 
 void MatchCamera::FinishOpening() {
+  _isOpeningPlaying = false;
   _isOpeningComplete = true;
   LogInfo("Opening sequence complete.");
   _onOpeningComplete.Raise();
@@ -135,6 +137,7 @@ void MatchCamera::SkipOpening() {
   StopAllSequences();
   _openingSequence.Reset();
   _collectSequence.Reset();
+  _isOpeningPlaying = false;
   KillTweens();
   _isOpeningComplete = true;
   if (Combat::KingTarget* king = Combat::KingTarget::PlayerKing())
@@ -313,8 +316,10 @@ void MatchCamera::FollowTrackedUnits() {
   Engine::Camera* camera = ResolveCamera();
   if (!camera) return;
   Engine::Vector2 p = CameraPosition();
-  camera->GetTransform().SetPosition(p + (mean - p) * t);
   float zoom = CurrentZoom();
+  // Units low over the ground would put the horizon mid-screen: keep the ground line low.
+  mean.y = std::max(mean.y, _s.OpenGroundLift * zoom);
+  camera->GetTransform().SetPosition(p + (mean - p) * t);
   // The quick zoom-out after the shot keeps the zoom until it ends.
   if (!_zoomTween.IsActive()) camera->SetOrthographicSize(zoom + (CalculateTrackingZoom(units, 0) - zoom) * t);
 }
@@ -376,7 +381,7 @@ void MatchCamera::PanTo(Engine::Vector2 position, float zoom, float duration, st
   KillTweens();
   StopSequence(_collectSequence);
   StopTracking();
-  _activeSequence = MoveAndZoom(position + Engine::Vector2{0, _s.GroundLift * zoom}, zoom, duration,
+  _activeSequence = MoveAndZoom(position + Engine::Vector2{0, _s.OpenGroundLift * zoom}, zoom, duration,
                                 Engine::Ease::InOutSine);
   if (onComplete) _activeSequence.OnComplete(std::move(onComplete));
 }
@@ -399,6 +404,14 @@ void MatchCamera::EnablePlayerControl() {
 }
 
 void MatchCamera::KillTweens() {
+  // A move that cuts the opening short (the player ended the first defense before it was over)
+  // still ends the opening: the match timer starts on that report.
+  if (_isOpeningPlaying) {
+    _isOpeningPlaying = false;
+    _isOpeningComplete = true;
+    LogInfo("Opening sequence cut short.");
+    _onOpeningComplete.Raise();
+  }
   _activeSequence.Kill();
   _activeSequence = {};
   _zoomTween.Kill();
@@ -434,7 +447,9 @@ Engine::TweenSequence MatchCamera::MoveAndZoom(Engine::Vector2 target, float zoo
 
 Engine::Vector2 MatchCamera::Frame(Engine::Vector2 piece, Engine::Vector2 offset, bool isPlayer, float zoom) const {
   Engine::Vector2 side{isPlayer ? offset.x : -offset.x, offset.y};
-  return piece + side + Engine::Vector2{0, _s.GroundLift * zoom};
+  // The hand panel covers the bottom of the screen only in the player's own phases.
+  float lift = isPlayer ? _s.GroundLift : _s.OpenGroundLift;
+  return piece + side + Engine::Vector2{0, lift * zoom};
 }
 
 void MatchCamera::Snap(Engine::Vector2 position, float zoom) {

@@ -63,7 +63,7 @@ struct MatchCameraSettings {
   Engine::Vector2 DefenseFocusOffset;
   Engine::Vector2 AttackFocusOffset;
   float GroundLift = 0;
-  float OpeningGroundLift = 0;  ///< The same for the opening's wide shot, taken with the hand hidden.
+  float OpenGroundLift = 0;  ///< The same while the hand is hidden: the opening, the opponent's turns, shots.
 
   bool EnableDebugLogs = false;
 };
@@ -142,6 +142,7 @@ class MatchCamera : public IMatchCamera {
   std::vector<Engine::Handle<Combat::LaunchedUnit>> _trackedUnits;
   int _expectedUnitCount = 0;
   bool _isOpeningComplete = false;
+  bool _isOpeningPlaying = false;  ///< The opening's camera tween is running.
   bool _isMatchEnding = false;
   bool _isCinematicLocked = false;
   Engine::SequenceHandle _openingSequence;

@@ -1,10 +1,13 @@
 #include "game/scenes/battle_content.h"
 
+#include <algorithm>
+
 #include "engine/core/prefab.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/config_database.h"
 #include "game/building/building_data.h"
+#include "game/building/building_feedback.h"
 #include "game/building/building_templates.h"
 #include "game/building/mine_trigger.h"
 #include "game/building/placed_building.h"
@@ -12,7 +15,10 @@
 #include "game/building/spike_trap_trigger.h"
 #include "game/building/spring_box_trigger.h"
 #include "game/combat/game_layers.h"
+#include "game/combat/health_bar_ui.h"
+#include "game/combat/unit_presentation.h"
 #include "game/combat/unit_templates.h"
+#include "game/combat/unit_vfx.h"
 #include "game/content/art/art.h"
 #include "game/meta/card_data.h"
 
@@ -36,6 +42,43 @@ class DefenseLook : public Engine::Component {
  private:
   std::string _id;
 };
+
+// The drop-in, hits, fires and breaking of a defense, and the hit-point bar of a building.
+void AddDefenseFeedback(Engine::GameObject& root, Building::GridCell size, bool solid) {
+  using Combat::UnitVFX;
+  using Content::EffectLook;
+  Building::BuildingFeedbackSettings s;
+  s.PlacementSFX = "BuildingPlace";
+  s.PlacementVFXPrefab = UnitVFX::EffectTemplate(EffectLook::Dust);
+  s.PlacementVFXOffset = {0, -size.y * 0.5f};
+  s.DamageVFXPrefab = UnitVFX::EffectTemplate(EffectLook::Spark);
+  s.DamageVFXOffset = {0, 0};
+  s.DamageSFX = "BuildingDamage";
+  s.DeathVFXPrefab = UnitVFX::EffectTemplate(EffectLook::Smoke);
+  s.DeathVFXOffset = {0, -size.y * 0.5f};
+  s.DeathSFX = "BuildingDestroyed";
+  if (solid) {
+    // Two fires on the building's face, lit as it is worn down.
+    const Engine::Vector2 spots[2] = {{-size.x * 0.22f, size.y * 0.05f}, {size.x * 0.2f, -size.y * 0.25f}};
+    Engine::Handle<Engine::GameObject> fires[2];
+    for (int i = 0; i < 2; ++i) {
+      Engine::GameObject* fire = root.CreateChild(i == 0 ? "Fire1" : "Fire2");
+      fire->GetTransform().SetLocalPosition(spots[i]);
+      fire->GetTransform().SetLocalScale({0.8f, 0.8f});
+      UnitVFX::AddEffectLook(*fire, EffectLook::Fire);
+      Combat::SortEffect(*fire, "Buildings", 30);
+      fire->SetActive(false);
+      fires[i] = fire;
+    }
+    s.FireVFX1 = fires[0];
+    s.FireVFX2 = fires[1];
+    Combat::HealthBarUI* bar =
+        Combat::HealthBarUI::AddWorldBar(root, {0, size.y * 0.5f + 0.2f}, {std::min(0.9f * size.x, 1.f), 0.1f});
+    bar->GetGameObject().SetActive(false);
+    s.HealthBar = &bar->GetGameObject();
+  }
+  root.AddComponent<Building::BuildingFeedback>(s);
+}
 
 // Templates are authored for the player's side; the grid mirrors enemy buildings.
 Engine::PrefabRef MakeDefenseTemplate(const Building::BuildingData& data) {
@@ -73,6 +116,7 @@ Engine::PrefabRef MakeDefenseTemplate(const Building::BuildingData& data) {
       root.AddComponent<Building::SpringBoxTrigger>(springBox);
     else if (trap == Building::SpikeDamageTrigger::TRAP_KIND)
       root.AddComponent<Building::SpikeDamageTrigger>(spikes);
+    if (Combat::PresentationEnabled()) AddDefenseFeedback(root, size, solid);
   });
 }
 

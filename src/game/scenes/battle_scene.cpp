@@ -223,6 +223,8 @@ Building::GridManager* BuildGrid(UnitOwner owner, const BattlefieldLayout& layou
   grid->_height = layout._gridHeight;
   grid->_cellSize = layout._cellSize;
   grid->_owner = owner;
+  // Upper cells take buildings that stand on something, for the player and the bot alike.
+  grid->_requireSupport = true;
   return grid;
 }
 
@@ -287,7 +289,11 @@ CannonParts BuildCannon(UnitOwner owner, const BattlefieldLayout& layout, const 
     parts.Aim = cannon->AddComponent<Combat::CannonAimController>(
         Combat::CannonAimControllerSettings{camera.Cam, config, area, behindArea});
     settings.AimController = parts.Aim;
-    cannon->AddComponent<Combat::AimCameraZoom>(Combat::AimCameraZoomSettings{parts.Aim, camera.Controller, config});
+    Combat::AimCameraZoomSettings zoom{parts.Aim, camera.Controller, config};
+    // On a narrow portrait screen the arc runs off the side: keep it all in view.
+    zoom.FitArc = settings.Trajectory;
+    zoom.FitGroundMargin = 2.5f;  // above the loaded-cannon strip
+    cannon->AddComponent<Combat::AimCameraZoom>(zoom);
   }
   parts.Controller = cannon->AddComponent<Combat::CannonController>(settings);
   return parts;
@@ -426,6 +432,9 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   hudRefs.Shutters = shutters;
   hudRefs.DeckManager = deck;
   hudRefs.CardMetaConfig = deckSettings.CardMetaConfig;
+  hudRefs.PlayerCannon = playerCannon.Controller;
+  hudRefs.PlayerAim = playerCannon.Aim;
+  if (playerCannon.Aim) hudRefs.AimCameraZoom = playerCannon.Aim->GetComponent<Combat::AimCameraZoom>();
   UI::BattleHudParts hud = UI::BuildBattleHud(hudRefs);
   Framing framing = FrameBattlefield(layout, camera.Cam->Aspect(), hud.BottomCover);
   camera.Controller->SetPositionImmediate(layout._cameraMinX, framing.GroundLift * layout._cameraSize);
@@ -488,7 +497,7 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   cameraSettings.DefenseFocusOffset = framing.DefenseOffset;
   cameraSettings.AttackFocusOffset = framing.AttackOffset;
   cameraSettings.GroundLift = framing.GroundLift;
-  cameraSettings.OpeningGroundLift = 0.6f;
+  cameraSettings.OpenGroundLift = 0.55f;
   cameraSettings.EnableDebugLogs = spec.EnableDebugLogs;
   auto* matchCamera = camera.Cam->GetGameObject().AddComponent<Gameplay::MatchCamera>(cameraSettings);
   refs.MatchCamera = matchCamera;

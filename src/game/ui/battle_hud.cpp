@@ -6,14 +6,22 @@
 #include "engine/ui/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "game/combat/aim_camera_zoom.h"
+#include "game/combat/cannon_aim_controller.h"
+#include "game/combat/cannon_controller.h"
 #include "game/content/art/art.h"
 #include "game/gameplay/battle_card_ui.h"
 #include "game/gameplay/battle_deck_ui.h"
+#include "game/gameplay/zoom_button_controller.h"
 #include "game/meta/card_meta_config.h"
 #include "game/ui/battle_hud_config.h"
+#include "game/ui/king_attack_warning.h"
 #include "game/ui/king_health_bar.h"
+#include "game/ui/loaded_cannon_hint.h"
 #include "game/ui/match_result_popup.h"
+#include "game/ui/matchmaking_state.h"
 #include "game/ui/phase_banner.h"
+#include "game/ui/player_hud_controller.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_palette.h"
 
@@ -59,14 +67,18 @@ Engine::UIImage* FilledBar(GameObject* parent, const char* name, Color color, bo
 }
 
 // One King's name and bar at a top corner; the enemy's mirrors the player's.
-Engine::Handle<KingHealthBar> BuildKingBar(GameObject* topBar, Combat::UnitOwner owner, const BattleHudConfig& config) {
+Engine::Handle<KingHealthBar> BuildKingBar(GameObject* topBar, Combat::UnitOwner owner, const BattleHudConfig& config,
+                                           Engine::Handle<Engine::Text>& nameText) {
   const bool player = owner == Combat::UnitOwner::Player;
   const float anchorX = player ? 0.f : 1.f;
   const float side = player ? 1.f : -1.f;
   const TextAnchor align = player ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight;
-  UiFactory::CreateText(topBar, player ? "PlayerName" : "EnemyName", player ? "YOU" : "ENEMY",
-                        Placement::At({anchorX, 1}, {300, 60}, {side * 40, -28}), 48,
-                        player ? Palette::PLAYER_SIDE : Palette::ENEMY_SIDE, align, true);
+  Engine::Text* name = UiFactory::CreateText(topBar, player ? "PlayerName" : "EnemyName", player ? "YOU" : "ENEMY",
+                                             Placement::At({anchorX, 1}, {360, 60}, {side * 36, -28}), 44,
+                                             player ? Palette::PLAYER_SIDE : Palette::ENEMY_SIDE, align, true);
+  name->SetWordWrapping(false);
+  name->SetOverflowMode(Engine::TextOverflowMode::Ellipsis);
+  nameText = name;
   Engine::UIImage* frame = UiFactory::CreatePanel(topBar, player ? "PlayerKingBar" : "EnemyKingBar",
                                                   Placement::At({anchorX, 1}, KING_BAR_SIZE, {side * 30, -98}),
                                                   ArtOrNone("HPBar_Frame") ? Color::White() : PILL,
@@ -94,8 +106,8 @@ void BuildTopBar(GameObject* canvas, const BattleHudConfig& config, BattleHudPar
   // The bar takes the touches that land on it, so they neither pan the camera nor aim.
   Engine::UIImage* panel = UiFactory::CreateRoundedPanel(canvas, "TopBar", Placement::At({0.5f, 1}, {1040, TOP_BAR_HEIGHT}, {0, -16}));
   GameObject* top = &panel->GetGameObject();
-  parts.PlayerKingBar = BuildKingBar(top, Combat::UnitOwner::Player, config);
-  parts.EnemyKingBar = BuildKingBar(top, Combat::UnitOwner::Enemy, config);
+  parts.PlayerKingBar = BuildKingBar(top, Combat::UnitOwner::Player, config, parts.PlayerNameText);
+  parts.EnemyKingBar = BuildKingBar(top, Combat::UnitOwner::Enemy, config, parts.EnemyNameText);
 
   Engine::UIImage* match = UiFactory::CreateRoundedPanel(top, "MatchTimer", Placement::At({0.5f, 0.5f}, {230, 150}));
   match->SetRaycastTarget(false);
@@ -189,6 +201,61 @@ void BuildHand(GameObject* canvas, const BattleHudRefs& refs, const BattleHudCon
   parts.HandView = hand->GetGameObject().AddComponent<Gameplay::BattleDeckUI>(s);
 }
 
+// The names over the King bars, and the banner that warns of a King under attack.
+void BuildNamesAndWarning(GameObject* canvas, const BattleHudRefs& refs, BattleHudParts& parts) {
+  Gameplay::PlayerHUDSettings names;
+  names.PlayerIdText = parts.PlayerNameText;
+  names.EnemyIdText = parts.EnemyNameText;
+  // Read as the screen is built: the shutters forget matchmaking once they open.
+  names.OpponentName = refs.OpponentName.empty() ? MatchmakingState::OpponentName : refs.OpponentName;
+  canvas->AddComponent<Gameplay::PlayerHUDController>(names);
+
+  Engine::UIImage* banner = UiFactory::CreateRoundedPanel(canvas, "KingWarning",
+                                                          Placement::At({0.5f, 1}, {640, 96}, {0, -TOP_BAR_HEIGHT - 210}),
+                                                          Palette::ENEMY_SIDE);
+  banner->SetRaycastTarget(false);
+  Engine::Text* text = UiFactory::CreateText(&banner->GetGameObject(), "KingWarning_Text", "KING UNDER ATTACK!",
+                                             Placement::Stretch(), 40, Color::White(), TextAnchor::MiddleCenter, true);
+  Combat::KingAttackWarningSettings warning;
+  warning.WarningImage = banner;
+  warning.WarningText = text;
+  warning.WarningSFX = "KingAlarm";
+  parts.KingWarning = banner->GetGameObject().AddComponent<Combat::KingAttackWarning>(warning);
+}
+
+// While the cannon is loaded the hand is away: a strip along the bottom says what is loaded
+// and how to shoot, and a button at the side holds the view out over the enemy's side.
+void BuildAimAids(GameObject* canvas, const BattleHudRefs& refs, BattleHudParts& parts) {
+  if (!refs.PlayerCannon) return;
+  Engine::UIImage* strip = UiFactory::CreateRoundedPanel(canvas, "LoadedHint", Placement::At({0.5f, 0}, {1000, 200}, {0, 40}));
+  strip->SetRaycastTarget(false);
+  GameObject* hint = &strip->GetGameObject();
+  Engine::UIImage* icon = UiFactory::CreatePanel(hint, "LoadedHint_Icon", Placement::At({0, 0.5f}, {160, 160}, {24, 0}),
+                                                 Color::White());
+  icon->SetPreserveAspect(true);
+  icon->SetRaycastTarget(false);
+  LoadedCannonHintSettings s;
+  s.Cannon = refs.PlayerCannon;
+  s.Aim = refs.PlayerAim;
+  s.Icon = icon;
+  s.Title = UiFactory::CreateText(hint, "LoadedHint_Title", "", Placement::At({0, 1}, {780, 80}, {200, -14}), 52,
+                                  Palette::TITLE, TextAnchor::MiddleLeft, true);
+  s.Help = UiFactory::CreateText(hint, "LoadedHint_Help", "", Placement::At({0, 0}, {780, 100}, {200, 12}), 40,
+                                 Color::White(), TextAnchor::MiddleLeft);
+  s.Help->SetWordWrapping(true);
+  hint->AddComponent<LoadedCannonHint>(s);
+  parts.LoadedHint = hint;
+
+  Engine::Button* zoom = UiFactory::CreateArtButton(canvas, "ZoomButton", "VIEW",
+                                                    Placement::At({1, 0}, {200, 120}, {-24, 270}),
+                                                    Content::ButtonColor::Blue, nullptr, 44);
+  Gameplay::ZoomButtonSettings zs;
+  zs.CannonController = refs.PlayerCannon;
+  zs.AimCameraZoom = refs.AimCameraZoom;
+  zoom->GetGameObject().AddComponent<Gameplay::ZoomButtonController>(zs);
+  parts.ZoomButton = &zoom->GetGameObject();
+}
+
 }  // namespace
 
 Engine::PrefabRef BuildBattleCardTemplate() {
@@ -240,6 +307,8 @@ BattleHudParts BuildBattleHud(const BattleHudRefs& refs) {
   BuildTopBar(canvas, config, parts);
   BuildPhaseBanner(canvas, refs, config, parts);
   BuildHand(canvas, refs, config, parts);
+  BuildNamesAndWarning(canvas, refs, parts);
+  BuildAimAids(canvas, refs, parts);
   parts.BottomCover = (HAND_HEIGHT + HAND_MARGIN) / Engine::Canvas::REFERENCE_HEIGHT;
   MatchResultPopupSettings popup;
   popup.GameplayCanvas = canvas;

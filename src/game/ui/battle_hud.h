@@ -3,6 +3,8 @@
 // match timer along the top, the turn timer under them, the phase banner across the middle,
 // the hand of cards with its move counter at the bottom, and the result popup above it all.
 // The scene creates the timers and the phase cycle around the pieces this returns.
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/prefab.h"
@@ -18,6 +20,12 @@ class MatchTimerController;
 namespace Project::Meta {
 class CardMetaConfig;
 }
+namespace Project::Combat {
+class AimCameraZoom;
+class CannonAimController;
+class CannonController;
+class KingAttackWarning;
+}  // namespace Project::Combat
 
 namespace Project::UI {
 
@@ -40,6 +48,13 @@ struct BattleHudRefs {
   Engine::Handle<ShutterController> Shutters;
   /// Timings; BattleHudConfig::Get() when null.
   const BattleHudConfig* Config = nullptr;
+  /// The player's cannon, its aiming and the aim zoom: the loaded-cannon hint and the zoom
+  /// button follow them; without a cannon neither is built.
+  Engine::Handle<Combat::CannonController> PlayerCannon;
+  Engine::Handle<Combat::CannonAimController> PlayerAim;
+  Engine::Handle<Combat::AimCameraZoom> AimCameraZoom;
+  /// The opponent's name; empty: the one matchmaking found, else one of the bot names.
+  std::string OpponentName;
 };
 
 /// The pieces the scene wires to the match services; the hand view and the popup convert to
@@ -56,6 +71,11 @@ struct BattleHudParts {
   Engine::Handle<UI::PhaseBanner> Banner;
   Engine::Handle<KingHealthBar> PlayerKingBar;
   Engine::Handle<KingHealthBar> EnemyKingBar;
+  Engine::Handle<Engine::Text> PlayerNameText;
+  Engine::Handle<Engine::Text> EnemyNameText;
+  Engine::Handle<Combat::KingAttackWarning> KingWarning;
+  Engine::Handle<Engine::GameObject> LoadedHint;
+  Engine::Handle<Engine::GameObject> ZoomButton;
   /// Share of the screen's height the shown hand covers (portrait 9:16): the camera keeps the
   /// player's grid above it during the defense phase.
   float BottomCover = 0;

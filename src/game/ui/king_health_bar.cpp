@@ -34,8 +34,9 @@ void KingHealthBar::Bind(Combat::UnitHealth* health) {
 
 float KingHealthBar::ReadTarget() const {
   const Combat::UnitHealth* health = _health.Get();
-  // A King that is gone has nothing left; a bar never bound stays full until it is.
-  if (!health) return _health.Id().IsNull() ? 1.f : 0.f;
+  // A bar never bound stays full until it is. A King taken off the field at the end of a match
+  // keeps the share it had: a King who died had 0 by then, one who lost on time had not.
+  if (!health) return _health.Id().IsNull() ? 1.f : _target;
   return Engine::Mathf::Clamp01(health->NormalizedHP());
 }
 

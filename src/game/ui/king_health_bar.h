@@ -3,6 +3,7 @@
 // share of hit points, a pale ghost behind it that lingers after each hit and then drains,
 // a colour from red through yellow to green, and the share as a percentage. It reads the
 // hit points every frame, so heals (the King's hit-point floor) show as surely as damage.
+// Once the King is gone from the field the bar keeps its last share.
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/combat/unit_health.h"

@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "game/building/building_registry.h"
 #include "game/building/grid_blocker.h"
@@ -233,6 +234,66 @@ TEST(ShippedBuildingsTest, DefinitionsLoadAndEveryDefenseCardHasOne) {
   }
   EXPECT_GE(defenseCards, 5);
   Engine::Config::Clear();
+}
+
+}  // namespace
+
+namespace {
+
+// On a grid that requires support, nothing floats: an upper cell takes a defense only over
+// the ground, an obstacle or a building (a trap holds nothing up), for every bottom cell of
+// its shape; whatever stood on a building that goes comes down after it.
+class SupportedGridTest : public GridTest {
+ protected:
+  void SetUp() override {
+    GridTest::SetUp();
+    grid->_requireSupport = true;
+  }
+};
+
+TEST_F(SupportedGridTest, UpperCellsNeedSomethingUnderEveryBottomCell) {
+  struct Case {
+    const char* Name;
+    GridCell Origin;
+    bool Building;  ///< The wall (1 x 1) or the trap.
+    bool Allowed;
+  };
+  // Under them: a wall at (1, 0), a blocker at (4, 0), a trap at (6, 0); nothing elsewhere.
+  ASSERT_NE(grid->PlaceBuilding({1, 0}, &wall), nullptr);
+  grid->BlockCells({{4, 0}});
+  ASSERT_NE(grid->PlaceBuilding({6, 0}, &trap), nullptr);
+  const Case cases[] = {
+      {"on the ground", {0, 0}, true, true},         {"in mid-air", {0, 1}, true, false},
+      {"on a wall", {1, 1}, true, true},             {"on an obstacle", {4, 1}, true, true},
+      {"on a trap", {6, 1}, true, false},            {"a trap in mid-air", {8, 1}, false, false},
+      {"a trap on a wall", {1, 1}, false, true},     {"two storeys over nothing", {0, 2}, true, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(grid->CanPlace(c.Origin, c.Building ? &wall : &trap), c.Allowed) << c.Name;
+
+  // A 2 x 2 tower needs both its bottom cells held up: half over the wall is not enough.
+  EXPECT_FALSE(grid->CanPlace({1, 1}, &tower));
+  ASSERT_NE(grid->PlaceBuilding({2, 0}, &wall), nullptr);
+  EXPECT_TRUE(grid->CanPlace({1, 1}, &tower));
+  // The grid without the rule lets things float, as before.
+  grid->_requireSupport = false;
+  EXPECT_TRUE(grid->CanPlace({0, 1}, &wall));
+}
+
+TEST_F(SupportedGridTest, WhatStoodOnADestroyedBuildingCollapses) {
+  Engine::HeadlessDriver driver;
+  PlacedBuilding* base = grid->PlaceBuilding({3, 0}, &wall);
+  PlacedBuilding* middle = grid->PlaceBuilding({3, 1}, &wall);
+  PlacedBuilding* top = grid->PlaceBuilding({3, 2}, &wall);
+  PlacedBuilding* beside = grid->PlaceBuilding({4, 0}, &wall);
+  ASSERT_TRUE(base && middle && top && beside);
+  Engine::Handle<PlacedBuilding> middleHandle(middle), topHandle(top), besideHandle(beside);
+  base->Health()->TakeDamage(1000);
+  driver.StepFrames(4);  // one storey a frame
+  EXPECT_FALSE(middleHandle.IsAlive());
+  EXPECT_FALSE(topHandle.IsAlive());
+  EXPECT_TRUE(besideHandle.IsAlive());
+  EXPECT_FALSE(grid->IsCellOccupied({3, 2}));
 }
 
 }  // namespace

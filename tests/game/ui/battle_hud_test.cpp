@@ -153,10 +153,19 @@ TEST_F(BattleHudTest, KingBarsFollowHitsAndHealsWithAGhostThatLingersThenDrains)
   EXPECT_NEAR(enemyBar->TargetFill(), 0.48f, 1e-4f);
   EXPECT_LE(enemyBar->GhostFill(), enemyBar->TargetFill() + 0.1f);
 
-  // A King that is gone reads as empty.
+  // A King taken off the field at the end of a match keeps the share he had (the result
+  // popup quotes it); one who died shows the 0 he died with.
+  player->TakeDamage(300);  // to 0.7
+  driver.StepSeconds(1);
   Destroy(&player->GetGameObject());
   driver.StepSeconds(1);
-  EXPECT_FLOAT_EQ(playerBar->DisplayedFill(), 0);
+  EXPECT_FLOAT_EQ(playerBar->DisplayedFill(), 0.7f);
+  EXPECT_EQ(World::Current().FindByName("PlayerKingHP")->GetComponent<Text>()->GetText(), "70%");
+  enemy->TakeDamage(10000);
+  driver.StepFrames(1);
+  Destroy(&enemy->GetGameObject());
+  driver.StepSeconds(1);
+  EXPECT_FLOAT_EQ(enemyBar->DisplayedFill(), 0);
 }
 
 TEST_F(BattleHudTest, TheTimersAndHandTheSceneWiresShowFromTheFirstFrame) {

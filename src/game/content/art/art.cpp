@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/render/texture_cache.h"
+#include "game/content/art/paint_ahead.h"
 #include "game/content/art/paintings.h"
 
 namespace Project::Content {
@@ -42,6 +43,36 @@ constexpr BuildingKind BUILDING_KINDS[] = {{"Wall", BuildingLook::Wall},
                                            {"SpikeTrap", BuildingLook::SpikeTrap}};
 
 constexpr UnitOwner OWNERS[] = {UnitOwner::Player, UnitOwner::Enemy};
+
+constexpr UnitClip UNIT_CLIPS[] = {UnitClip::Idle, UnitClip::Run, UnitClip::Attack, UnitClip::Fly, UnitClip::Land, UnitClip::Die};
+
+struct EffectKind {
+  const char* Name;
+  EffectLook Look;
+};
+constexpr EffectKind EFFECT_KINDS[] = {{"Dust", EffectLook::Dust}, {"Spark", EffectLook::Spark},
+                                       {"Smoke", EffectLook::Smoke}, {"Fire", EffectLook::Fire}};
+
+std::string FrameName(std::string_view base, const char* clip, int frame) {
+  return std::string(base) + "_" + clip + std::to_string(frame);
+}
+
+const char* EffectName(EffectLook look) {
+  for (const EffectKind& k : EFFECT_KINDS)
+    if (k.Look == look) return k.Name;
+  return "Dust";
+}
+
+// The standing look as artwork again, from the painted sprite (painted first when needed).
+Artwork StandingArtwork(const std::string& spriteName) {
+  Artwork art;
+  Engine::SpriteRef sprite = Art::Sprite(spriteName);
+  if (!sprite || !sprite->GetTexture()) return art;
+  art.Pixels = sprite->GetTexture()->Pixels();
+  art.Pivot = sprite->Pivot();
+  art.PixelsPerUnit = sprite->PixelsPerUnit();
+  return art;
+}
 
 struct ButtonKind {
   const char* Name;
@@ -81,6 +112,15 @@ std::vector<Entry> BuildCatalog() {
   add("Coin", PaintWorldCoin);
   for (const UnitKind& k : UNIT_KINDS)
     for (UnitOwner o : OWNERS) add(Suffixed(k.Name, o), [look = k.Look, o] { return PaintUnit(look, o); });
+  for (const UnitKind& k : UNIT_KINDS)
+    for (UnitOwner o : OWNERS)
+      for (UnitClip clip : UNIT_CLIPS)
+        for (int i = 0; i < UnitClipFrameCount(clip); ++i)
+          add(FrameName(Suffixed(k.Name, o), Art::ClipName(clip), i),
+              [base = Suffixed(k.Name, o), clip, i] { return PaintUnitFrame(StandingArtwork(base), clip, i); });
+  for (const EffectKind& k : EFFECT_KINDS)
+    for (int i = 0; i < EffectFrameCount(k.Look); ++i)
+      add(FrameName("Effect", k.Name, i), [look = k.Look, i] { return PaintEffectFrame(look, i); });
   for (const BuildingKind& k : BUILDING_KINDS)
     for (UnitOwner o : OWNERS) add(Suffixed(k.Name, o), [look = k.Look, o] { return PaintBuilding(look, o); });
   add("GridCell_Valid", [] { return PaintGridCell(true); });
@@ -168,7 +208,7 @@ Engine::SpriteRef Realise(const std::string& name, const std::function<Artwork()
   textureDef.Filter = Engine::FilterMode::Bilinear;
   textureDef.Wrap = art.Wrap;
   Engine::TextureRef texture = Engine::Texture::CreateDeferred(
-      art.Pixels.Width(), art.Pixels.Height(), [paint] { return paint().Pixels; }, textureDef);
+      art.Pixels.Width(), art.Pixels.Height(), PaintAhead::Start([paint] { return paint().Pixels; }), textureDef);
   Engine::TextureCache::AddTexture(texture);
   Engine::SpriteDef spriteDef;
   spriteDef.Pivot = art.Pivot;
@@ -217,6 +257,34 @@ Engine::SpriteRef Art::UnitSprite(std::string_view kind, UnitOwner owner) {
     return nullptr;
   }
   return Sprite(name);
+}
+
+const char* Art::ClipName(UnitClip clip) {
+  switch (clip) {
+    case UnitClip::Idle: return "Idle";
+    case UnitClip::Run: return "Run";
+    case UnitClip::Attack: return "Attack";
+    case UnitClip::Fly: return "Fly";
+    case UnitClip::Land: return "Land";
+    case UnitClip::Die: return "Die";
+  }
+  return "Idle";
+}
+
+std::vector<Engine::SpriteRef> Art::UnitFrames(std::string_view kind, UnitOwner owner, UnitClip clip) {
+  std::vector<Engine::SpriteRef> frames;
+  std::string base = UnitSpriteName(kind, owner);
+  if (base.empty()) return frames;
+  for (int i = 0; i < UnitClipFrameCount(clip); ++i)
+    if (Engine::SpriteRef s = Sprite(FrameName(base, ClipName(clip), i))) frames.push_back(s);
+  return frames;
+}
+
+std::vector<Engine::SpriteRef> Art::EffectFrames(EffectLook look) {
+  std::vector<Engine::SpriteRef> frames;
+  for (int i = 0; i < EffectFrameCount(look); ++i)
+    if (Engine::SpriteRef s = Sprite(FrameName("Effect", EffectName(look), i))) frames.push_back(s);
+  return frames;
 }
 
 Engine::SpriteRef Art::BuildingSprite(std::string_view id, UnitOwner owner) {

@@ -20,6 +20,10 @@
 namespace Project::Content {
 
 enum class ButtonColor { Green, Blue, Red, Yellow, Purple, Grey };
+/// The animations every unit kind with a painted look gets, for each side.
+enum class UnitClip { Idle, Run, Attack, Fly, Land, Die };
+/// Short battlefield effects: dust of an impact, sparks of a hit, smoke of a death, a fire.
+enum class EffectLook { Dust, Spark, Smoke, Fire };
 
 /// Where the cannon's pieces meet, in world units at scale 1.
 struct CannonLayout {
@@ -44,6 +48,13 @@ class Art {
   /// A unit kind's look for a side: "Soldier", "Knight", "Scout", "Archer", "Spearman", "Giant",
   /// "King" (also "PlayerKing" and "EnemyKing"). Null with a warning for another kind.
   static Engine::SpriteRef UnitSprite(std::string_view kind, Combat::UnitOwner owner);
+  /// The frames of one animation of a unit kind for a side ("Soldier_Player_Run0", ...), each
+  /// painted on first use from the kind's standing look; empty for a kind without a look.
+  static std::vector<Engine::SpriteRef> UnitFrames(std::string_view kind, Combat::UnitOwner owner, UnitClip clip);
+  /// The clip's name in sprite and animation names: "Idle", "Run", "Attack", "Fly", "Land", "Die".
+  static const char* ClipName(UnitClip clip);
+  /// The frames of an effect ("Effect_Dust0", ...), painted on first use.
+  static std::vector<Engine::SpriteRef> EffectFrames(EffectLook look);
   /// A defense's look for a side by its building id ("Wall", "ArcherTower", "CannonTower", "Mine",
   /// "SpikeTrap"), one world unit per cell. Null with a warning for another id.
   static Engine::SpriteRef BuildingSprite(std::string_view id, Combat::UnitOwner owner);

@@ -59,6 +59,13 @@ Artwork PaintWorldCoin();
 Artwork PaintUnit(UnitLook look, Combat::UnitOwner owner);
 Artwork PaintUnitIcon(UnitLook look);
 
+/// A frame of a unit's animation made by posing its standing artwork.
+Artwork PaintUnitFrame(const Artwork& standing, UnitClip clip, int frame);
+int UnitClipFrameCount(UnitClip clip);
+/// A frame of a battlefield effect.
+Artwork PaintEffectFrame(EffectLook look, int frame);
+int EffectFrameCount(EffectLook look);
+
 // Defenses, placement and gates.
 Artwork PaintBuilding(BuildingLook look, Combat::UnitOwner owner);
 Artwork PaintBuildingIcon(BuildingLook look);

@@ -198,9 +198,38 @@ std::vector<float> Warning() {
   return s.Finish(0.5f);
 }
 
+// A little cartoon yell: a voiced wail that rises and then falls away as the unit flies
+// off, with a wobble of fear. `pitch` sets the voice, `rise` how far it climbs.
+std::vector<float> Scream(float pitch, float rise, float length) {
+  Synth s(RATE, length + 0.05f);
+  s.Add(Tone{.Length = length,
+             .Frequency = pitch,
+             .FrequencyEnd = pitch * rise,
+             .Amplitude = 0.45f,
+             .Shape = Wave::Saw,
+             .Attack = 0.03f,
+             .Decay = length * 0.5f,
+             .VibratoDepth = 0.6f,
+             .VibratoRate = 9});
+  s.Add(Tone{.Length = length,
+             .Frequency = pitch * 2,
+             .FrequencyEnd = pitch * rise * 2,
+             .Amplitude = 0.2f,
+             .Shape = Wave::Triangle,
+             .Attack = 0.03f,
+             .Decay = length * 0.5f,
+             .VibratoDepth = 0.6f,
+             .VibratoRate = 9});
+  s.Add(Noise{.Length = length * 0.6f, .Amplitude = 0.12f, .Cutoff = 3000, .Attack = 0.02f, .Decay = 0.1f});
+  return s.Finish(0.55f);
+}
+
 }  // namespace
 
 std::vector<float> Effect(std::string_view name) {
+  if (name == "scream_1") return Scream(420, 1.5f, 0.55f);
+  if (name == "scream_2") return Scream(560, 1.25f, 0.45f);
+  if (name == "scream_3") return Scream(330, 1.7f, 0.65f);
   if (name == "click") return Click();
   if (name == "tick") return Tick();
   if (name == "cannon_shot") return CannonShot();
