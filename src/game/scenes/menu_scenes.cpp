@@ -23,6 +23,8 @@
 #include "game/ui/layout/app_settings.h"
 #include "game/tutorial/menu_tutorial_view.h"
 #include "game/ui/main_menu_controller.h"
+#include "game/ui/currency_fly_animator.h"
+#include "game/ui/level_up_controller.h"
 #include "game/ui/reward_summary_popup.h"
 #include "game/ui/shutter_controller.h"
 #include "game/ui/ui_palette.h"
@@ -40,9 +42,13 @@ void CreateMenuCamera() {
 }
 // What the last battle paid is granted here: the processor works through the reward queue
 // once the menu is uncovered, and the summary tells the player what it gave.
-void BuildRewardProcessing(std::function<bool()> isScreenCovered) {
+void BuildRewardProcessing(std::function<bool()> isScreenCovered, const UI::RewardScreens& screens) {
   Meta::MatchRewardProcessorSettings settings;
   settings.IsScreenCovered = std::move(isScreenCovered);
+  // The menu's reward screens play what the battle paid.
+  settings.CurrencyFlyAnimator = Engine::Handle<Meta::ICurrencyCollectionPlayer>(screens.CurrencyFly.Get());
+  settings.LevelUpController = Engine::Handle<Meta::ILevelUpPresenter>(screens.LevelUpPopup.Get());
+  settings.CollectionController = screens.Collection;
   auto* processor =
       Engine::CreateGameObject("MatchRewardProcessor")->AddComponent<Meta::MatchRewardProcessor>(settings);
   UI::BuildRewardSummaryPopup(processor);
@@ -92,7 +98,7 @@ void BuildMainMenuScene(const MenuSceneSpec& spec) {
   BuildRewardProcessing([shutters] {
     const UI::ShutterController* s = shutters.Get();
     return s && (s->IsClosed() || s->IsAnimating());
-  });
+  }, menu.Rewards);
 
   if (spec.Autoplay) {
     MenuAutoPlayerSettings autoplay;

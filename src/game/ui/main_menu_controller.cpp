@@ -23,6 +23,7 @@
 #include "game/ui/shutter_controller.h"
 #include "game/ui/shutter_overlay.h"
 #include "game/ui/popups/menu_popups_view.h"
+#include "game/ui/reward_screens_view.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_palette.h"
 
@@ -106,6 +107,16 @@ MainMenuParts BuildMainMenu(const MainMenuOptions& options) {
   opener.OpenDuration = MatchmakingConfig::Get()._shutterOpenDuration;
   opener.EnableDebugLogs = options.EnableDebugLogs;
   Engine::CreateGameObject("ReturnShutterOpener")->AddComponent<ReturnShutterOpener>(opener);
+
+  // Reward screens: what the last battle paid, chests opening, level-ups and flying currencies.
+  RewardScreensReferences rewards;
+  rewards.MainMenuObjects[0] = parts.CastleScene;
+  rewards.MainMenuObjects[1] = parts.BattleTab;
+  rewards.MainMenuObjects[2] = parts.WarRoomTab;
+  rewards.NavigationBar = parts.NavBar;
+  rewards.BattleTab = parts.BattleTab;
+  rewards.EnableDebugLogs = options.EnableDebugLogs;
+  parts.Rewards = BuildRewardScreens(rewards);
   return parts;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "game/ui/reward_screens_view.h"
 
 namespace Engine {
 class Button;
@@ -45,6 +46,8 @@ struct MainMenuParts {
   Engine::Handle<SectionUnlockController> SectionUnlocks;
   Engine::Handle<NavBarController> Tabs;
   Engine::Handle<ShutterController> Shutters;
+  /// The reward screens: the collection with its chest popup, the level-up popup, the currency animation.
+  RewardScreens Rewards;
 };
 
 /// Builds the whole main menu into the current scene.

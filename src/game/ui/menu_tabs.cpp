@@ -5,6 +5,8 @@
 #include "engine/ui/ui_image.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_palette.h"
+#include "game/ui/nav_bar_view.h"
+#include "game/ui/war_room_view.h"
 
 namespace Project::UI {
 
@@ -12,6 +14,9 @@ using Engine::Color;
 using Engine::TextAnchor;
 
 namespace {
+constexpr float WAR_ROOM_MARGIN = 40;
+constexpr int WAR_ROOM_DRAG_SORTING_ORDER = 45;
+
 // A tab's root over the whole canvas with its backdrop; content keeps clear of the tab bar.
 Engine::GameObject* TabRoot(Engine::GameObject* canvas, const char* name) {
   Engine::RectTransform* root = UiFactory::CreateRect(canvas, name, Placement::Stretch());
@@ -27,7 +32,11 @@ void Header(Engine::GameObject* root, const char* title) {
 
 Engine::GameObject* BuildWarRoomTab(Engine::GameObject* canvas) {
   Engine::GameObject* root = TabRoot(canvas, "WarRoomPanel");
-  // The War Room's screens go here.
+  // The War Room's screens, clear of the tab bar; picked-up cards float on a canvas of their own.
+  Engine::RectTransform* area = UiFactory::CreateRect(root, "WarRoomArea", Placement::Stretch());
+  area->SetOffsetMin({0, NAV_BAR_HEIGHT + WAR_ROOM_MARGIN});
+  area->SetOffsetMax({0, -WAR_ROOM_MARGIN});
+  BuildWarRoom(&area->GetGameObject(), UiFactory::CreateCanvas("WarRoomDragCanvas", WAR_ROOM_DRAG_SORTING_ORDER));
   return root;
 }
 

@@ -65,7 +65,7 @@ struct WarRoomSettings {
 class WarRoomController : public Engine::Component {
  public:
   enum class WarRoomSection { Deck = 0, Armory = 1 };
-  static constexpr const char* DECK_HINT = "Drag cards up onto open slots, and back down to take them out";
+  static constexpr const char* DECK_HINT = "Drag cards up onto open slots, back down to take them out";
   static constexpr float HINT_REFUSAL_SECONDS = 2.2f;
 
   explicit WarRoomController(const WarRoomSettings& settings = {});

@@ -34,7 +34,7 @@ using Engine::Vector2;
 namespace {
 // Offsets from the top of the War Room panel, in reference pixels.
 constexpr float SECTION_ROW_Y = -20;
-constexpr Vector2 SECTION_BUTTON{400, 116};
+constexpr Vector2 SECTION_BUTTON{380, 116};
 constexpr float TAB_ROW_Y = -150;
 constexpr Vector2 TAB_BUTTON{310, 100};
 constexpr float CONTENT_TOP = -268;
@@ -272,8 +272,8 @@ WarRoomController* BuildWarRoom(GameObject* parent, GameObject* dragCanvas) {
   // Built inactive so the controller's first refresh sees the whole screen.
   root->SetActive(false);
   WarRoomSettings s;
-  s.DeckBuilderBtn = MakeButton(root, "DeckButton", "DECK", {0.5f, 1}, SECTION_BUTTON, {-215, SECTION_ROW_Y}, 52);
-  s.ArmoryBtn = MakeButton(root, "ArmoryButton", "ARMORY", {0.5f, 1}, SECTION_BUTTON, {215, SECTION_ROW_Y}, 52);
+  s.DeckBuilderBtn = MakeButton(root, "DeckButton", "DECK", {0.5f, 1}, SECTION_BUTTON, {-235, SECTION_ROW_Y}, 52);
+  s.ArmoryBtn = MakeButton(root, "ArmoryButton", "ARMORY", {0.5f, 1}, SECTION_BUTTON, {165, SECTION_ROW_Y}, 52);
   s.AttackTabBtn = MakeButton(root, "AttackTab", "Attack", {0.5f, 1}, TAB_BUTTON, {-330, TAB_ROW_Y}, 44);
   s.DefenseTabBtn = MakeButton(root, "DefenseTab", "Defense", {0.5f, 1}, TAB_BUTTON, {0, TAB_ROW_Y}, 44);
   s.KingTabBtn = MakeButton(root, "KingTab", "King", {0.5f, 1}, TAB_BUTTON, {330, TAB_ROW_Y}, 44);

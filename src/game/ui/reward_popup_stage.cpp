@@ -1,0 +1,39 @@
+#include "game/ui/reward_popup_stage.h"
+
+#include "game/audio/music_manager.h"
+
+namespace Project::UI {
+
+namespace {
+MusicManager* Music() { return MusicManager::HasInstance() ? MusicManager::Instance() : nullptr; }
+}  // namespace
+
+void RewardPopupStage::ShowMenu(bool shown) {
+  for (const auto& h : MainMenuObjects)
+    if (Engine::GameObject* go = h.Get()) go->SetActive(shown);
+  if (Engine::GameObject* nav = NavigationBar.Get()) nav->SetActive(shown);
+}
+
+void RewardPopupStage::Enter() {
+  ShowMenu(false);
+  if (MusicManager* music = Music()) {
+    _wasMusicPlaying = music->IsPlaying();
+    _previousTrack = music->CurrentTrack();
+    if (_wasMusicPlaying) music->Stop(MENU_MUSIC_FADE_OUT);
+  }
+}
+
+void RewardPopupStage::PlayLoop(const MusicTrack* track, float fadeIn) {
+  if (MusicManager* music = Music(); music && track) music->Play(track, fadeIn);
+}
+
+void RewardPopupStage::Leave(float resumeFadeIn) {
+  MusicManager* music = Music();
+  if (music && music->IsPlaying()) music->Stop(0);
+  ShowMenu(true);
+  if (music && _wasMusicPlaying && _previousTrack) music->Play(_previousTrack, resumeFadeIn);
+  _wasMusicPlaying = false;
+  _previousTrack = nullptr;
+}
+
+}  // namespace Project::UI
