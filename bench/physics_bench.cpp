@@ -1,11 +1,13 @@
-// Physics cost through our layer against raw Box2D with the same bodies, and a
-// frame of walking units. The ratio line at the end compares the first two.
+// Physics cost through our layer against raw Box2D, both built from one scene
+// description, and a frame of walking units. The ratio line at the end compares
+// the fastest run of the first with that of raw Box2D.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -16,29 +18,41 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "engine/physics/physics_material2d.h"
 #include "engine/physics/rigidbody2d.h"
 
 namespace {
 
 constexpr int CIRCLES = 2000;
 constexpr int STEPS = 300;
-constexpr float RADIUS = 0.1f;
 constexpr float STEP = Engine::Time::FIXED_DELTA_TIME;
 
 struct Launch {
   float X, Y, Vx, Vy;
 };
 
-// The same launches for both runs: spread along a long ground, thrown up and sideways.
-const std::vector<Launch>& Launches() {
-  static const std::vector<Launch> launches = [] {
+// The one description both runs are built from: a long ground and circles thrown up and
+// sideways along it, with every setting that shapes the simulation spelled out.
+struct CircleScene {
+  float GroundY = -0.5f;
+  float GroundWidth = 440, GroundHeight = 1;
+  float Radius = 0.1f;
+  float Mass = 1;
+  float Friction = 0.4f;
+  float AngularDamping = 0.05f;
+  float Gravity = -9.81f;
+  std::vector<Launch> Launches;
+};
+
+const CircleScene& Scene() {
+  static const CircleScene scene = [] {
+    CircleScene s;
     std::mt19937 rng(1234);
     std::uniform_real_distribution<float> x(-200, 200), y(1, 20), vx(-3, 3), vy(0, 8);
-    std::vector<Launch> out;
-    for (int i = 0; i < CIRCLES; ++i) out.push_back({x(rng), y(rng), vx(rng), vy(rng)});
-    return out;
+    for (int i = 0; i < CIRCLES; ++i) s.Launches.push_back({x(rng), y(rng), vx(rng), vy(rng)});
+    return s;
   }();
-  return launches;
+  return scene;
 }
 
 // Fastest run of each, the figure least disturbed by other work on the machine.
@@ -52,16 +66,54 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 
 void BuildOurScene() {
   using namespace Engine;
+  const CircleScene& scene = Scene();
   World::Reset();
+  Physics2D::ResetSettings();
+  Physics2D::SetGravity({0, scene.Gravity});
+  auto surface = PhysicsMaterial2D::Create("Surface", 0, scene.Friction);
   GameObject* ground = CreateGameObject("Ground");
-  ground->GetTransform().SetPosition({0, -0.5f});
-  ground->AddComponent<BoxCollider2D>(Vector2{440, 1});
-  for (const Launch& l : Launches()) {
+  ground->GetTransform().SetPosition({0, scene.GroundY});
+  ground->AddComponent<BoxCollider2D>(Vector2{scene.GroundWidth, scene.GroundHeight})->SetSharedMaterial(surface);
+  Rigidbody2DDef def;
+  def.Mass = scene.Mass;
+  def.AngularDrag = scene.AngularDamping;
+  for (const Launch& l : scene.Launches) {
     GameObject* go = CreateGameObject("Circle");
     go->GetTransform().SetPosition({l.X, l.Y});
-    go->AddComponent<Rigidbody2D>()->SetVelocity({l.Vx, l.Vy});
-    go->AddComponent<CircleCollider2D>(RADIUS);
+    go->AddComponent<Rigidbody2D>(def)->SetVelocity({l.Vx, l.Vy});
+    go->AddComponent<CircleCollider2D>(scene.Radius)->SetSharedMaterial(surface);
   }
+}
+
+std::unique_ptr<b2World> BuildRawScene() {
+  const CircleScene& scene = Scene();
+  auto world = std::make_unique<b2World>(b2Vec2(0, scene.Gravity));
+  b2BodyDef groundDef;
+  groundDef.position.Set(0, scene.GroundY);
+  b2PolygonShape groundBox;
+  groundBox.SetAsBox(scene.GroundWidth / 2, scene.GroundHeight / 2);
+  b2FixtureDef groundFixture;
+  groundFixture.shape = &groundBox;
+  groundFixture.friction = scene.Friction;
+  world->CreateBody(&groundDef)->CreateFixture(&groundFixture);
+  b2CircleShape circle;
+  circle.m_radius = scene.Radius;
+  b2MassData mass{scene.Mass, {0, 0}, 0.5f * scene.Mass * scene.Radius * scene.Radius};
+  for (const Launch& l : scene.Launches) {
+    b2BodyDef bd;
+    bd.type = b2_dynamicBody;
+    bd.position.Set(l.X, l.Y);
+    bd.linearVelocity.Set(l.Vx, l.Vy);
+    bd.angularDamping = scene.AngularDamping;
+    b2FixtureDef fd;
+    fd.shape = &circle;
+    fd.density = 1;
+    fd.friction = scene.Friction;
+    b2Body* body = world->CreateBody(&bd);
+    body->CreateFixture(&fd);
+    body->SetMassData(&mass);
+  }
+  return world;
 }
 
 // Steps through the physics hook only: our bookkeeping plus Box2D.
@@ -75,6 +127,7 @@ void BM_CirclesOurLayer(benchmark::State& state) {
     KeepFastest(g_ourMs, MillisecondsSince(start));
   }
   Engine::World::Reset();
+  Engine::Physics2D::ResetSettings();
 }
 BENCHMARK(BM_CirclesOurLayer)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -87,32 +140,14 @@ void BM_CirclesOurLayerFullFrames(benchmark::State& state) {
     for (int i = 0; i < STEPS; ++i) Engine::FrameLoop::Tick(STEP);
   }
   Engine::World::Reset();
+  Engine::Physics2D::ResetSettings();
 }
 BENCHMARK(BM_CirclesOurLayerFullFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CirclesRawBox2D(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
-    b2BodyDef groundDef;
-    groundDef.position.Set(0, -0.5f);
-    b2PolygonShape groundBox;
-    groundBox.SetAsBox(220, 0.5f);
-    world->CreateBody(&groundDef)->CreateFixture(&groundBox, 1);
-    b2CircleShape circle;
-    circle.m_radius = RADIUS;
-    for (const Launch& l : Launches()) {
-      b2BodyDef bd;
-      bd.type = b2_dynamicBody;
-      bd.position.Set(l.X, l.Y);
-      bd.linearVelocity.Set(l.Vx, l.Vy);
-      bd.angularDamping = 0.05f;
-      b2FixtureDef fd;
-      fd.shape = &circle;
-      fd.density = 1;
-      fd.friction = 0.4f;
-      world->CreateBody(&bd)->CreateFixture(&fd);
-    }
+    std::unique_ptr<b2World> world = BuildRawScene();
     state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < STEPS; ++i) world->Step(STEP, 8, 3);

@@ -149,7 +149,7 @@ void BM_UnitsFrame(benchmark::State& state) { RunBattle(state, true); }
 void BM_UnitsUpdateOnly(benchmark::State& state) { RunBattle(state, false); }
 void BM_MixedRosterFrame(benchmark::State& state) { RunBattle(state, true, MIXED_KINDS); }
 
-BENCHMARK(BM_UnitsFrame)->Arg(500)->Arg(1000)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnitsFrame)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnitsUpdateOnly)->Arg(500)->Arg(1000)->Iterations(FRAMES)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedRosterFrame)->Arg(1000)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
 

@@ -11,3 +11,5 @@ for b in build/release/bench/*_bench; do
   echo "== $(basename "$b")"
   "$b" "$@"
 done
+echo "== process_bench.sh"
+bench/process_bench.sh

@@ -75,15 +75,13 @@ GameObject* GameObject::CreateChild(std::string name, bool active) {
   return raw;
 }
 
-uint8_t GameObject::ContactListeners() const {
-  if (!_contactListenersKnown) {
-    uint8_t any = 0;
-    for (const auto& c : _components)
-      if (!c->_destroyed) any |= static_cast<uint8_t>(~c->_unhandledContacts & ContactCallbacks::ALL);
-    _contactListeners = any;
-    _contactListenersKnown = true;
-  }
-  return _contactListeners;
+uint8_t GameObject::FindContactListeners() const {
+  uint8_t any = 0;
+  for (const auto& c : _components)
+    if (!c->_destroyed) any |= static_cast<uint8_t>(~c->_unhandledContacts & ContactCallbacks::ALL);
+  _contactListeners = any;
+  _contactListenersKnown = true;
+  return any;
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c, Component::Cloner cloner) {

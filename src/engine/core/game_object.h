@@ -62,7 +62,7 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
   /// The physics callbacks (ContactCallbacks bits) some component here may handle: all of
   /// them for a component that has not yet shown it leaves one to the default.
-  uint8_t ContactListeners() const;
+  uint8_t ContactListeners() const { return _contactListenersKnown ? _contactListeners : FindContactListeners(); }
 
   /// The template this object was instantiated from, or null (also for copies of live objects).
   std::shared_ptr<const Prefab> SourcePrefab() const { return _sourcePrefab.lock(); }
@@ -106,6 +106,7 @@ class GameObject : public Object {
   /// Type -> first live component of it (or null); cleared whenever _components changes.
   /// Holds pointers to components only (not Component*, which would need a cast through void).
   mutable std::vector<std::pair<const std::type_info*, void*>> _lookupCache;
+  uint8_t FindContactListeners() const;
   mutable uint8_t _contactListeners = 0;
   mutable bool _contactListenersKnown = false;
   void InvalidateLookups() const {

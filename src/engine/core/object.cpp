@@ -5,10 +5,7 @@
 namespace Engine {
 namespace {
 
-struct Slot {
-  Object* Ptr = nullptr;
-  uint32_t Generation = 1;
-};
+using ObjectTable::Slot;
 
 struct Table {
   std::vector<Slot> Slots{Slot{}};  // slot 0 is never used
@@ -19,7 +16,11 @@ struct Table {
 
 // Never destroyed: objects held by other statics may outlive any exit order.
 Table& GetTable() {
-  static Table* table = new Table;
+  static Table* table = [] {
+    auto* t = new Table;
+    ObjectTable::Slots = &t->Slots;
+    return t;
+  }();
   return *table;
 }
 
@@ -52,13 +53,6 @@ Object::~Object() {
   if (++s.Generation == 0) s.Generation = 1;
   t.Free.push_back(_id.Index);
   --t.Live;
-}
-
-Object* Object::Lookup(ObjectId id) {
-  Table& t = GetTable();
-  if (id.Index >= t.Slots.size()) return nullptr;
-  const Slot& s = t.Slots[id.Index];
-  return s.Generation == id.Generation ? s.Ptr : nullptr;
 }
 
 int Object::LiveCount() { return GetTable().Live; }

@@ -4,6 +4,7 @@
 // slot has been reused by a newer object.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace Engine {
 
@@ -14,6 +15,19 @@ struct ObjectId {
   constexpr bool operator==(const ObjectId&) const = default;
   constexpr bool IsNull() const { return Generation == 0; }
 };
+
+class Object;
+
+namespace ObjectTable {
+/// One entry of the table behind ids: the object in it and the generation that names it.
+struct Slot {
+  Object* Ptr = nullptr;
+  uint32_t Generation = 1;
+};
+/// Made on the first object's creation and never destroyed; read inline by Lookup, which
+/// handles call all the time.
+inline std::vector<Slot>* Slots = nullptr;
+}  // namespace ObjectTable
 
 class Object {
  public:
@@ -28,7 +42,12 @@ class Object {
   int GetInstanceID() const { return _instanceId; }
 
   /// Resolves an id; null when the object is gone.
-  static Object* Lookup(ObjectId id);
+  static Object* Lookup(ObjectId id) {
+    const std::vector<ObjectTable::Slot>* slots = ObjectTable::Slots;
+    if (!slots || id.Index >= slots->size()) return nullptr;
+    const ObjectTable::Slot& s = (*slots)[id.Index];
+    return s.Generation == id.Generation ? s.Ptr : nullptr;
+  }
   /// Number of live objects (all kinds), for diagnostics.
   static int LiveCount();
 

@@ -13,6 +13,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/sdl/sdl_renderer.h"
+#include "game/content/art/paint_ahead.h"
 #include "game/scenes/game_boot.h"
 #include "game/scenes/match_outcome_reporter.h"
 #include "game/meta/match_reward_controller.h"
@@ -145,6 +146,8 @@ int RunWindowed(const LaunchSettings& settings) {
     return 1;
   }
   Engine::AudioSystem::OpenDevice();
+  // Everything a scene asks for is about to be drawn: paint it on workers meanwhile.
+  Content::PaintAhead::SetEnabled(true);
   if (settings.BeforeFirstScene) settings.BeforeFirstScene();
   Engine::SceneManager::LoadSceneImmediate(FirstScene(settings));
   return Engine::AppRunner::Run(*window, {settings.Frames, settings.Seconds, settings.Screenshot, settings.FixedFrameTime});

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/game_object.h"
 #include "engine/physics/box2d/b2_convert.h"
 #include "engine/physics/box2d/physics_world.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics_settings.h"
 #include "engine/physics/rigidbody2d.h"
 
 namespace Engine {
@@ -18,20 +18,11 @@ void Identify(ContactEvent& e, b2Fixture& a, b2Fixture& b) {
   e.BodyB = RigidbodyIdOf(b.GetBody());
 }
 
-// Delivery reaches the collider's object and, when the body sits above it, the body's.
-bool SideListens(const b2Fixture& f, uint8_t callback) {
-  const Collider2D* c = ColliderOf(&f);
-  if (!c) return false;
-  const GameObject& own = c->GetGameObject();
-  if (own.ContactListeners() & callback) return true;
-  const auto* body = static_cast<const Rigidbody2D*>(Object::Lookup(RigidbodyIdOf(f.GetBody())));
-  return body && &body->GetGameObject() != &own && (body->GetGameObject().ContactListeners() & callback);
-}
-
 // Most contacts are heard by nobody (the ground, walls): those are not recorded at all.
 bool Heard(ContactEvent::Kind kind, bool trigger, const b2Fixture& a, const b2Fixture& b) {
   uint8_t callback = ContactEvent::Callback(kind, trigger);
-  return SideListens(a, callback) || SideListens(b, callback);
+  const PhysicsWorld& world = PhysicsWorld::Get();
+  return world.Heard(a, callback) || world.Heard(b, callback);
 }
 
 }  // namespace
@@ -82,10 +73,16 @@ void ContactRecorder::RecordPair(std::vector<ContactEvent>& out, ContactEvent::K
   e.VelocityB = FromB2(b.GetBody()->GetLinearVelocity());
 }
 
+// Called for every new pair of overlapping boxes, crowds of units included: the layers
+// come off the fixtures, and colliders are looked up only for pairwise exclusions.
 bool ContactFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  const b2Filter& fa = a->GetFilterData();
+  const b2Filter& fb = b->GetFilterData();
+  if (!PhysicsSettings::Get().LayersCollide(fa.categoryBits, fb.categoryBits)) return false;
+  if (fa.maskBits == 0 || fb.maskBits == 0) return true;
   const Collider2D* ca = ColliderOf(a);
   const Collider2D* cb = ColliderOf(b);
-  return ca && cb && _world.ShouldCollide(*ca, *cb);
+  return ca && cb && !_world.IsPairIgnored(*ca, *cb);
 }
 
 }  // namespace Engine

@@ -274,7 +274,7 @@ void PhysicsWorld::PreStep(bool capturePreviousPose) {
     int layer = s.Go->Layer();
     if (layer != s.Owner->_layer) {
       s.Owner->_layer = layer;
-      if (s.Fixture) s.Fixture->Refilter();
+      if (s.Fixture) s.Fixture->SetFilterData(FilterOf(*s.Owner));
     }
     if (s.OnBodyObject) continue;
     unsigned v = ShapeVersion(s);
@@ -394,6 +394,14 @@ void PhysicsWorld::WakeAround(b2Body& body) {
   }
 }
 
+bool PhysicsWorld::Heard(const b2Fixture& f, uint8_t callback) const {
+  const Collider2D* c = ColliderOf(&f);
+  if (!c || c->_slot < 0) return false;
+  const ColliderSlot& s = _colliders[static_cast<size_t>(c->_slot)];
+  if (s.Go->ContactListeners() & callback) return true;
+  return s.Body && !s.OnBodyObject && (s.Body->GetGameObject().ContactListeners() & callback);
+}
+
 // ---------------------------------------------------------------- filtering
 
 namespace {
@@ -403,6 +411,14 @@ uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
   return (static_cast<uint64_t>(x) << 32) | y;
 }
 }  // namespace
+
+b2Filter PhysicsWorld::FilterOf(const Collider2D& c) {
+  b2Filter f;
+  f.categoryBits = static_cast<uint16_t>(c._layer);
+  f.maskBits = c._ignoreCount > 0 ? 1 : 0;
+  f.groupIndex = 0;
+  return f;
+}
 
 bool PhysicsWorld::ShouldCollide(const Collider2D& a, const Collider2D& b) const {
   if (!PhysicsSettings::Get().LayersCollide(a._layer, b._layer)) return false;
@@ -427,8 +443,8 @@ void PhysicsWorld::SetPairIgnored(Collider2D& a, Collider2D& b, bool ignore) {
     b._ignoreCount = std::max(b._ignoreCount - 1, 0);
   }
   // Existing contacts are filtered again at the next step, and new pairs looked for.
-  if (b2Fixture* f = FixtureOf(a)) f->Refilter();
-  if (b2Fixture* f = FixtureOf(b)) f->Refilter();
+  if (b2Fixture* f = FixtureOf(a)) f->SetFilterData(FilterOf(a));
+  if (b2Fixture* f = FixtureOf(b)) f->SetFilterData(FilterOf(b));
 }
 
 void PhysicsWorld::ForgetPairs(Collider2D& c) {
@@ -441,7 +457,7 @@ void PhysicsWorld::ForgetPairs(Collider2D& c) {
 void PhysicsWorld::RefilterAll() {
   for (ColliderSlot& s : _colliders) {
     s.Owner->_layer = s.Go->Layer();
-    if (s.Fixture) s.Fixture->Refilter();
+    if (s.Fixture) s.Fixture->SetFilterData(FilterOf(*s.Owner));
   }
 }
 

@@ -54,7 +54,14 @@ class PhysicsWorld {
   /// Brings a body-less collider to its transform now (for bounds and point tests).
   void SyncStatic(Collider2D& c);
 
+  /// True when a component that handles `callback` (a ContactCallbacks bit) sits where the
+  /// fixture's contacts are delivered: its collider's object or the body's object above it.
+  bool Heard(const b2Fixture& f, uint8_t callback) const;
+
   // Filtering.
+  /// What the contact filter reads off a fixture without finding its collider: the
+  /// collider's layer, and whether any pairwise exclusion names it.
+  static b2Filter FilterOf(const Collider2D& c);
   bool ShouldCollide(const Collider2D& a, const Collider2D& b) const;
   void SetPairIgnored(Collider2D& a, Collider2D& b, bool ignore);
   bool IsPairIgnored(const Collider2D& a, const Collider2D& b) const;

@@ -149,6 +149,7 @@ void PhysicsWorld::CreateFixture(ColliderSlot& s) {
   fd.isSensor = c._isTrigger;
   fd.userData.pointer = PackId(c);
   c._layer = s.Go->Layer();
+  fd.filter = FilterOf(c);
   s.Fixture = body->CreateFixture(&fd);
   s.Version = ShapeVersion(s);
   s.Scale = s.Go->GetTransform().LossyScale();

@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/render/texture_cache.h"
+#include "game/content/art/paint_ahead.h"
 #include "game/content/art/paintings.h"
 
 namespace Project::Content {
@@ -207,7 +208,7 @@ Engine::SpriteRef Realise(const std::string& name, const std::function<Artwork()
   textureDef.Filter = Engine::FilterMode::Bilinear;
   textureDef.Wrap = art.Wrap;
   Engine::TextureRef texture = Engine::Texture::CreateDeferred(
-      art.Pixels.Width(), art.Pixels.Height(), [paint] { return paint().Pixels; }, textureDef);
+      art.Pixels.Width(), art.Pixels.Height(), PaintAhead::Start([paint] { return paint().Pixels; }), textureDef);
   Engine::TextureCache::AddTexture(texture);
   Engine::SpriteDef spriteDef;
   spriteDef.Pivot = art.Pivot;

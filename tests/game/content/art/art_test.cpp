@@ -13,6 +13,7 @@
 #include "engine/store/json_record.h"
 #include "game/content/art/contact_sheet.h"
 #include "game/content/art/image_effects.h"
+#include "game/content/art/paint_ahead.h"
 
 using Project::Combat::UnitOwner;
 using Project::Content::Art;
@@ -246,6 +247,22 @@ TEST(ArtTest, LayoutAreasLieOnTheirArt) {
   const Engine::Image& gate = Pixels(Art::Sprite("Gate_Multiply"));
   Engine::Vector2 c = plaque.Center();
   EXPECT_EQ(gate.GetPixel(static_cast<int>(c.x * gate.Width()), static_cast<int>(c.y * gate.Height())).a, 255);
+}
+
+// With a window, art is painted on workers as soon as it is asked for; the pixels must be
+// those painted on the spot, whether a worker or the first read gets to a painting first.
+TEST(ArtTest, PaintingAheadOnWorkersGivesTheSamePixels) {
+  const std::vector<std::string> names = {"Sky", "Castle_Enemy", "Soldier_Player", "Wall_Enemy", "Button_Green", "Icon_Coin"};
+  std::vector<Engine::Image> inline_;
+  Engine::TextureCache::Clear();
+  for (const std::string& name : names) inline_.push_back(Pixels(Art::Sprite(name)));
+
+  Engine::TextureCache::Clear();
+  Project::Content::PaintAhead::SetEnabled(true);
+  std::vector<Engine::SpriteRef> ahead;
+  for (const std::string& name : names) ahead.push_back(Art::Sprite(name));
+  Project::Content::PaintAhead::SetEnabled(false);
+  for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(Pixels(ahead[i]), inline_[i]) << names[i];
 }
 
 TEST(ArtTest, ArtIsPaintedAgainAfterTheCacheIsCleared) {
