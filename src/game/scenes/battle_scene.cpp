@@ -387,7 +387,7 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   Building::BuildAreaVisualSettings areaSettings;
   areaSettings.GridManager = playerGrid;
   areaSettings.CellSprite = Content::Art::Sprite("GridCell_Valid");
-  areaSettings.GridColor = Engine::Color{1, 1, 1, 0.35f};
+  areaSettings.GridColor = Engine::Color{1, 1, 1, 0.5f};
   areaSettings.SortingLayerName = "Background";
   areaSettings.SortingOrder = 5;
   // A child of its own: the overlay places its object over the grid, and the grid's object is
