@@ -98,7 +98,10 @@ Engine::Sequence MatchRewardProcessor::PlayCurrencies(PendingRewardPackage packa
     auto done = std::make_shared<bool>(false);
     fly->PlayCurrencyCollection(package.Currencies, [done] { *done = true; });
     Engine::Handle<ICurrencyCollectionPlayer> flyHandle(fly);
-    co_await Engine::WaitUntil([done, flyHandle] { return *done || !flyHandle; });
+    // The condition is named before it is awaited: our compiler destroys a capturing lambda
+    // written inside the awaited expression twice, over-releasing the shared flag.
+    auto flyFinished = [done, flyHandle] { return *done || !flyHandle; };
+    co_await Engine::WaitUntil(flyFinished);
     Info("Currency fly complete.");
   } else {
     Info("No CurrencyFlyAnimator assigned — granting directly.");
