@@ -43,7 +43,9 @@ void ArrowProjectile::Fly(float dt) {
   const Engine::Vector2 move = p - _previousPos;
   if (move.Magnitude() > TURN_MIN_MOVE)
     GetTransform().SetLocalRotation(std::atan2(move.y, move.x) * Engine::Mathf::Rad2Deg);
+  const Engine::Vector2 from = _previousPos;
   _previousPos = p;
+  if (HitWalkerOnTheWay(from)) return;
   if (t >= 1) {
     DealDirectDamage();
     HitAndDestroy();

@@ -22,6 +22,9 @@ void GameLayers::Setup() {
   // Arrows, bullets, rockets and magic balls pass one another: sparing the physics every pair
   // of them in a crowded fight, and what their contact rules would ignore anyway.
   Physics2D::IgnoreLayerCollision(PROJECTILE, PROJECTILE, true);
+  // Nor do they touch walkers in the physics: in a crowd that is a contact per unit per step for
+  // every projectile. Projectiles look for the walkers in their way themselves.
+  Physics2D::IgnoreLayerCollision(PROJECTILE, UNIT, true);
   // A magic ball bounces off walls and the ground but passes through units: it hurts the
   // enemies its trigger meets and flies on through allies.
   for (int layer : {UNIT, PROJECTILE, MAGIC_BALL, COIN}) Physics2D::IgnoreLayerCollision(MAGIC_BALL, layer, true);

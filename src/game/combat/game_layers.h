@@ -24,7 +24,8 @@ class GameLayers {
   static constexpr const char* MAGIC_BALL_NAME = "MagicBall";
 
   /// Names the layers and sets the matrix: walking units pass through each other, coins
-  /// touch only the ground, projectiles never meet each other and a magic ball's bouncing body
+  /// touch only the ground, projectiles never meet each other nor walkers (they look for the
+  /// walkers in their way themselves) and a magic ball's bouncing body
   /// never meets units (its trigger finds them); every other pair collides.
   static void Setup();
 

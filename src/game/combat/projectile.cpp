@@ -1,5 +1,10 @@
 #include "game/combat/projectile.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -9,11 +14,17 @@
 #include "game/combat/effect_lifetime.h"
 #include "game/combat/unit_ai.h"
 #include "game/combat/unit_health.h"
+#include "game/combat/unit_spatial_index.h"
 #include "game/core/one_shot_sounds.h"
 
 namespace Project::Combat {
 
 namespace {
+// How far around its point a projectile reaches a walker, and the height of a walker's feet
+// box it can be struck in (the walking collider is 0.1 high).
+constexpr float WALKER_REACH = 0.06f;
+constexpr float WALKER_BOX_HEIGHT = 0.1f;
+
 bool IsLiving(const UnitAI* unit) {
   const UnitHealth* health = unit ? unit->Health() : nullptr;
   return health && !health->IsDead();
@@ -92,6 +103,48 @@ void Projectile::HandleTriggerContact(Engine::Collider2D& other) {
     }
   }
   if (StopsOnAnythingElse()) HitAndDestroy();
+}
+
+bool Projectile::HitWalkerOnTheWay(Engine::Vector2 from) {
+  if (!_initialized || _hit) return false;
+  static std::vector<const UnitSpatialIndex::Entry*> near;
+  const Engine::Vector2 to = GetTransform().Position();
+  const Engine::Vector2 path = to - from;
+  const bool targetsPlayer = _shot.Owner != UnitOwner::Player;
+  UnitSpatialIndex::CollectNear((from.x + to.x) * 0.5f, std::fabs(path.x) * 0.5f + WALKER_REACH, targetsPlayer,
+                                !targetsPlayer, near);
+  UnitAI* first = nullptr;
+  float firstT = 2;
+  for (const UnitSpatialIndex::Entry* entry : near) {
+    UnitAI* unit = entry->Unit;
+    // Stationary units (Kings) have no collider to strike: they are reached as direct targets.
+    if (!unit || entry->Stationary || unit->Owner() == _shot.Owner || !IsLiving(unit)) continue;
+    if (IsOwnSource(unit->GetGameObject())) continue;
+    // Where this frame's path enters the walker's feet box, grown by the reach (slab test).
+    const Engine::Vector2 u = unit->GetTransform().Position();
+    const float halfWidth = unit->RuntimeBodyRadius() + WALKER_REACH;
+    const float lo[2] = {u.x - halfWidth, u.y - WALKER_REACH};
+    const float hi[2] = {u.x + halfWidth, u.y + WALKER_BOX_HEIGHT + WALKER_REACH};
+    const float start[2] = {from.x, from.y}, delta[2] = {path.x, path.y};
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 2 && enter <= leave; ++axis) {
+      if (std::fabs(delta[axis]) < 1e-6f) {
+        if (start[axis] < lo[axis] || start[axis] > hi[axis]) enter = 2;
+        continue;
+      }
+      float t0 = (lo[axis] - start[axis]) / delta[axis], t1 = (hi[axis] - start[axis]) / delta[axis];
+      if (t0 > t1) std::swap(t0, t1);
+      enter = std::max(enter, t0);
+      leave = std::min(leave, t1);
+    }
+    if (enter > leave || enter >= firstT) continue;
+    first = unit;
+    firstT = enter;
+  }
+  if (!first) return false;
+  HitUnit(*first);
+  HitAndDestroy();
+  return true;
 }
 
 void Projectile::DealDirectDamage() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/prefab.h"
 #include "game/core/unit_owner.h"
@@ -78,6 +79,11 @@ class Projectile : public Engine::Component {
 
   /// The contact rules of arrows, bullets and rockets for a touched collider.
   void HandleTriggerContact(Engine::Collider2D& other);
+  /// Walking units do not touch projectiles in the physics (a crowd would cost every projectile
+  /// a contact per unit per step); the first living enemy walker whose feet box the projectile
+  /// crosses on this frame's path from `from` takes the full damage instead, and the
+  /// projectile hits. True when one did.
+  bool HitWalkerOnTheWay(Engine::Vector2 from);
   /// The direct unit target when alive takes the damage, else an attackable direct building
   /// takes its share.
   void DealDirectDamage();

@@ -26,8 +26,10 @@ void StraightProjectile::Initialize(Engine::Vector2 start, Engine::Vector2 direc
 void StraightProjectile::Fly(float dt) {
   if (CheckBeforeStep()) return;
   const float step = _speed * dt;
-  GetTransform().SetPosition(GetTransform().Position() + _direction * step);
+  const Engine::Vector2 from = GetTransform().Position();
+  GetTransform().SetPosition(from + _direction * step);
   _distanceTraveled += step;
+  if (CanHitWalkers() && HitWalkerOnTheWay(from)) return;
   if (_distanceTraveled >= _maxDistance) {
     DealDirectDamage();
     HitAndDestroy();

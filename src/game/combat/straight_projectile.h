@@ -21,6 +21,8 @@ class StraightProjectile : public Projectile {
   void Fly(float dt) override;
   /// Before each step; true when the projectile hit and the flight is over.
   virtual bool CheckBeforeStep() { return false; }
+  /// Whether walkers on the way can be struck yet.
+  virtual bool CanHitWalkers() const { return true; }
   void OnTriggerEnter2D(Engine::Collider2D& other) override { HandleTriggerContact(other); }
 
   Engine::Vector2 _startPos;
@@ -58,6 +60,7 @@ class RocketProjectile : public StraightProjectile {
 
  protected:
   bool CheckBeforeStep() override;
+  bool CanHitWalkers() const override { return _distanceTraveled >= MIN_TRAVEL_DISTANCE; }
   bool Ignores(ProjectileKind other) const override { return other != ProjectileKind::WizardBall; }
   const char* HitSoundObjectName() const override { return "RocketHitSFX"; }
   void OnTriggerEnter2D(Engine::Collider2D& other) override;

@@ -64,6 +64,7 @@ void WizardProjectile::Initialize(Engine::Vector2 start, Engine::Vector2 directi
   if (const Engine::GameObject* source = _shot.Source.Get()) IgnoreCollisionsWith(*source);
   Engine::Vector2 heading = direction.Magnitude() > 0 ? direction.Normalized() : Engine::Vector2{1, 0};
   rb->SetVelocity(heading * _speed);
+  _lastPosition = start;
 }
 
 void WizardProjectile::IgnoreCollisionsWith(const Engine::GameObject& other) {
@@ -91,6 +92,9 @@ void WizardProjectile::Fly(float dt) {
       return;
     }
   }
+  const Engine::Vector2 here = GetTransform().Position();
+  if (HitWalkerOnTheWay(_lastPosition)) return;
+  _lastPosition = here;
   _lifetimeTimer -= dt;
   if (_lifetimeTimer <= 0) HitAndDestroy();
 }

@@ -43,6 +43,7 @@ class WizardProjectile : public Projectile {
 
   float _speed = 8;
   float _lifetimeTimer = 0;
+  Engine::Vector2 _lastPosition;
   Engine::Handle<Engine::Rigidbody2D> _rb;
 };
 

@@ -21,6 +21,7 @@
 #include "game/scenes/menu_auto_player.h"
 #include "game/scenes/scene_names.h"
 #include "game/ui/layout/app_settings.h"
+#include "game/tutorial/menu_tutorial_view.h"
 #include "game/ui/main_menu_controller.h"
 #include "game/ui/reward_summary_popup.h"
 #include "game/ui/shutter_controller.h"
@@ -85,6 +86,8 @@ void BuildMainMenuScene(const MenuSceneSpec& spec) {
   UI::MainMenuOptions options;
   options.EnableDebugLogs = spec.EnableDebugLogs;
   UI::MainMenuParts menu = UI::BuildMainMenu(options);
+  // The tutorial switches every control but one off, which would hold up an autoplayer.
+  if (!spec.Autoplay) Tutorial::BuildMenuTutorial(menu, spec.EnableDebugLogs);
   Engine::Handle<UI::ShutterController> shutters = menu.Shutters;
   BuildRewardProcessing([shutters] {
     const UI::ShutterController* s = shutters.Get();

@@ -83,6 +83,8 @@ std::string CardNote(const Meta::CardData* data, const Meta::CardInstance* insta
 }
 }  // namespace
 
+PurchaseButton* ArmoryInfoController::UpgradeButton() const { return _s.UpgradePurchaseBtn.Get(); }
+
 ArmoryInfoController::ArmoryInfoController(const ArmoryInfoSettings& settings) : _s(settings) {}
 
 void ArmoryInfoController::Awake() {

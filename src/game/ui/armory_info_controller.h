@@ -75,6 +75,8 @@ class ArmoryInfoController : public Engine::Component {
   const Meta::CardData* SelectedCardData() const { return _selectedCardData; }
   Meta::CardInstance* SelectedCardInstance() const { return _selectedCardInstance; }
   bool IsUpgradeAnimating() const { return _upgradeAnimation.IsActive(); }
+  /// The price button of the upgrade (its refusals are heard here too); may be null.
+  PurchaseButton* UpgradeButton() const;
 
   void SelectCard(const Meta::CardData* data, Meta::CardInstance* instance);
   void ClearSelection() { SelectCard(nullptr, nullptr); }

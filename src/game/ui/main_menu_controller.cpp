@@ -61,6 +61,9 @@ MainMenuParts BuildMainMenu(const MainMenuOptions& options) {
   // Tab bar, with the message a locked tab shows.
   NavBarParts navBar = BuildNavBar(canvas, sections);
   parts.NavBar = navBar.Bar;
+  parts.BattleButton = navBar.BattleButton;
+  parts.WarDeckButton = navBar.WarDeckButton;
+  parts.ItemsButton = navBar.ItemsButton;
 
   // Menu popups: the settings, the battle id and the King's speech bubble, over every tab.
   BuildMenuPopups(canvas, battle->KingIcon());

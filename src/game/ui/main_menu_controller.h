@@ -16,6 +16,7 @@ class Text;
 
 namespace Project {
 class NavBarController;
+class NavButton;
 class SectionUnlockController;
 }  // namespace Project
 
@@ -38,6 +39,7 @@ struct MainMenuParts {
   Engine::Handle<Engine::GameObject> WarRoomTab;
   Engine::Handle<Engine::GameObject> ItemsTab;
   Engine::Handle<Engine::GameObject> NavBar;
+  Engine::Handle<NavButton> BattleButton, WarDeckButton, ItemsButton;
   Engine::Handle<Engine::Button> PlayButton;
   Engine::Handle<MatchmakingController> Matchmaking;
   Engine::Handle<SectionUnlockController> SectionUnlocks;

@@ -39,6 +39,8 @@ class PurchaseButton : public Engine::Component {
   int CurrentPrice() const { return _currentPrice; }
   bool CanAfford() const { return _canAfford; }
   bool IsInteractable() const { return _interactable; }
+  /// The button it listens to.
+  Engine::Handle<Engine::Button> GetButton() const { return _button; }
   const Engine::Text* PriceText() const { return _priceText.Get(); }
 
   /// What the button's click does (also callable directly).

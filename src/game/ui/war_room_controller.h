@@ -75,6 +75,8 @@ class WarRoomController : public Engine::Component {
   bool IsDeckSectionActive() const { return _activeSection == WarRoomSection::Deck; }
   Meta::CardCategory GetActiveCategory() const;
 
+  /// The screen's pieces as built (buttons, sections, lists).
+  const WarRoomSettings& Parts() const { return _s; }
   void SwitchToDeck();
   void SwitchToArmory();
   void SwitchToAttackTab() { SwitchTab(Meta::DeckType::Attack); }

@@ -152,6 +152,27 @@ TEST_F(RangedTest, MachineGunnerSpraysAheadInBurstsAndPauses) {
   EXPECT_FLOAT_EQ(std::fmod(lost, gunner->ResolvedDamage()), 0);
 }
 
+// A low bullet passes a walker of its own side and stops in the first enemy walker on its
+// way, which takes the full damage though it was not the target.
+TEST_F(RangedTest, BulletStrikesTheFirstEnemyWalkerOnItsWay) {
+  MakeKing(UnitOwner::Enemy, 30);
+  UnitAI* ally = Ground("Soldier", UnitOwner::Player, 1);
+  UnitAI* first = Ground("Soldier", UnitOwner::Enemy, 2);
+  UnitAI* second = Ground("Soldier", UnitOwner::Enemy, 3);
+  for (UnitAI* u : {ally, first, second}) u->Stun(30);
+  _driver.StepFrames(2);
+  GameObject* go = Instantiate(RangedTemplates::Projectile(ProjectileKind::Bullet), {0, 0.08f});
+  ProjectileShot shot;
+  shot.Damage = 7;
+  shot.DirectTarget = Handle<UnitAI>(second);
+  go->GetComponent<BulletProjectile>()->Initialize({0, 0.08f}, {1, 0}, 15, 5, shot);
+  Handle<GameObject> bullet(go);
+  ASSERT_TRUE(_driver.StepUntil([&] { return !bullet.Get(); }, 60));
+  EXPECT_FLOAT_EQ(ally->Health()->CurrentHP(), ally->Health()->MaxHP());
+  EXPECT_FLOAT_EQ(first->Health()->CurrentHP(), first->Health()->MaxHP() - 7);
+  EXPECT_FLOAT_EQ(second->Health()->CurrentHP(), second->Health()->MaxHP());
+}
+
 // A King has no collider: the rocket goes off within 0.4 of it and deals its damage once.
 TEST_F(RangedTest, RocketExplodesNearAColliderlessKingForFullDamageOnce) {
   UnitAI* king = MakeKing(UnitOwner::Enemy, 3);

@@ -1,0 +1,467 @@
+#include "game/tutorial/menu_tutorial_manager.h"
+
+#include "engine/core/format.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/text.h"
+#include "game/meta/player_deck_manager.h"
+#include "game/player/player_progress_manager.h"
+#include "game/tutorial/tutorial_hand_icon.h"
+#include "game/ui/armory_info_controller.h"
+#include "game/ui/armory_unit_list_controller.h"
+#include "game/ui/main_menu_input_blocker.h"
+#include "game/ui/nav_button.h"
+#include "game/ui/purchase_button.h"
+#include "game/ui/section_unlock_controller.h"
+#include "game/ui/section_unlock_manager.h"
+#include "game/ui/war_room_controller.h"
+
+namespace Project::Tutorial {
+
+namespace {
+constexpr const char* SOURCE = "MenuTutorialManager";
+constexpr float POPUP_RECHECK = 0.3f;
+
+const char* Flag(bool v) { return v ? "True" : "False"; }
+
+Engine::CanvasGroup* FadeContainer(Engine::GameObject& go) {
+  Engine::CanvasGroup* group = go.GetComponent<Engine::CanvasGroup>();
+  return group ? group : go.AddComponent<Engine::CanvasGroup>();
+}
+}  // namespace
+
+void MenuTutorialManager::Info(const std::string& message) const { Engine::Log::Info(SOURCE, message); }
+
+void MenuTutorialManager::Debug(const std::string& message) const {
+  if (_s.EnableDebugLogs) Engine::Log::Info(SOURCE, message);
+}
+
+void MenuTutorialManager::FindWarRoom() {
+  // The War Room is assembled by its own screen code; take whatever of it the menu holds.
+  if (!_r.WarRoom.Get()) _r.WarRoom = Engine::Handle<UI::WarRoomController>(Engine::FindFirstObjectByType<UI::WarRoomController>(true));
+  UI::WarRoomController* warRoom = _r.WarRoom.Get();
+  if (!warRoom) return;
+  const UI::WarRoomSettings& parts = warRoom->Parts();
+  if (!_r.ArmoryUnitList.Get()) _r.ArmoryUnitList = parts.ArmoryUnitList;
+  if (!_r.ArmoryInfo.Get()) _r.ArmoryInfo = parts.ArmoryInfo;
+  if (!_r.DeckBuilderButton.Get()) _r.DeckBuilderButton = parts.DeckBuilderBtn.Button;
+  if (!_r.ArmoryButton.Get()) _r.ArmoryButton = parts.ArmoryBtn.Button;
+  if (!_r.AttackTabButton.Get()) _r.AttackTabButton = parts.AttackTabBtn.Button;
+  if (!_r.DefenseTabButton.Get()) _r.DefenseTabButton = parts.DefenseTabBtn.Button;
+  if (!_r.KingTabButton.Get()) _r.KingTabButton = parts.KingTabBtn.Button;
+  UI::ArmoryInfoController* info = _r.ArmoryInfo.Get();
+  UI::PurchaseButton* price = info ? info->UpgradeButton() : nullptr;
+  if (!_r.UpgradeButton.Get() && price) _r.UpgradeButton = price->GetButton();
+}
+
+void MenuTutorialManager::Start() {
+  FindWarRoom();
+  if (!Player::PlayerProgressManager::HasInstance() && !Player::PlayerProgressManager::Instance()) {
+    Info("PlayerProgressManager not found. Tutorial will not run.");
+    Deactivate();
+    return;
+  }
+  Player::PlayerProgress& p = Player::PlayerProgressManager::Instance()->Progress();
+  Info(Engine::StrFormat("Progress flags — PartOne: {0}, ", Flag(p.TutorialPartOneComplete())) +
+       Engine::StrFormat("PartTwo: {0}, ", Flag(p.TutorialPartTwoComplete())) +
+       Engine::StrFormat("PartThree: {0}", Flag(p.TutorialPartThreeComplete())));
+  if (!p.TutorialPartOneComplete()) {
+    Info("TutorialPartOneComplete is false — skipping Menu Tutorial.");
+    Deactivate();
+    return;
+  }
+  if (p.TutorialPartThreeComplete()) {
+    Info("TutorialPartThreeComplete is already true — all tutorials done.");
+    Deactivate();
+    return;
+  }
+  // Both parts lead through the War Room; without it the steps could never be done, and
+  // every other control would stay switched off.
+  if (!_r.WarRoom.Get()) {
+    Engine::Log::Warning(SOURCE, "No War Room in this menu — tutorial will not run.");
+    Deactivate();
+    return;
+  }
+  HideHandPointer();
+  if (TutorialHandIcon* hand = _r.HandIcon.Get()) hand->Hide();
+  if (p.TutorialPartTwoComplete()) {
+    Info(">>> BRANCHING TO PART 3 <<<");
+    _runningPart = 3;
+    StartSequence(PartThree());
+  } else {
+    Info(">>> BRANCHING TO PART 2 <<<");
+    _runningPart = 2;
+    StartSequence(PartTwo());
+  }
+}
+
+void MenuTutorialManager::OnDestroy() {
+  _listeners.Clear();
+  RestoreAll();
+}
+
+// ---- Controls --------------------------------------------------------------------------
+
+void MenuTutorialManager::Disable(NavButton* nav) {
+  if (!nav) return;
+  Engine::CanvasGroup* group = FadeContainer(nav->GetGameObject());
+  bool recorded = false;
+  for (const CanvasGroupState& s : _modifiedCanvasGroups) recorded = recorded || s.Group.Get() == group;
+  if (!recorded) {
+    _modifiedCanvasGroups.push_back({Engine::Handle<Engine::CanvasGroup>(group), group->Interactable(), group->BlocksRaycasts()});
+  }
+  group->SetInteractable(false);
+  group->SetBlocksRaycasts(false);
+}
+
+void MenuTutorialManager::Disable(Engine::Button* button) {
+  if (!button) return;
+  bool recorded = false;
+  for (const ButtonState& s : _modifiedButtons) recorded = recorded || s.Button.Get() == button;
+  if (!recorded) _modifiedButtons.push_back({Engine::Handle<Engine::Button>(button), button->Interactable()});
+  button->SetInteractable(false);
+}
+
+void MenuTutorialManager::Restore(NavButton* nav) {
+  if (!nav) return;
+  Engine::CanvasGroup* group = nav->GetGameObject().GetComponent<Engine::CanvasGroup>();
+  for (auto it = _modifiedCanvasGroups.rbegin(); it != _modifiedCanvasGroups.rend(); ++it) {
+    if (it->Group.Get() != group || !group) continue;
+    group->SetInteractable(it->OriginalInteractable);
+    group->SetBlocksRaycasts(it->OriginalBlocksRaycasts);
+    _modifiedCanvasGroups.erase(std::next(it).base());
+    return;
+  }
+}
+
+void MenuTutorialManager::Restore(Engine::Button* button) {
+  if (!button) return;
+  for (auto it = _modifiedButtons.rbegin(); it != _modifiedButtons.rend(); ++it) {
+    if (it->Button.Get() != button) continue;
+    button->SetInteractable(it->OriginalInteractable);
+    _modifiedButtons.erase(std::next(it).base());
+    return;
+  }
+}
+
+void MenuTutorialManager::RestoreAll() {
+  for (const CanvasGroupState& s : _modifiedCanvasGroups) {
+    if (Engine::CanvasGroup* g = s.Group.Get()) {
+      g->SetInteractable(s.OriginalInteractable);
+      g->SetBlocksRaycasts(s.OriginalBlocksRaycasts);
+    }
+  }
+  for (const ButtonState& s : _modifiedButtons)
+    if (Engine::Button* b = s.Button.Get()) b->SetInteractable(s.OriginalInteractable);
+  _modifiedCanvasGroups.clear();
+  _modifiedButtons.clear();
+}
+
+// ---- Hands -------------------------------------------------------------------------------
+
+Engine::Vector2 MenuTutorialManager::Over(const Engine::GameObject* target, Engine::Vector2 fallback) const {
+  if (!_s.PointAtTargets || !target || !target->ActiveInHierarchy()) return fallback;
+  const Engine::RectTransform* rect = target->GetComponent<Engine::RectTransform>();
+  const Engine::RectTransform* hand = _r.HandPointer.Get();
+  if (!hand && _r.HandIcon.Get()) hand = _r.HandIcon.Get()->Icon();
+  Engine::Transform* parent = hand ? hand->GetTransform().Parent() : nullptr;
+  auto* parentRect = parent ? parent->GetGameObject().GetComponent<Engine::RectTransform>() : nullptr;
+  Engine::Vector2 local;
+  if (!rect || !parentRect ||
+      !Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parentRect, rect->ScreenRect().Center(), nullptr, local)) {
+    return fallback;
+  }
+  return local;
+}
+
+void MenuTutorialManager::ShowHandPointer(Engine::Vector2 position) {
+  Engine::RectTransform* pointer = _r.HandPointer.Get();
+  if (!pointer) return;
+  pointer->SetAnchoredPosition(position);
+  Engine::GameObject& go = pointer->GetGameObject();
+  go.SetActive(true);
+  Engine::CanvasGroup* group = FadeContainer(go);
+  group->SetInteractable(false);
+  group->SetBlocksRaycasts(false);
+  for (Engine::Graphic* g : go.GetComponentsInChildren<Engine::Graphic>(true)) g->SetRaycastTarget(false);
+}
+
+void MenuTutorialManager::HideHandPointer() {
+  if (Engine::RectTransform* pointer = _r.HandPointer.Get()) pointer->GetGameObject().SetActive(false);
+}
+
+void MenuTutorialManager::Tap(Engine::Vector2 fallback, const Engine::GameObject* target) {
+  if (TutorialHandIcon* hand = _r.HandIcon.Get()) hand->ShowTapAnimation(Over(target, fallback));
+}
+
+void MenuTutorialManager::Deactivate() {
+  HideHandPointer();
+  if (TutorialHandIcon* hand = _r.HandIcon.Get()) hand->Hide();
+  if (Engine::GameObject* canvas = _r.TutorialCanvas.Get()) canvas->SetActive(false);
+}
+
+// ---- Shared steps ------------------------------------------------------------------------
+
+bool MenuTutorialManager::AnyPopupShowing() const {
+  for (const auto& showing : _r.PopupsShowing)
+    if (showing && showing()) return true;
+  return false;
+}
+
+bool MenuTutorialManager::AllPopupsClosed() const {
+  UI::MainMenuInputBlocker* blocker = UI::MainMenuInputBlocker::Instance();
+  bool inputFree = !blocker || blocker->BlockCount() <= 0;
+  return inputFree && !AnyPopupShowing();
+}
+
+Engine::Sequence MenuTutorialManager::WaitForPopups() {
+  Debug("Phase 0: Waiting for rewards, level-up, and chest to finish...");
+  co_await Engine::NextFrame();
+  co_await Engine::NextFrame();
+  UI::MainMenuInputBlocker* blocker = UI::MainMenuInputBlocker::Instance();
+  Info(Engine::StrFormat("Phase 0 initial state — inputFree: {0} (Instance null: {1}), ",
+                         Flag(!blocker || blocker->BlockCount() <= 0), Flag(!blocker)) +
+       Engine::StrFormat("popupsDone: {0}", Flag(!AnyPopupShowing())));
+  // A popup that never lets go must not keep the player out of the menu for good.
+  float elapsed = 0;
+  while (true) {
+    while (!AllPopupsClosed()) {
+      elapsed += Engine::Time::DeltaTime();
+      if (elapsed >= _s.PopupSafetyTimeout) {
+        Engine::Log::Warning(SOURCE, "Phase 0 safety timeout — input blocker stuck. Forcing unblock.");
+        if (UI::MainMenuInputBlocker* b = UI::MainMenuInputBlocker::Instance()) b->ForceUnblock();
+        break;
+      }
+      co_await Engine::NextFrame();
+    }
+    co_await Engine::WaitSeconds(POPUP_RECHECK);
+    elapsed += POPUP_RECHECK;
+    if (AllPopupsClosed()) break;
+    if (elapsed >= _s.PopupSafetyTimeout) {
+      Engine::Log::Warning(SOURCE, "Phase 0 safety timeout on re-check — forcing unblock.");
+      if (UI::MainMenuInputBlocker* b = UI::MainMenuInputBlocker::Instance()) b->ForceUnblock();
+      break;
+    }
+  }
+  Info("Phase 0 complete — all popups cleared.");
+}
+
+Engine::Sequence MenuTutorialManager::UnlockWarRoom() {
+  Debug("Phase 1: Unlocking War Room...");
+  SectionUnlockManager::Unlock(SectionUnlockManager::Section::WarRoom);
+  SectionUnlockController* celebration = _r.SectionUnlocks.Get();
+  if (SectionUnlockManager::IsPendingPopup(SectionUnlockManager::Section::WarRoom)) {
+    Debug("War Room unlock popup pending — showing popup.");
+    _unlockPopupClosed = false;
+    Engine::Subscription closed;
+    if (celebration) {
+      closed = Engine::Subscription(celebration->OnUnlockPopupClosed, [this] { _unlockPopupClosed = true; });
+      celebration->CheckForPendingUnlocks();
+    }
+    co_await Engine::WaitUntil([this] { return _unlockPopupClosed; });
+    Debug("War Room unlock popup closed.");
+  } else {
+    Debug("War Room already unlocked and shown — skipping popup.");
+  }
+  co_await Engine::WaitSeconds(_s.PostUnlockDelay);
+}
+
+Engine::Sequence MenuTutorialManager::WaitForWarDeckPress() {
+  _warDeckButtonPressed = false;
+  Engine::Subscription pressed;
+  if (NavButton* nav = _r.WarDeckButton.Get()) pressed = Engine::Subscription(nav->OnButtonClicked, [this] { _warDeckButtonPressed = true; });
+  co_await Engine::WaitUntil([this] { return _warDeckButtonPressed; });
+}
+
+// ---- Part two: War Room, armory, an upgrade, then BATTLE ------------------------------------
+
+Engine::Sequence MenuTutorialManager::PartTwo() {
+  co_await WaitForPopups();
+  co_await UnlockWarRoom();
+
+  Debug("Step 1: Highlighting WarDeck_Btn...");
+  Disable(_r.BattleButton.Get());
+  Disable(_r.ItemsButton.Get());
+  Disable(_r.PlayButton.Get());
+  ShowHandPointer(Over(_r.WarDeckButton.Get() ? &_r.WarDeckButton.Get()->GetGameObject() : nullptr, _s.HandPointerPosition));
+  co_await WaitForWarDeckPress();
+
+  Debug("Step 1 complete — WarDeck_Btn pressed.");
+  Debug("Step 2: Waiting for card selection...");
+  HideHandPointer();
+  co_await Engine::WaitSeconds(_s.TabSwitchDelay);
+  if (UI::WarRoomController* warRoom = _r.WarRoom.Get()) warRoom->SwitchToArmory();
+  co_await Engine::WaitSeconds(_s.CardListSettleDelay);
+
+  for (Engine::Button* b : {_r.DeckBuilderButton.Get(), _r.ArmoryButton.Get(), _r.AttackTabButton.Get(),
+                            _r.DefenseTabButton.Get(), _r.KingTabButton.Get(), _r.UpgradeButton.Get()})
+    Disable(b);
+  Disable(_r.WarDeckButton.Get());
+  Tap(_s.UnitCardHandPosition, nullptr);
+  {
+    // The list's own selection on rebuild came before this listener and does not count.
+    _unitCardSelected = false;
+    Engine::Subscription selected;
+    if (UI::ArmoryUnitListController* list = _r.ArmoryUnitList.Get()) {
+      selected = Engine::Subscription(list->OnCardSelected, [this](const Meta::CardData*, Meta::CardInstance*) {
+        _unitCardSelected = true;
+      });
+    }
+    co_await Engine::WaitUntil([this] { return _unitCardSelected; });
+  }
+
+  Debug("Step 2 complete — unit card selected.");
+  Debug("Step 3: Waiting for upgrade...");
+  Restore(_r.UpgradeButton.Get());
+  Tap(_s.UpgradeHandPosition, _r.UpgradeButton.Get() ? &_r.UpgradeButton.Get()->GetGameObject() : nullptr);
+  {
+    // A refused purchase moves on too: a player who cannot afford this card must never be
+    // stuck in a menu where nothing else can be pressed.
+    _upgradeDone = false;
+    Engine::Subscription upgraded, refused;
+    if (UI::ArmoryInfoController* info = _r.ArmoryInfo.Get()) {
+      upgraded = Engine::Subscription(info->OnCardUpgraded, [this](const Meta::CardData*, Meta::CardInstance*) { _upgradeDone = true; });
+      if (UI::PurchaseButton* price = info->UpgradeButton()) {
+        refused = Engine::Subscription(price->OnPurchaseFailed, [this] {
+          Engine::Log::Warning(SOURCE, "Upgrade refused — the tutorial moves on.");
+          _upgradeDone = true;
+        });
+      }
+    }
+    co_await Engine::WaitUntil([this] { return _upgradeDone; });
+  }
+
+  if (auto* progress = Player::PlayerProgressManager::Instance()) {
+    progress->Progress().SetTutorialPartTwoComplete(true);
+    progress->Save();
+  }
+  Debug("Step 3 complete — card upgraded. TutorialPartTwoComplete saved.");
+  Debug("Step 4: Highlighting Battle_Btn...");
+  if (TutorialHandIcon* hand = _r.HandIcon.Get()) hand->Hide();
+  for (Engine::Button* b : {_r.DeckBuilderButton.Get(), _r.ArmoryButton.Get(), _r.AttackTabButton.Get(),
+                            _r.DefenseTabButton.Get(), _r.KingTabButton.Get()})
+    Restore(b);
+  Restore(_r.WarDeckButton.Get());
+  Restore(_r.BattleButton.Get());
+  ShowHandPointer(Over(_r.BattleButton.Get() ? &_r.BattleButton.Get()->GetGameObject() : nullptr, _s.BattleBtnHandPosition));
+  {
+    _battleButtonPressed = false;
+    Engine::Subscription pressed;
+    if (NavButton* nav = _r.BattleButton.Get()) pressed = Engine::Subscription(nav->OnButtonClicked, [this] { _battleButtonPressed = true; });
+    co_await Engine::WaitUntil([this] { return _battleButtonPressed; });
+  }
+
+  HideHandPointer();
+  Debug("Step 4 complete — Battle_Btn pressed.");
+  Debug("Step 5: Highlighting Play_Btn...");
+  co_await Engine::WaitSeconds(_s.TabSwitchDelay);
+  Disable(_r.BattleButton.Get());
+  Disable(_r.WarDeckButton.Get());
+  Restore(_r.PlayButton.Get());
+  Tap(_s.PlayBtnHandPosition, _r.PlayButton.Get() ? &_r.PlayButton.Get()->GetGameObject() : nullptr);
+  {
+    _playButtonPressed = false;
+    Engine::Subscription pressed;
+    if (Engine::Button* play = _r.PlayButton.Get()) pressed = Engine::Subscription(play->OnClick(), [this] { _playButtonPressed = true; });
+    co_await Engine::WaitUntil([this] { return _playButtonPressed; });
+  }
+  Debug("Step 5 complete — Play_Btn pressed.");
+  Debug("Step 6: Tutorial Part 2 complete!");
+  Deactivate();
+  RestoreAll();
+  _partFinished = true;
+  Debug("Menu Tutorial Part 2 finished and saved.");
+}
+
+// ---- Part three: the deck builder, a card into a slot, then back to Battle ---------------------
+
+Engine::Sequence MenuTutorialManager::PartThree() {
+  Info("P3 Phase 0: Entering WaitForRewardsAndLevelUp...");
+  co_await WaitForPopups();
+  Info("P3 Phase 0: Complete. Waiting post-unlock delay...");
+  co_await Engine::WaitSeconds(_s.PostUnlockDelay);
+
+  Info("P3 Step 1: Highlighting WarDeck_Btn...");
+  Disable(_r.BattleButton.Get());
+  Disable(_r.ItemsButton.Get());
+  Disable(_r.PlayButton.Get());
+  if (Engine::RectTransform* pointer = _r.HandPointer.Get()) {
+    for (Engine::Transform* t = pointer->GetTransform().Parent(); t; t = t->Parent()) t->GetGameObject().SetActive(true);
+    Engine::Vector2 at = Over(_r.WarDeckButton.Get() ? &_r.WarDeckButton.Get()->GetGameObject() : nullptr, _s.P3WarDeckHandPosition);
+    ShowHandPointer(at);
+    Engine::Transform* parent = pointer->GetTransform().Parent();
+    Info(Engine::StrFormat("Hand_Pointer SHOWN — pos: ({0}, {1}), ", at.x, at.y) +
+         Engine::StrFormat("active: {0}, ", Flag(pointer->GetGameObject().ActiveInHierarchy())) + "parent active: " +
+         (parent ? Flag(parent->GetGameObject().ActiveInHierarchy()) : "no parent"));
+  } else {
+    Engine::Log::Warning(SOURCE, "_handPointer is not assigned.");
+  }
+  co_await WaitForWarDeckPress();
+
+  Debug("P3 Step 1 complete — WarDeck_Btn pressed.");
+  Debug("P3 Step 2: Highlighting DeckBuilder_Btn...");
+  HideHandPointer();
+  co_await Engine::WaitSeconds(_s.TabSwitchDelay);
+  if (UI::WarRoomController* warRoom = _r.WarRoom.Get()) warRoom->SwitchToArmory();
+  co_await Engine::WaitSeconds(_s.CardListSettleDelay);
+  for (Engine::Button* b : {_r.ArmoryButton.Get(), _r.AttackTabButton.Get(), _r.DefenseTabButton.Get(), _r.KingTabButton.Get()})
+    Disable(b);
+  Disable(_r.WarDeckButton.Get());
+  Tap(_s.DeckBuilderHandPosition, _r.DeckBuilderButton.Get() ? &_r.DeckBuilderButton.Get()->GetGameObject() : nullptr);
+  {
+    _deckBuilderButtonPressed = false;
+    Engine::Subscription pressed;
+    if (Engine::Button* b = _r.DeckBuilderButton.Get()) pressed = Engine::Subscription(b->OnClick(), [this] { _deckBuilderButtonPressed = true; });
+    co_await Engine::WaitUntil([this] { return _deckBuilderButtonPressed; });
+  }
+
+  Debug("P3 Step 2 complete — DeckBuilder_Btn pressed.");
+  Debug("P3 Step 3: Waiting for card to be added to deck...");
+  if (TutorialHandIcon* hand = _r.HandIcon.Get()) hand->Hide();
+  Disable(_r.DeckBuilderButton.Get());
+  co_await Engine::WaitSeconds(_s.CardListSettleDelay);
+  if (TutorialHandIcon* hand = _r.HandIcon.Get()) hand->ShowDragAnimation(_s.DragStartPosition, _s.DragEndPosition);
+  {
+    _cardAddedToDeck = false;
+    Engine::Subscription changed;
+    if (Meta::PlayerDeckManager* decks = Meta::PlayerDeckManager::Instance()) {
+      changed = Engine::Subscription(decks->OnDeckSlotChanged, [this](Meta::DeckType, int) { _cardAddedToDeck = true; });
+    }
+    co_await Engine::WaitUntil([this] { return _cardAddedToDeck; });
+  }
+
+  Debug("P3 Step 3 complete — card added to deck.");
+  Debug("P3 Step 4: Highlighting Battle_Btn...");
+  if (TutorialHandIcon* hand = _r.HandIcon.Get()) hand->Hide();
+  for (Engine::Button* b : {_r.ArmoryButton.Get(), _r.AttackTabButton.Get(), _r.DefenseTabButton.Get(), _r.KingTabButton.Get(),
+                            _r.DeckBuilderButton.Get(), _r.PlayButton.Get()})
+    Restore(b);
+  Restore(_r.WarDeckButton.Get());
+  Restore(_r.BattleButton.Get());
+  ShowHandPointer(Over(_r.BattleButton.Get() ? &_r.BattleButton.Get()->GetGameObject() : nullptr, _s.BattleBtnHandPosition));
+  {
+    _battleButtonPressed = false;
+    Engine::Subscription pressed;
+    if (NavButton* nav = _r.BattleButton.Get()) pressed = Engine::Subscription(nav->OnButtonClicked, [this] { _battleButtonPressed = true; });
+    co_await Engine::WaitUntil([this] { return _battleButtonPressed; });
+  }
+  Debug("P3 Step 4 complete — Battle_Btn pressed.");
+  Debug("P3 Step 5: Tutorial Part 3 complete!");
+  if (auto* progress = Player::PlayerProgressManager::Instance()) {
+    progress->Progress().SetTutorialPartThreeComplete(true);
+    progress->Save();
+  }
+  Deactivate();
+  RestoreAll();
+  _partFinished = true;
+  Debug("Menu Tutorial Part 3 finished and saved.");
+}
+
+}  // namespace Project::Tutorial

@@ -1,0 +1,144 @@
+#pragma once
+// The menu's tutorial after the first battle, one part per visit. Part two opens the War
+// Room, leads to the armory, has a card upgraded, then leads back to BATTLE. Part three
+// leads to the deck builder, has a card dragged into a slot, then back to the Battle tab.
+// While a step waits, every control but the one to press is switched off and a hand points
+// at it. Each part's completion is saved in the progress record.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class RectTransform;
+}  // namespace Engine
+
+namespace Project {
+class NavButton;
+class SectionUnlockController;
+}  // namespace Project
+
+namespace Project::UI {
+class ArmoryInfoController;
+class ArmoryUnitListController;
+class WarRoomController;
+}  // namespace Project::UI
+
+namespace Project::Tutorial {
+
+class TutorialHandIcon;
+
+struct MenuTutorialReferences {
+  /// Whether the level-up popup, the chest popup or any other reward screen is showing; the
+  /// tutorial waits until none is.
+  std::vector<std::function<bool()>> PopupsShowing;
+  Engine::Handle<Project::SectionUnlockController> SectionUnlocks;
+  Engine::Handle<NavButton> BattleButton, WarDeckButton, ItemsButton;
+  Engine::Handle<UI::WarRoomController> WarRoom;
+  Engine::Handle<UI::ArmoryUnitListController> ArmoryUnitList;
+  Engine::Handle<UI::ArmoryInfoController> ArmoryInfo;
+  Engine::Handle<Engine::Button> DeckBuilderButton, ArmoryButton, AttackTabButton, DefenseTabButton, KingTabButton;
+  Engine::Handle<Engine::Button> UpgradeButton;
+  Engine::Handle<Engine::Button> PlayButton;
+  /// Hidden when no tutorial runs.
+  Engine::Handle<Engine::GameObject> TutorialCanvas;
+  /// A still hand shown at a position (over a tab button).
+  Engine::Handle<Engine::RectTransform> HandPointer;
+  /// The animated hand (taps and drags).
+  Engine::Handle<TutorialHandIcon> HandIcon;
+};
+
+struct MenuTutorialSettings {
+  Engine::Vector2 HandPointerPosition{0, -870};
+  Engine::Vector2 UnitCardHandPosition{0, -600};
+  Engine::Vector2 UpgradeHandPosition{0, 200};
+  Engine::Vector2 BattleBtnHandPosition{-400, -870};
+  Engine::Vector2 PlayBtnHandPosition{0, -400};
+  Engine::Vector2 P3WarDeckHandPosition{0, -870};
+  Engine::Vector2 DeckBuilderHandPosition{0, -200};
+  Engine::Vector2 DragStartPosition{0, -600};
+  Engine::Vector2 DragEndPosition{0, -200};
+  /// Places each hand over the control it points at, as laid out, instead of at the tuned
+  /// positions above (which stay the fallback).
+  bool PointAtTargets = false;
+  float PostUnlockDelay = 0.5f;
+  float TabSwitchDelay = 0.5f;
+  float CardListSettleDelay = 0.3f;
+  /// Seconds the popups may keep the menu blocked before the tutorial clears the blocker.
+  float PopupSafetyTimeout = 8.f;
+  bool EnableDebugLogs = false;
+};
+
+class MenuTutorialManager : public Engine::Component {
+ public:
+  MenuTutorialManager(const MenuTutorialReferences& refs, const MenuTutorialSettings& settings = {})
+      : _r(refs), _s(settings) {}
+
+  /// 0 when no part runs, else the part (2 or 3) this visit runs.
+  int RunningPart() const { return _runningPart; }
+  /// True once the running part has reached its end.
+  bool IsPartFinished() const { return _partFinished; }
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  struct CanvasGroupState {
+    Engine::Handle<Engine::CanvasGroup> Group;
+    bool OriginalInteractable;
+    bool OriginalBlocksRaycasts;
+  };
+  struct ButtonState {
+    Engine::Handle<Engine::Button> Button;
+    bool OriginalInteractable;
+  };
+
+  Engine::Sequence PartTwo();
+  Engine::Sequence PartThree();
+  Engine::Sequence WaitForPopups();
+  Engine::Sequence UnlockWarRoom();
+  Engine::Sequence WaitForWarDeckPress();
+  void FindWarRoom();
+  bool AllPopupsClosed() const;
+  bool AnyPopupShowing() const;
+
+  void Disable(NavButton* nav);
+  void Disable(Engine::Button* button);
+  void Restore(NavButton* nav);
+  void Restore(Engine::Button* button);
+  void RestoreAll();
+  void ShowHandPointer(Engine::Vector2 position);
+  void HideHandPointer();
+  void Tap(Engine::Vector2 fallback, const Engine::GameObject* target);
+  void Deactivate();
+  Engine::Vector2 Over(const Engine::GameObject* target, Engine::Vector2 fallback) const;
+  void Info(const std::string& message) const;
+  void Debug(const std::string& message) const;
+
+  MenuTutorialReferences _r;
+  MenuTutorialSettings _s;
+  std::vector<CanvasGroupState> _modifiedCanvasGroups;
+  std::vector<ButtonState> _modifiedButtons;
+  Engine::SubscriptionSet _listeners;
+  int _runningPart = 0;
+  bool _partFinished = false;
+  bool _unlockPopupClosed = false;
+  bool _warDeckButtonPressed = false;
+  bool _unitCardSelected = false;
+  bool _upgradeDone = false;
+  bool _battleButtonPressed = false;
+  bool _playButtonPressed = false;
+  bool _deckBuilderButtonPressed = false;
+  bool _cardAddedToDeck = false;
+};
+
+}  // namespace Project::Tutorial

@@ -1,0 +1,56 @@
+#include "game/tutorial/menu_tutorial_view.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "game/content/art/art.h"
+#include "game/tutorial/menu_tutorial_manager.h"
+#include "game/tutorial/tutorial_hand_icon.h"
+#include "game/ui/main_menu_controller.h"
+#include "game/ui/ui_factory.h"
+
+namespace Project::Tutorial {
+
+using Engine::Color;
+using UI::Placement;
+using UI::UiFactory;
+
+namespace {
+// Over the menu and its popups; the section celebration and the shutters sit higher still.
+constexpr int MENU_TUTORIAL_SORTING_ORDER = 30;
+
+Engine::RectTransform* MakeHand(Engine::GameObject* area, const char* name) {
+  Placement at = Placement::At({0.5f, 0.5f}, {200, 200});
+  at.Pivot = {0.38f, 0.9f};  // the fingertip
+  Engine::UIImage* hand = UiFactory::CreatePanel(area, name, at, Color::White(), Content::Art::Sprite("Icon_Hand"));
+  hand->SetPreserveAspect(true);
+  hand->SetRaycastTarget(false);
+  hand->GetGameObject().SetActive(false);
+  return hand->GetGameObject().GetComponent<Engine::RectTransform>();
+}
+}  // namespace
+
+MenuTutorialManager* BuildMenuTutorial(const UI::MainMenuParts& menu, bool enableDebugLogs) {
+  Engine::GameObject* canvas = UiFactory::CreateCanvas("MenuTutorialCanvas", MENU_TUTORIAL_SORTING_ORDER);
+  Engine::GameObject* area = &UiFactory::CreateRect(canvas, "HandArea", Placement::Stretch())->GetGameObject();
+  MenuTutorialReferences refs;
+  refs.TutorialCanvas = Engine::Handle<Engine::GameObject>(canvas);
+  refs.HandPointer = Engine::Handle<Engine::RectTransform>(MakeHand(area, "HandPointer"));
+  TutorialHandIconSettings hand;
+  hand.HandIcon = Engine::Handle<Engine::RectTransform>(MakeHand(area, "HandIcon"));
+  refs.HandIcon = Engine::Handle<TutorialHandIcon>(canvas->AddComponent<TutorialHandIcon>(hand));
+  refs.SectionUnlocks = menu.SectionUnlocks;
+  refs.BattleButton = menu.BattleButton;
+  refs.WarDeckButton = menu.WarDeckButton;
+  refs.ItemsButton = menu.ItemsButton;
+  refs.PlayButton = menu.PlayButton;
+  MenuTutorialSettings settings;
+  // Our screens are laid out in code, so each hand goes over what it points at.
+  settings.PointAtTargets = true;
+  settings.EnableDebugLogs = enableDebugLogs;
+  return Engine::CreateGameObject("MenuTutorialManager")->AddComponent<MenuTutorialManager>(refs, settings);
+}
+
+}  // namespace Project::Tutorial

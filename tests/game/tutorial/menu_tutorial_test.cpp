@@ -1,0 +1,158 @@
+// The menu tutorial in the real main menu, driven by scripted touches: part two opens the
+// War Room, has a card upgraded (or moves on when the upgrade is refused) and ends on
+// BATTLE; part three has a card dragged into a deck slot and ends on the Battle tab.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/platform/scripted_input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/meta/player_deck_manager.h"
+#include "game/player/player_profile_manager.h"
+#include "game/player/player_progress_manager.h"
+#include "game/scenes/scene_names.h"
+#include "game/scenes/scene_test_fixture.h"
+#include "game/tutorial/menu_tutorial_manager.h"
+#include "game/ui/card_ui.h"
+#include "game/ui/main_menu_input_blocker.h"
+#include "game/ui/nav_button.h"
+#include "game/ui/section_unlock_controller.h"
+#include "game/ui/war_room_controller.h"
+
+namespace {
+
+using namespace Engine;
+using Project::NavButton;
+using Project::SectionUnlockController;
+using Project::Player::PlayerProfileManager;
+using Project::Player::PlayerProgressManager;
+using Project::Tutorial::MenuTutorialManager;
+using Project::UI::CardUI;
+using Project::UI::WarRoomController;
+
+class MenuTutorialTest : public GameSceneTest {
+ protected:
+  void OpenMenu(bool partTwoDone, int coins) {
+    Register(/*autoplay=*/false);
+    auto& progress = PlayerProgressManager::Instance()->Progress();
+    progress.SetTutorialPartOneComplete(true);
+    progress.SetTutorialPartTwoComplete(partTwoDone);
+    PlayerProgressManager::Instance()->Save();
+    PlayerProfileManager::Instance()->SetCoins(coins);
+    PlayerProfileManager::Instance()->SetGems(0);
+    SceneManager::LoadSceneImmediate(Project::Scenes::SceneNames::MAIN_MENU);
+    guide = FindFirstObjectByType<MenuTutorialManager>();
+    warRoom = FindFirstObjectByType<WarRoomController>(true);
+    ASSERT_TRUE(guide && warRoom);
+  }
+  template <typename Pred>
+  bool Step(Pred until, float seconds = 15) {
+    return driver.StepUntil(until, static_cast<int>(seconds * 60));
+  }
+  static Vector2 CentreOf(const GameObject& go) {
+    Canvas::ForceUpdateCanvases();
+    return go.GetComponent<RectTransform>()->ScreenRect().Center();
+  }
+  void TapOn(const GameObject& go) {
+    ScriptedInput::Tap(0, CentreOf(go));
+    driver.StepFrames(3);
+  }
+  static NavButton* Tab(const char* name) {
+    for (NavButton* b : FindObjectsByType<NavButton>(true))
+      if (b->GetGameObject().Name() == name) return b;
+    return nullptr;
+  }
+  static Button* Named(const char* name) {
+    for (Button* b : FindObjectsByType<Button>(true))
+      if (b->GetGameObject().Name() == name) return b;
+    return nullptr;
+  }
+  /// Closes the War Room celebration the first visit shows.
+  void CloseCelebration() {
+    auto* celebration = FindFirstObjectByType<SectionUnlockController>(true);
+    ASSERT_NE(celebration, nullptr);
+    ASSERT_TRUE(Step([&] { return celebration->IsShowing(); }, 5));
+    driver.StepSeconds(2);
+    celebration->CloseUnlockPopup();
+    ASSERT_TRUE(Step([&] { return !celebration->IsShowing(); }, 5));
+  }
+  CardUI* FirstVisibleCard(const char* listRoot) {
+    for (CardUI* c : FindObjectsByType<CardUI>())
+      for (Transform* t = c->GetTransform().Parent(); t; t = t->Parent())
+        if (t->GetGameObject().Name() == listRoot && c->GetGameObject().ActiveInHierarchy()) return c;
+    return nullptr;
+  }
+  bool PartTwoSaved() { return PlayerProgressManager::Instance()->Progress().TutorialPartTwoComplete(); }
+  bool PartThreeSaved() { return PlayerProgressManager::Instance()->Progress().TutorialPartThreeComplete(); }
+
+  MenuTutorialManager* guide = nullptr;
+  WarRoomController* warRoom = nullptr;
+};
+
+TEST_F(MenuTutorialTest, PartTwoLeadsThroughTheArmoryToAnUpgradeAndOnToBattle) {
+  OpenMenu(/*partTwoDone=*/false, 5000);
+  ASSERT_EQ(guide->RunningPart(), 2);
+  CloseCelebration();
+  ASSERT_TRUE(Step([&] { return Named("PlayButton") && !Named("PlayButton")->Interactable(); }, 5));
+  EXPECT_FALSE(Named("PlayButton")->Press()) << "BATTLE waits while the War Room is pointed at";
+
+  TapOn(Tab("WarDeck_Btn")->GetGameObject());
+  ASSERT_TRUE(Step([&] { return warRoom->ActiveSection() == WarRoomController::WarRoomSection::Armory; }, 5));
+  driver.StepSeconds(0.5f);
+  CardUI* card = FirstVisibleCard("ArmoryCardList");
+  ASSERT_NE(card, nullptr);
+  TapOn(card->GetGameObject());
+  driver.StepSeconds(0.3f);
+  Button* upgrade = Named("UpgradeButton");
+  ASSERT_TRUE(upgrade && upgrade->Interactable());
+  TapOn(upgrade->GetGameObject());
+  ASSERT_TRUE(Step([&] { return PartTwoSaved(); }, 5)) << "saved as soon as the upgrade is bought";
+
+  TapOn(Tab("Battle_Btn")->GetGameObject());
+  ASSERT_TRUE(Step([&] { return Named("PlayButton")->Interactable(); }, 5));
+  TapOn(Named("PlayButton")->GetGameObject());
+  ASSERT_TRUE(Step([&] { return guide->IsPartFinished(); }, 5));
+}
+
+TEST_F(MenuTutorialTest, ARefusedUpgradeStillMovesTheTutorialOn) {
+  OpenMenu(/*partTwoDone=*/false, 0);
+  CloseCelebration();
+  ASSERT_TRUE(Step([&] { return !Named("PlayButton")->Interactable(); }, 5));
+  TapOn(Tab("WarDeck_Btn")->GetGameObject());
+  ASSERT_TRUE(Step([&] { return warRoom->ActiveSection() == WarRoomController::WarRoomSection::Armory; }, 5));
+  driver.StepSeconds(0.5f);
+  TapOn(FirstVisibleCard("ArmoryCardList")->GetGameObject());
+  driver.StepSeconds(0.3f);
+  TapOn(Named("UpgradeButton")->GetGameObject());
+  ASSERT_TRUE(Step([&] { return PartTwoSaved(); }, 5)) << "a player without coins is never stuck";
+}
+
+TEST_F(MenuTutorialTest, PartThreeHasACardDraggedIntoTheDeckAndEndsOnTheBattleTab) {
+  OpenMenu(/*partTwoDone=*/true, 0);
+  ASSERT_EQ(guide->RunningPart(), 3);
+  ASSERT_TRUE(Step([&] { return !Named("PlayButton")->Interactable(); }, 8));
+  TapOn(Tab("WarDeck_Btn")->GetGameObject());
+  driver.StepSeconds(1.2f);
+  TapOn(Named("DeckButton")->GetGameObject());
+  ASSERT_TRUE(Step([&] { return warRoom->IsDeckSectionActive(); }, 5));
+  driver.StepSeconds(0.6f);
+  // Take a card out of the first slot and put it back: any change of a slot counts.
+  int changes = 0;
+  Project::Meta::PlayerDeckManager::Instance()->OnDeckSlotChanged.Add([&](Project::Meta::DeckType, int) { ++changes; });
+  CardUI* card = FirstVisibleCard("DeckCardList");
+  ASSERT_NE(card, nullptr);
+  GameObject* slot = nullptr;
+  for (RectTransform* r : FindObjectsByType<RectTransform>())
+    if (r->GetGameObject().Name().rfind("Slot", 0) == 0 && r->GetGameObject().ActiveInHierarchy()) slot = &r->GetGameObject();
+  ASSERT_NE(slot, nullptr);
+  ScriptedInput::Drag(0, CentreOf(card->GetGameObject()), CentreOf(*slot), 20);
+  ASSERT_TRUE(Step([&] { return changes > 0; }, 3)) << "the card went into a slot";
+  TapOn(Tab("Battle_Btn")->GetGameObject());
+  ASSERT_TRUE(Step([&] { return PartThreeSaved(); }, 5));
+  EXPECT_TRUE(guide->IsPartFinished());
+  EXPECT_TRUE(Named("PlayButton")->Interactable()) << "everything is given back";
+}
+
+}  // namespace
