@@ -50,7 +50,7 @@ void MainMenuInputBlocker::OnDestroy() {
   if (_registered.Get() == this) _registered.Reset();
 }
 
-std::string MainMenuInputBlocker::CallerName(const std::source_location& caller) {
+std::string MainMenuInputBlocker::CallerName(const CallerLocation& caller) {
   // "void Project::UI::Foo::Bar(int)" -> "Foo.Bar"
   std::string_view f = caller.function_name();
   size_t paren = f.find('(');
@@ -68,11 +68,11 @@ std::string MainMenuInputBlocker::CallerName(const std::source_location& caller)
   return std::string(cls) + "." + std::string(method);
 }
 
-void MainMenuInputBlocker::Block(std::source_location caller) { AddBlock(CallerName(caller)); }
+void MainMenuInputBlocker::Block(CallerLocation caller) { AddBlock(CallerName(caller)); }
 
-void MainMenuInputBlocker::Unblock(std::source_location caller) { RemoveBlock(CallerName(caller)); }
+void MainMenuInputBlocker::Unblock(CallerLocation caller) { RemoveBlock(CallerName(caller)); }
 
-MainMenuInputBlocker::Hold MainMenuInputBlocker::BlockUntilReleased(std::source_location caller) {
+MainMenuInputBlocker::Hold MainMenuInputBlocker::BlockUntilReleased(CallerLocation caller) {
   Hold hold;
   hold._blocker = this;
   hold._caller = CallerName(caller);

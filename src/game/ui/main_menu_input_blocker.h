@@ -5,7 +5,10 @@
 // finishes holds a Hold token instead, which gives its block back when it goes.
 // A popup that takes a block must not sit under the blocked group itself: give it its own
 // canvas (as the search screen and the section celebration have), or its buttons go dead too.
+#include <version>
+#if defined(__cpp_lib_source_location)
 #include <source_location>
+#endif
 #include <string>
 
 #include "engine/core/component.h"
@@ -16,6 +19,18 @@ class CanvasGroup;
 }
 
 namespace Project::UI {
+
+#if defined(__cpp_lib_source_location)
+using CallerLocation = std::source_location;
+#else
+/// Stands in where the compiler gives no source locations (clang 14 with this standard
+/// library, which builds the fuzz targets): every caller is then named "Unknown".
+struct CallerLocation {
+  static constexpr CallerLocation current() noexcept { return {}; }
+  constexpr const char* function_name() const noexcept { return ""; }
+};
+#endif
+
 
 class MainMenuInputBlocker : public Engine::Component {
  public:
@@ -44,19 +59,19 @@ class MainMenuInputBlocker : public Engine::Component {
   /// The registered blocker (the latest created), else the first one in the scene; may be null.
   static MainMenuInputBlocker* Instance();
 
-  void Block(std::source_location caller = std::source_location::current());
+  void Block(CallerLocation caller = CallerLocation::current());
   /// Gives one block back; an unbalanced call leaves the count at 0.
-  void Unblock(std::source_location caller = std::source_location::current());
+  void Unblock(CallerLocation caller = CallerLocation::current());
   /// Clears every block.
   void ForceUnblock();
   /// Takes a block that the returned token gives back.
-  Hold BlockUntilReleased(std::source_location caller = std::source_location::current());
+  Hold BlockUntilReleased(CallerLocation caller = CallerLocation::current());
 
   bool IsBlocked() const { return _blockCount > 0; }
   int BlockCount() const { return _blockCount; }
 
   /// "Class.Method" of a caller's function name, or "Unknown".
-  static std::string CallerName(const std::source_location& caller);
+  static std::string CallerName(const CallerLocation& caller);
 
  protected:
   void Awake() override;
