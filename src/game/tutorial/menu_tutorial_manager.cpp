@@ -277,11 +277,11 @@ Engine::Sequence MenuTutorialManager::UnlockWarRoom() {
   co_await Engine::WaitSeconds(_s.PostUnlockDelay);
 }
 
-Engine::Sequence MenuTutorialManager::WaitForWarDeckPress() {
-  _warDeckButtonPressed = false;
+Engine::Sequence MenuTutorialManager::WaitForTabPress(Engine::Handle<NavButton> tab) {
+  _tabPressed = false;
   Engine::Subscription pressed;
-  if (NavButton* nav = _r.WarDeckButton.Get()) pressed = Engine::Subscription(nav->OnButtonClicked, [this] { _warDeckButtonPressed = true; });
-  co_await Engine::WaitUntil([this] { return _warDeckButtonPressed; });
+  if (NavButton* nav = tab.Get()) pressed = Engine::Subscription(nav->OnButtonClicked, [this] { _tabPressed = true; });
+  co_await Engine::WaitUntil([this] { return _tabPressed; });
 }
 
 // ---- Part two: War Room, armory, an upgrade, then BATTLE ------------------------------------
@@ -295,7 +295,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
   Disable(_r.ItemsButton.Get());
   Disable(_r.PlayButton.Get());
   ShowHandPointer(Over(_r.WarDeckButton.Get() ? &_r.WarDeckButton.Get()->GetGameObject() : nullptr, _s.HandPointerPosition));
-  co_await WaitForWarDeckPress();
+  co_await WaitForTabPress(_r.WarDeckButton);
 
   Debug("Step 1 complete — WarDeck_Btn pressed.");
   Debug("Step 2: Waiting for card selection...");
@@ -355,12 +355,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
   Restore(_r.WarDeckButton.Get());
   Restore(_r.BattleButton.Get());
   ShowHandPointer(Over(_r.BattleButton.Get() ? &_r.BattleButton.Get()->GetGameObject() : nullptr, _s.BattleBtnHandPosition));
-  {
-    _battleButtonPressed = false;
-    Engine::Subscription pressed;
-    if (NavButton* nav = _r.BattleButton.Get()) pressed = Engine::Subscription(nav->OnButtonClicked, [this] { _battleButtonPressed = true; });
-    co_await Engine::WaitUntil([this] { return _battleButtonPressed; });
-  }
+  co_await WaitForTabPress(_r.BattleButton);
 
   HideHandPointer();
   Debug("Step 4 complete — Battle_Btn pressed.");
@@ -443,7 +438,7 @@ Engine::Sequence MenuTutorialManager::PartThree() {
   } else {
     Engine::Log::Warning(SOURCE, "_handPointer is not assigned.");
   }
-  co_await WaitForWarDeckPress();
+  co_await WaitForTabPress(_r.WarDeckButton);
 
   Debug("P3 Step 1 complete — WarDeck_Btn pressed.");
   Debug("P3 Step 2: Highlighting DeckBuilder_Btn...");
@@ -486,12 +481,7 @@ Engine::Sequence MenuTutorialManager::PartThree() {
   Restore(_r.WarDeckButton.Get());
   Restore(_r.BattleButton.Get());
   ShowHandPointer(Over(_r.BattleButton.Get() ? &_r.BattleButton.Get()->GetGameObject() : nullptr, _s.BattleBtnHandPosition));
-  {
-    _battleButtonPressed = false;
-    Engine::Subscription pressed;
-    if (NavButton* nav = _r.BattleButton.Get()) pressed = Engine::Subscription(nav->OnButtonClicked, [this] { _battleButtonPressed = true; });
-    co_await Engine::WaitUntil([this] { return _battleButtonPressed; });
-  }
+  co_await WaitForTabPress(_r.BattleButton);
   Debug("P3 Step 4 complete — Battle_Btn pressed.");
   Debug("P3 Step 5: Tutorial Part 3 complete!");
   if (auto* progress = Player::PlayerProgressManager::Instance()) {

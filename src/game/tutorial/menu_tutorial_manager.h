@@ -106,7 +106,8 @@ class MenuTutorialManager : public Engine::Component {
   Engine::Sequence PartThree();
   Engine::Sequence WaitForPopups();
   Engine::Sequence UnlockWarRoom();
-  Engine::Sequence WaitForWarDeckPress();
+  /// Until this tab is pressed.
+  Engine::Sequence WaitForTabPress(Engine::Handle<NavButton> tab);
   void FindWarRoom();
   void ShowDeckDragHint();
   bool AllPopupsClosed() const;
@@ -133,10 +134,9 @@ class MenuTutorialManager : public Engine::Component {
   int _runningPart = 0;
   bool _partFinished = false;
   bool _unlockPopupClosed = false;
-  bool _warDeckButtonPressed = false;
+  bool _tabPressed = false;
   bool _unitCardSelected = false;
   bool _upgradeDone = false;
-  bool _battleButtonPressed = false;
   bool _playButtonPressed = false;
   bool _deckBuilderButtonPressed = false;
   bool _cardAddedToDeck = false;
