@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "game/player/player_profile_manager.h"
+#include "game/ui/matchmaking_config.h"
+#include "game/ui/ui_factory.h"
 
 namespace Project::Gameplay {
 
@@ -14,14 +16,10 @@ constexpr const char* FALLBACK_PLAYER_NAME = "Player";
 }  // namespace
 
 const std::vector<std::string>& PlayerHUDController::BotUsernames() {
-  static const std::vector<std::string> names = {
-      "xDarkKnight", "ShadowLord99", "BlazeMaster", "IronWolf42",  "StormBreaker", "NightHawk",   "PhantomX",
-      "DragonSlyr",  "CyberNinja",   "FrostBite77", "ThunderGod",  "WarMachine",   "SilentKill",  "VenomStrike",
-      "DeathBlade",  "SteelFang",    "RogueHunter", "MysticWolf",  "DarkReaper",   "AlphaWolf",   "BlazeRunner",
-      "CrimsonTide", "GhostRider",   "NovaStar",    "OmegaForce",  "PyroMancer",   "QuantumAce",  "RapidFire",
-      "SkullCrush",  "TitanFury",    "UltraViper",  "VortexKing",  "WildCard88",   "XenonBolt",   "ZeroGrav",
-      "AceShadow",   "BulletProof",  "CobraKai",    "DoomBringer", "EagleEye"};
-  return names;
+  const auto& names = UI::MatchmakingConfig::Get()._fakeUsernames;
+  if (!names.empty()) return names;
+  static const std::vector<std::string> shipped = UI::MatchmakingConfig::DefaultUsernames();
+  return shipped;
 }
 
 void PlayerHUDController::LogInfo(const std::string& message) const {
@@ -29,10 +27,16 @@ void PlayerHUDController::LogInfo(const std::string& message) const {
 }
 
 void PlayerHUDController::SetText(const Engine::Handle<Engine::Text>& text, const std::string& value) {
-  if (Engine::Text* t = text.Get()) t->SetText(value);
+  Engine::Text* t = text.Get();
+  if (!t) return;
+  // A long name is drawn a little smaller before it is cut short with "...".
+  const float largest = t == _s.PlayerIdText.Get() ? _playerNameSize : _enemyNameSize;
+  UI::FitOnOneLine(*t, value, largest, UI::SMALLEST_NAME_FONT_SIZE);
 }
 
 void PlayerHUDController::Start() {
+  if (const Engine::Text* t = _s.PlayerIdText.Get()) _playerNameSize = t->FontSize();
+  if (const Engine::Text* t = _s.EnemyIdText.Get()) _enemyNameSize = t->FontSize();
   if (Player::PlayerProfileManager::HasInstance()) {
     const std::string& id = Player::PlayerProfileManager::Instance()->BattleId();
     SetText(_s.PlayerIdText, id);

@@ -23,7 +23,7 @@ struct PlayerHUDSettings {
 
 class PlayerHUDController : public Engine::Component {
  public:
-  /// The forty names opponents go by, in matchmaking's order.
+  /// The names opponents go by: matchmaking's list from data, else the shipped forty.
   static const std::vector<std::string>& BotUsernames();
 
   explicit PlayerHUDController(const PlayerHUDSettings& settings = {}) : _s(settings) {}
@@ -42,6 +42,8 @@ class PlayerHUDController : public Engine::Component {
   PlayerHUDSettings _s;
   std::string _resolvedEnemyName;
   bool _subscribed = false;
+  float _playerNameSize = 44;  ///< Each label's own size, the largest a name is drawn at.
+  float _enemyNameSize = 44;
 };
 
 }  // namespace Project::Gameplay

@@ -1,5 +1,7 @@
 #include "game/ui/ui_factory.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -47,6 +49,15 @@ Placement Placement::AlongEdge(bool top, float height, float offset) {
 
 Engine::SpriteRef ArtOrNone(std::string_view name) {
   return Content::Art::Has(name) ? Content::Art::Sprite(name) : nullptr;
+}
+
+void FitOnOneLine(Engine::Text& text, std::string value, float largest, float smallest) {
+  text.SetText(std::move(value));
+  // Steps of two canvas units: fine enough to fill the box, few enough to stay cheap.
+  for (float size = largest; ; size -= 2) {
+    text.SetFontSize(std::max(size, smallest));
+    if (size <= smallest || !text.IsOverflowing()) return;
+  }
 }
 
 Engine::GameObject* UiFactory::CreateCanvas(const std::string& name, int sortingOrder) {

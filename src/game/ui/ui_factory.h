@@ -38,6 +38,13 @@ struct Placement {
 /// The game's art of this name, or null for a name the art does not know (test catalogues).
 Engine::SpriteRef ArtOrNone(std::string_view name);
 
+/// The smallest size a name label shrinks to before "..." cuts it (still readable on a phone).
+inline constexpr float SMALLEST_NAME_FONT_SIZE = 40;
+
+/// Sets a one-line label's text at the largest size from `largest` down to `smallest` at
+/// which it fits its box; past that the label's own overflow mode applies.
+void FitOnOneLine(Engine::Text& text, std::string value, float largest, float smallest);
+
 class UiFactory {
  public:
   /// An overlay canvas (and the scene's event system, when it has none yet).

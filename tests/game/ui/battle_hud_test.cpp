@@ -39,6 +39,8 @@
 #include "game/ui/king_health_bar.h"
 #include "game/ui/match_result_popup.h"
 #include "game/ui/phase_banner.h"
+#include "game/ui/player_hud_controller.h"
+#include "game/ui/ui_factory.h"
 #include "game/ui/ui_palette.h"
 
 using namespace Engine;
@@ -246,6 +248,18 @@ TEST_F(BattleHudTest, AtPhoneSizeEveryLabelIsLargeAndFitsItsBox) {
     }
   };
   expectReadable();
+  // Every opponent name matchmaking can announce, and a battle id as long, fits either
+  // corner at a readable size.
+  for (Engine::Handle<Text> label : {hud.PlayerNameText, hud.EnemyNameText}) {
+    ASSERT_NE(label.Get(), nullptr);
+    const float size = label->FontSize();
+    for (const std::string& name : Project::Gameplay::PlayerHUDController::BotUsernames()) {
+      FitOnOneLine(*label, name, size, SMALLEST_NAME_FONT_SIZE);
+      expectReadable();
+    }
+    FitOnOneLine(*label, "YOU", size, SMALLEST_NAME_FONT_SIZE);
+    EXPECT_EQ(label->FontSize(), size) << "a short name keeps the full size";
+  }
   // Every shipped card, at its first level and at its last, fits a card view.
   Project::Gameplay::BattleCardUI* view = hud.HandView->SpawnedCards().front().Get();
   ASSERT_NE(view, nullptr);
