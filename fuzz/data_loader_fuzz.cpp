@@ -3,6 +3,8 @@
 // names the file.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/log.h"
@@ -10,6 +12,14 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Engine::Log::SetEcho(false);
+  // The game's own data must load: otherwise a record type is missing here and every input
+  // would only reach the "unknown type" error.
+  const Engine::ConfigLoadResult data = Engine::Config::LoadDirectory(CANNONKEEP_DATA_DIR);
+  if (!data.Ok) {
+    std::fprintf(stderr, "fuzz_data_loader: the game's data does not load here: %s\n", data.Error.c_str());
+    std::abort();
+  }
+  Engine::Config::Clear();
   return 0;
 }
 

@@ -2,8 +2,8 @@
 # Builds the fuzz targets (preset "fuzz": clang 14, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each one for a while, starting from its seed inputs:
 #   ./scripts/fuzz.sh [seconds per target, default 20]
-# Without clang 14 and its libFuzzer runtime it says so and skips (exit 0). A crash stops
-# the script with the failing input saved under build/fuzz/findings/.
+# Without clang 14 and its libFuzzer runtime it says so and skips (exit 0). A target that
+# does not build, or a crash, fails the script; a failing input is saved under build/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
@@ -21,15 +21,13 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}" CCACHE_NOHASHDIR=1
 jobs="$(nproc 2>/dev/null || echo 2)"
 [ "$jobs" -gt 6 ] && jobs=6
 cmake --preset fuzz >/dev/null
-# Only the fuzz targets: the rest of the game needs a newer clang than 14 in places.
-# clang 14 cannot compile some of the coroutine code these targets still link through the
-# reward screens; until they link without it, a failed build is reported loudly and skipped
-# rather than taken for a finding.
+# Only the fuzz targets, which link just the readers and the data records: the rest of the
+# game is not built here. A target that does not build is a failure, not a skip.
 if ! cmake --build --preset fuzz -j "$jobs" --target fuzz_profile_reader fuzz_progress_reader fuzz_data_loader \
      > build/fuzz/build.log 2>&1; then
-  echo "[fuzz] WARNING: the fuzz targets did not build with clang 14; see build/fuzz/build.log. Skipping."
-  grep -m 5 "error" build/fuzz/build.log || true
-  exit 0
+  echo "[fuzz] the fuzz targets did not build; see build/fuzz/build.log"
+  grep -m 5 -E "error|undefined reference" build/fuzz/build.log || true
+  exit 1
 fi
 
 findings="build/fuzz/findings"

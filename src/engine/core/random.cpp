@@ -5,11 +5,6 @@
 namespace Engine {
 namespace {
 
-struct State {
-  uint64_t Seed = 0x5EED5EEDull;
-  uint64_t S[4] = {};
-};
-
 uint64_t SplitMix(uint64_t& x) {
   uint64_t z = (x += 0x9E3779B97F4A7C15ull);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -17,17 +12,17 @@ uint64_t SplitMix(uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-State MakeState(uint64_t seed) {
-  State st;
-  st.Seed = seed;
-  uint64_t x = seed;
-  for (auto& v : st.S) v = SplitMix(x);
-  return st;
+// Keeps the cosmetic stream's draws apart from the game's for the same seed.
+constexpr uint64_t COSMETIC_SEED_SALT = 0xC05E71C5A17ull;
+
+RandomStream& Game() {
+  static RandomStream stream;
+  return stream;
 }
 
-State& Get() {
-  static State state = MakeState(0x5EED5EEDull);
-  return state;
+RandomStream& Looks() {
+  static RandomStream stream(0x5EED5EEDull ^ COSMETIC_SEED_SALT);
+  return stream;
 }
 
 inline uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
@@ -64,11 +59,14 @@ inline float Grad(int hash, float x, float y) {
 
 }  // namespace
 
-void Random::Seed(uint64_t seed) { Get() = MakeState(seed); }
-uint64_t Random::CurrentSeed() { return Get().Seed; }
+void RandomStream::Seed(uint64_t seed) {
+  _seed = seed;
+  uint64_t x = seed;
+  for (auto& v : _s) v = SplitMix(x);
+}
 
-uint64_t Random::Next() {
-  uint64_t* s = Get().S;
+uint64_t RandomStream::Next() {
+  uint64_t* s = _s;
   uint64_t result = Rotl(s[1] * 5, 7) * 9;
   uint64_t t = s[1] << 17;
   s[2] ^= s[0];
@@ -80,32 +78,45 @@ uint64_t Random::Next() {
   return result;
 }
 
-float Random::Value() {
+float RandomStream::Value() {
   // 24 random bits over 2^24 - 1 reaches both 0 and 1 exactly.
   return static_cast<float>(Next() >> 40) / 16777215.0f;
 }
 
-float Random::Range(float min, float max) {
+float RandomStream::Range(float min, float max) {
   if (min > max) std::swap(min, max);
   return min + (max - min) * Value();
 }
 
-int Random::Range(int min, int maxExclusive) {
+int RandomStream::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;
   uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - min);
   return static_cast<int>(min + static_cast<int64_t>(Next() % span));
 }
 
-int Random::RangeInclusive(int min, int max) {
+int RandomStream::RangeInclusive(int min, int max) {
   if (max < min) return min;
   return Range(min, max == INT32_MAX ? max : max + 1);
 }
 
-Vector2 Random::InsideUnitCircle() {
+Vector2 RandomStream::InsideUnitCircle() {
   float angle = Value() * 2.f * Mathf::PI;
   float r = std::sqrt(Value());
   return {std::cos(angle) * r, std::sin(angle) * r};
 }
+
+void Random::Seed(uint64_t seed) {
+  Game().Seed(seed);
+  Looks().Seed(seed ^ COSMETIC_SEED_SALT);
+}
+uint64_t Random::CurrentSeed() { return Game().CurrentSeed(); }
+uint64_t Random::Next() { return Game().Next(); }
+float Random::Value() { return Game().Value(); }
+float Random::Range(float min, float max) { return Game().Range(min, max); }
+int Random::Range(int min, int maxExclusive) { return Game().Range(min, maxExclusive); }
+int Random::RangeInclusive(int min, int max) { return Game().RangeInclusive(min, max); }
+Vector2 Random::InsideUnitCircle() { return Game().InsideUnitCircle(); }
+RandomStream& Random::Cosmetic() { return Looks(); }
 
 float Random::PerlinNoise(float x, float y) {
   int xi = static_cast<int>(std::floor(x));

@@ -16,7 +16,7 @@ float SFXClip::PitchVariation() const { return Engine::Mathf::Clamp(_pitchVariat
 float SFXClip::GetRandomPitch() const {
   float variation = PitchVariation();
   if (variation <= 0) return 1.f;
-  return 1.f + Engine::Random::Range(-variation, variation);
+  return 1.f + Engine::Random::Cosmetic().Range(-variation, variation);
 }
 
 }  // namespace Project

@@ -11,7 +11,7 @@ namespace Project::Combat {
 void SoldierWander2D::Start() {
   _startPosition = GetTransform().LocalPosition();
   _originalScaleX = std::fabs(GetTransform().LocalScale().x);
-  Walk(Engine::Random::Range(0, 2) == 0 ? 1 : -1);
+  Walk(Engine::Random::Cosmetic().Range(0, 2) == 0 ? 1 : -1);
 }
 
 void SoldierWander2D::Face(int direction) {
@@ -23,12 +23,12 @@ void SoldierWander2D::Face(int direction) {
 void SoldierWander2D::Walk(int direction) {
   _isPaused = false;
   Face(direction);
-  _timer = Engine::Random::Range(_s.MinWalkTime, _s.MaxWalkTime);
+  _timer = Engine::Random::Cosmetic().Range(_s.MinWalkTime, _s.MaxWalkTime);
 }
 
 void SoldierWander2D::Pause() {
   _isPaused = true;
-  _timer = Engine::Random::Range(_s.MinPauseTime, _s.MaxPauseTime);
+  _timer = Engine::Random::Cosmetic().Range(_s.MinPauseTime, _s.MaxPauseTime);
 }
 
 void SoldierWander2D::Update() {
@@ -55,7 +55,7 @@ void SoldierWander2D::Update() {
   int direction;
   if (span == 0 || along < 0.2f) direction = 1;
   else if (along > 0.8f) direction = -1;
-  else direction = Engine::Random::Range(0, 2) == 0 ? 1 : -1;
+  else direction = Engine::Random::Cosmetic().Range(0, 2) == 0 ? 1 : -1;
   Walk(direction);
 }
 

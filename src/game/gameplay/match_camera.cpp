@@ -317,8 +317,9 @@ void MatchCamera::FollowTrackedUnits() {
   if (!camera) return;
   Engine::Vector2 p = CameraPosition();
   float zoom = CurrentZoom();
-  // Units low over the ground would put the horizon mid-screen: keep the ground line low.
-  mean.y = std::max(mean.y, _s.OpenGroundLift * zoom);
+  // Units low over the ground would put the horizon mid-screen: keep the ground line low,
+  // but above the hand panel while it is up, or the landing would play out behind it.
+  mean.y = std::max(mean.y, ShotGroundLift() * zoom);
   camera->GetTransform().SetPosition(p + (mean - p) * t);
   // The quick zoom-out after the shot keeps the zoom until it ends.
   if (!_zoomTween.IsActive()) camera->SetOrthographicSize(zoom + (CalculateTrackingZoom(units, 0) - zoom) * t);
@@ -335,6 +336,12 @@ void MatchCamera::HandleAllUnitsLanded() {
   KillTweens();
   _activeSequence = Engine::Tweens::CreateSequence();
   _activeSequence.Append(ZoomTo(_s.UnitLandedZoom, _s.LandingZoomInDuration, Engine::Ease::InOutSine));
+  if (Engine::Camera* camera = ResolveCamera()) {
+    // The fight at the landing stays over the hand panel, whatever zoom the flight ended at.
+    Engine::Vector2 settle{CameraPosition().x, ShotGroundLift() * _s.UnitLandedZoom};
+    _activeSequence.Join(
+        Engine::Tweens::Move(camera->GetTransform(), settle, _s.LandingZoomInDuration).SetEase(Engine::Ease::InOutSine));
+  }
   _activeSequence.AppendInterval(_s.LandingHoldDuration);
   _activeSequence.SetLink(&GetGameObject());
 }
@@ -472,6 +479,11 @@ Engine::Vector2 MatchCamera::CameraPosition() const {
 Engine::Camera* MatchCamera::ResolveCamera() const {
   if (Engine::Camera* camera = _s.Camera.Get()) return camera;
   return Engine::Camera::Main();
+}
+
+float MatchCamera::ShotGroundLift() const {
+  // The hand comes back up while the player still has shots to fire.
+  return CurrentPhase() == MatchPhase::PlayerAttack ? _s.GroundLift : _s.OpenGroundLift;
 }
 
 MatchPhase MatchCamera::CurrentPhase() const {

@@ -131,6 +131,8 @@ class MatchCamera : public IMatchCamera {
   Engine::Vector2 CameraPosition() const;
   Engine::Camera* ResolveCamera() const;
   MatchPhase CurrentPhase() const;
+  /// The ground lift while a shot flies and lands: the hand's in the player's attack, else the open one.
+  float ShotGroundLift() const;
 
   MatchCameraSettings _s;
   Engine::Handle<MatchManager> _subscribedMatch;

@@ -157,7 +157,7 @@ void CurrencyFlyAnimator::PlayCurrencyCollection(const std::vector<Meta::RewardD
     Engine::SpriteRef sprite = Content::Art::Sprite(*icons[k]);
     if (!sprite) Info("No icon sprite assigned for " + Meta::ToString(kind) + ".");
     for (int i = 0; i < _s.IconsPerType; ++i) {
-      Placement at = Placement::At({0.5f, 0.5f}, _s.IconSize, centre + Engine::Random::InsideUnitCircle() * _s.SpawnRadius);
+      Placement at = Placement::At({0.5f, 0.5f}, _s.IconSize, centre + Engine::Random::Cosmetic().InsideUnitCircle() * _s.SpawnRadius);
       Engine::UIImage* icon = UiFactory::CreatePanel(&parent->GetGameObject(), Engine::StrFormat("FlyIcon_{0}_{1}", Meta::ToString(kind), i), at,
                                                      Engine::Color::White(), sprite);
       icon->SetRaycastTarget(false);

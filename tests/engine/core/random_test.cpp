@@ -13,6 +13,22 @@ TEST(RandomTest, SameSeedSameDraws) {
   EXPECT_EQ(b, Random::Range(0, 100));
 }
 
+// Draws for looks and sounds happen only with a window; they must not move the game's own
+// sequence, and a new seed restarts both, each the same way every time.
+TEST(RandomTest, CosmeticDrawsLeaveTheGamesSequenceAlone) {
+  Random::Seed(42);
+  uint64_t plain[3] = {Random::Next(), Random::Next(), Random::Next()};
+  Random::Seed(42);
+  uint64_t looks = Random::Cosmetic().Next();
+  for (uint64_t expected : plain) {
+    EXPECT_EQ(Random::Next(), expected);
+    Random::Cosmetic().Value();
+  }
+  EXPECT_NE(looks, plain[0]) << "the two streams are not the same sequence";
+  Random::Seed(42);
+  EXPECT_EQ(Random::Cosmetic().Next(), looks);
+}
+
 TEST(RandomTest, RangesStayInBounds) {
   Random::Seed(7);
   bool sawMax = false, sawMin = false;

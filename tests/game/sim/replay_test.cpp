@@ -7,6 +7,7 @@
 #include "engine/platform/scripted_input.h"
 #include "game/building/building_registry.h"
 #include "game/building/placed_building.h"
+#include "game/combat/unit_presentation.h"
 #include "game/scenes/match_outcome_reporter.h"
 #include "game/scenes/scene_names.h"
 #include "game/scenes/scene_test_fixture.h"
@@ -50,27 +51,32 @@ class ReplayTest : public GameSceneTest {
     driver.StepFrames(static_cast<int>(file.Frames));
     return playback.Finish();
   }
+
+  // Seed 5, the three defense cards of the first hand dragged onto the grid as a finger
+  // would (screen pixels, origin bottom-left, on the default 540 x 960 screen), then the
+  // match played to its decision.
+  ReplayFile RecordScriptedMatch() {
+    StartBattle();
+    Project::Sim::ReplayRecorder recorder;
+    ReplayFile header;
+    header.Seed = 5;
+    header.ContentVersion = "test";
+    recorder.Begin(header);
+    Engine::SceneManager::LoadSceneImmediate(SceneNames::DESERT_LANDS);
+    long long now = Engine::Time::FrameCount();
+    const float cardX[] = {100, 270, 440};
+    const float cellX[] = {400, 330, 260};
+    for (int i = 0; i < 3; ++i)
+      Engine::ScriptedInput::Drag(0, {cardX[i], 110}, {cellX[i], 370}, 12, now + 360 + 40 * i);
+    driver.StepFrames(560);
+    EXPECT_GE(PlayerDefenses(), 1) << "the script's drags placed defenses";
+    PlayToDecision();
+    return recorder.Finish();
+  }
 };
 
 TEST_F(ReplayTest, ARecordedScriptedMatchReplaysToTheSameResultAndFrameCount) {
-  StartBattle();
-  Project::Sim::ReplayRecorder recorder;
-  ReplayFile header;
-  header.Seed = 5;
-  header.ContentVersion = "test";
-  recorder.Begin(header);
-  Engine::SceneManager::LoadSceneImmediate(SceneNames::DESERT_LANDS);
-  // Drag each of the three defense cards of the first hand onto the grid, as a finger would
-  // (screen pixels, origin bottom-left, on the default 540 x 960 screen).
-  long long now = Engine::Time::FrameCount();
-  const float cardX[] = {100, 270, 440};
-  const float cellX[] = {400, 330, 260};
-  for (int i = 0; i < 3; ++i)
-    Engine::ScriptedInput::Drag(0, {cardX[i], 110}, {cellX[i], 370}, 12, now + 360 + 40 * i);
-  driver.StepFrames(560);
-  ASSERT_GE(PlayerDefenses(), 1) << "the script's drags placed defenses";
-  PlayToDecision();
-  ReplayFile recorded = recorder.Finish();
+  ReplayFile recorded = RecordScriptedMatch();
   ASSERT_EQ(recorded.Outcomes.size(), 1u);
   ASSERT_FALSE(recorded.Events.empty());
 
@@ -91,6 +97,20 @@ TEST_F(ReplayTest, ARecordedScriptedMatchReplaysToTheSameResultAndFrameCount) {
   ReplayFile withoutInput = read;
   withoutInput.Events.clear();
   EXPECT_NE(Project::Sim::CompareRuns(recorded, Replay(withoutInput)), "");
+}
+
+// In the window units and buildings carry their looks, sounds and effects, and the menus
+// animate; a match recorded there must still replay headless, so none of that may change
+// what the match draws from the game's random numbers.
+TEST_F(ReplayTest, AMatchRecordedWithPresentationReplaysWithoutIt) {
+  Project::Combat::SetPresentationEnabled(true);
+  ReplayFile recorded = RecordScriptedMatch();
+  Project::Combat::SetPresentationEnabled(false);
+  ReplayFile played = Replay(recorded);
+  Project::Combat::SetPresentationEnabled(std::nullopt);
+  ASSERT_EQ(recorded.Outcomes.size(), 1u);
+  EXPECT_EQ(Project::Sim::CompareRuns(recorded, played), "");
+  EXPECT_EQ(played.FinalState, recorded.FinalState);
 }
 
 TEST_F(ReplayTest, ContentVersionAndDamagedFilesAreRefused) {
