@@ -28,16 +28,28 @@ start_headless() { for _ in $(seq "$runs"); do timed "$game" --headless --frames
 echo "start to first frame, headless: $(start_headless | median) s"
 
 if command -v xvfb-run >/dev/null; then
+  # The windowed game keeps the art it paints in the user's cache folder and reads it back
+  # on later starts. Both starts are timed, each with a cache folder of its own: "first
+  # start" with an empty one every run, "later starts" with one a first run has filled.
   start_window() {
+    local cache="$1"
     for _ in $(seq "$runs"); do
-      SDL_AUDIODRIVER=dummy timed xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --frames 1 --save-dir "$save" "${extra[@]}"
+      [ "$cache" = fresh ] && { rm -rf "$save/cache"; mkdir -p "$save/cache"; }
+      XDG_CACHE_HOME="$save/cache" SDL_AUDIODRIVER=dummy \
+        timed xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --frames 1 --save-dir "$save" "${extra[@]}"
     done
   }
   # xvfb-run's own start (the X server) is timed alone and taken off.
   xvfb_only() { for _ in $(seq "$runs"); do timed xvfb-run -a -s "-screen 0 1280x1024x24" true; done; }
-  window=$(start_window | median)
+  first=$(start_window fresh | median)
+  rm -rf "$save/cache"
+  mkdir -p "$save/cache"
+  XDG_CACHE_HOME="$save/cache" SDL_AUDIODRIVER=dummy \
+    timed xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --frames 1 --save-dir "$save" "${extra[@]}" >/dev/null
+  later=$(start_window kept | median)
   server=$(xvfb_only | median)
-  echo "start to first frame, window (software GL under Xvfb): $(awk -v a="$window" -v b="$server" 'BEGIN { printf "%.2f", a - b }') s"
+  echo "start to first frame, window (software GL under Xvfb), first start: $(awk -v a="$first" -v b="$server" 'BEGIN { printf "%.2f", a - b }') s"
+  echo "start to first frame, window (software GL under Xvfb), later starts: $(awk -v a="$later" -v b="$server" 'BEGIN { printf "%.2f", a - b }') s"
 fi
 
 # A match the bots leave undecided (a run that hits the frame limit exits 1) is reported, not timed.

@@ -56,7 +56,10 @@ class Rigidbody2D : public Component {
   bool FreezeRotation() const { return _def.FreezeRotation; }
   void SetFreezeRotation(bool freeze);
   CollisionDetectionMode2D CollisionDetection() const { return _def.CollisionDetection; }
-  /// Continuous also sweeps this body against other moving bodies (static ground always is).
+  /// Continuous sweeps this body against everything it collides with, so that it cannot pass
+  /// through a thin shape however fast it goes. Discrete bodies move step by step and may, when
+  /// fast; Box2D sweeps them against static shapes too, but only in steps where some awake body
+  /// is continuous.
   void SetCollisionDetection(CollisionDetectionMode2D mode);
   RigidbodyInterpolation2D Interpolation() const { return _def.Interpolation; }
   /// Interpolate: the transform shows a blend of the last two steps, for smooth drawing.

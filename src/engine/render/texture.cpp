@@ -40,10 +40,13 @@ TextureRef Texture::CreateDeferred(int width, int height, std::function<Image()>
   texture->_width = width;
   texture->_height = height;
   texture->_paint = std::move(paint);
+  texture->_pending = true;
   return texture;
 }
 
 void Texture::MakePixels() const {
+  std::lock_guard lock(_painting);
+  if (!_pending.load(std::memory_order_relaxed)) return;  // made by another thread meanwhile
   auto paint = std::move(_paint);
   _paint = nullptr;
   Image image = paint();
@@ -57,10 +60,13 @@ void Texture::MakePixels() const {
     image = std::move(fitted);
   }
   _image = std::move(image);
+  _pending.store(false, std::memory_order_release);
 }
 
 void Texture::SetPixels(Image image) {
+  std::lock_guard lock(_painting);
   _paint = nullptr;
+  _pending = false;
   _image = OrWhite(std::move(image), _def.Name);
   _width = _image.Width();
   _height = _image.Height();

@@ -3,9 +3,11 @@
 // upload lazily and re-upload after Apply(). Textures are shared assets, not scene objects.
 // A deferred texture knows its size at once and makes its pixels when they are first
 // read, so generated art that is never drawn (headless runs) is never painted.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/render/image.h"
@@ -38,19 +40,21 @@ class Texture {
   int Width() const { return _width; }
   int Height() const { return _height; }
   /// True until a deferred texture's pixels are made.
-  bool IsDeferred() const { return static_cast<bool>(_paint); }
+  bool IsDeferred() const { return _pending.load(std::memory_order_acquire); }
   /// Sampling: point or bilinear; clamped or repeated past the edges.
   FilterMode Filter() const { return _def.Filter; }
   WrapMode Wrap() const { return _def.Wrap; }
   void SetFilter(FilterMode f) { _def.Filter = f; ++_version; }
 
   /// The pixels; change them through MutablePixels() and then call Apply().
+  /// Several threads may ask at once (paintings made from other paintings): one makes the
+  /// pixels, the others wait for them.
   const Image& Pixels() const {
-    if (_paint) MakePixels();
+    if (IsDeferred()) MakePixels();
     return _image;
   }
   Image& MutablePixels() {
-    if (_paint) MakePixels();
+    if (IsDeferred()) MakePixels();
     return _image;
   }
   /// Marks the pixels changed so back ends upload them again before the next draw.
@@ -70,6 +74,8 @@ class Texture {
 
   mutable Image _image;
   mutable std::function<Image()> _paint;
+  mutable std::atomic<bool> _pending{false};
+  mutable std::mutex _painting;
   int _width = 0;
   int _height = 0;
   TextureDef _def;

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 #include "game/combat/effect_lifetime.h"
 #include "game/combat/launched_unit.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr const char* MULTIPLIER_GATE_LOG = "MultiplierGate";
 // Tags the landing handler given to copies, so that it can remove itself.
 constexpr char COPY_LANDING_TAG = 0;
+// How much the label grows on a pass, and for how long it shakes (seconds).
+constexpr float LABEL_PUNCH = 0.5f;
+constexpr float LABEL_PUNCH_TIME = 0.35f;
 
 void ActivateLandedCopy(LaunchedUnit& copy) {
   copy.OnLanded().RemoveAllOwner(&COPY_LANDING_TAG);
@@ -138,6 +142,14 @@ void MultiplierGate::PlayPassEffects(Engine::Vector2 position) {
   if (!_multiplyVFXPrefab) return;
   if (Engine::GameObject* effect = Engine::Instantiate(_multiplyVFXPrefab, position))
     Engine::Destroy(effect, EffectLifetime(*effect));
+  // The label jumps as well, so a pass reads from afar even when the unit is a speck.
+  if (Engine::Text* text = _valueText.Get()) {
+    Engine::Transform& label = text->GetTransform();
+    _labelPunch.Kill();
+    label.SetLocalScale({1, 1});
+    _labelPunch = Engine::Tweens::PunchScale(label, {LABEL_PUNCH, LABEL_PUNCH}, LABEL_PUNCH_TIME, 6, 0.5f);
+    _labelPunch.SetLink(&text->GetGameObject());
+  }
 }
 
 void MultiplierGate::SpawnFlyingClones(UnitAI& sourceUnit, Engine::Vector2 flightVelocity, int count) {

@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/prefab.h"
+#include "engine/tween/tween_handle.h"
 #include "game/combat/gate_operation.h"
 
 namespace Engine {
@@ -39,7 +40,8 @@ class MultiplierGate : public Engine::Component {
   /// Largest random upward speed added to a copy.
   void SetSpawnPopForce(float force) { _spawnPopForce = force; }
   void SetValueText(Engine::Text* text);
-  /// Created at the unit's position on each pass and removed after its effect lifetime.
+  /// Created at the unit's position on each pass and removed after its effect lifetime; with
+  /// one set, the value label also jumps on each pass.
   void SetMultiplyVFXPrefab(Engine::PrefabRef prefab) { _multiplyVFXPrefab = std::move(prefab); }
   /// Sound-effect record played on every pass; empty plays nothing.
   void SetMultiplySFX(std::string clipName) { _multiplySFX = std::move(clipName); }
@@ -84,6 +86,7 @@ class MultiplierGate : public Engine::Component {
   float _maxDistance = 15;
   Engine::Handle<Engine::AudioSource> _audioSource;
   Engine::PrefabRef _multiplyVFXPrefab;
+  Engine::TweenHandle _labelPunch;
   std::unordered_set<int> _processedUnits;
   std::unordered_set<int> _spawnedByThisGate;
   int _sumBudgetRemaining = 2;

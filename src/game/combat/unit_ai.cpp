@@ -242,7 +242,8 @@ void UnitAI::ConfigureWalkingBody() {
     rb->SetBodyType(Engine::RigidbodyType2D::Dynamic);
     rb->SetGravityScale(1);
     rb->SetFreezeRotation(true);
-    rb->SetCollisionDetection(Engine::CollisionDetectionMode2D::Continuous);
+    // Walking pace never outruns a shape; sweeping is for flight.
+    rb->SetCollisionDetection(Engine::CollisionDetectionMode2D::Discrete);
     rb->SetInterpolation(Engine::RigidbodyInterpolation2D::Interpolate);
     rb->SetAngularVelocity(0);
     rb->SetMass(WALKING_MASS);
@@ -505,6 +506,7 @@ void UnitAI::Relaunch(Engine::Vector2 velocity) {
   rb->SetGravityScale(1);
   rb->SetMass(RELAUNCH_MASS);
   rb->SetFreezeRotation(false);
+  rb->SetCollisionDetection(Engine::CollisionDetectionMode2D::Continuous);
   rb->SetVelocity(velocity);
   if (auto* box = go.GetComponent<Engine::BoxCollider2D>(); box && _hasSavedFlightCollider) {
     box->SetSize(_flightColliderSize);

@@ -137,4 +137,18 @@ void InstallCardTemplateLookup() {
   });
 }
 
+Engine::PrefabRef GatePassEffect(Engine::Color tint) {
+  if (!Combat::PresentationEnabled()) return nullptr;
+  // A unit in flight is small at the attack zoom; the burst is twice its size so the player
+  // sees which gate took the shot and where.
+  constexpr float BURST_SCALE = 2.2f;
+  return Engine::Prefab::Create("GatePassBurst", [tint](Engine::GameObject& root) {
+    Engine::GameObject* look = root.CreateChild("Burst");
+    look->GetTransform().SetLocalScale({BURST_SCALE, BURST_SCALE});
+    Combat::UnitVFX::AddEffectLook(*look, Content::EffectLook::Spark);
+    if (auto* sprite = look->GetComponent<Engine::SpriteRenderer>()) sprite->SetColor(tint);
+    Combat::SortEffect(*look, "Default", 40);
+  });
+}
+
 }  // namespace Project::Scenes

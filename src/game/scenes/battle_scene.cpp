@@ -209,7 +209,9 @@ GameObject* BuildKing(UnitOwner owner, const BattlefieldLayout& layout) {
   if (!king) return nullptr;
   // The player's King is the King card of the King deck.
   if (owner == UnitOwner::Player) ApplyKingLoadout(*king, ResolveKingLoadout());
-  king->AddComponent<Combat::KingDeathHandler>();
+  Combat::KingDeathHandlerSettings death;
+  death.ExtraDeathSFXClip = "KingFall";
+  king->AddComponent<Combat::KingDeathHandler>(death);
   return king;
 }
 
@@ -325,13 +327,16 @@ void BuildGate(const GateLayout& g, const Combat::CannonConfig* config) {
   trt->SetSizeDelta({0, 0});
   text->SetFontSize(0.75f);
   text->SetBold(true);
-  text->SetColor(sum ? Engine::Color::Hex(0x7CFF6B) : Engine::Color::Hex(0xFFE14A));
+  const Engine::Color tint = sum ? Engine::Color::Hex(0x7CFF6B) : Engine::Color::Hex(0xFFE14A);
+  text->SetColor(tint);
   text->SetAlignment(Engine::TextAnchor::MiddleCenter);
   auto* gate = go->AddComponent<Combat::MultiplierGate>();
   gate->SetCannonConfig(config);
   gate->SetGroundLayer(Combat::GameLayers::GroundMask());
   gate->SetValueText(text);
   gate->SetGate(sum ? Combat::GateOperation::Sum : Combat::GateOperation::Multiply, g._value);
+  gate->SetMultiplyVFXPrefab(GatePassEffect(tint));
+  gate->SetMultiplySFX("GatePass");
   AddGateMovement(*go, g);
 }
 
@@ -529,9 +534,11 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
     guide.DeckUI = hud.HandView;
     guide.CannonController = Engine::Handle<Combat::CannonController>(playerCannon.Controller);
     guide.MatchManager = Engine::Handle<Gameplay::MatchManager>(match);
+    guide.Grid = Engine::Handle<Building::GridManager>(playerGrid);
     guide.OpeningDialogueY = 1150;
     guide.DefenseDialogueY = 1180;
-    guide.AttackChooseDialogueY = 600;
+    // High over the field: lower down the box would hide the cannon it speaks of.
+    guide.AttackChooseDialogueY = 1180;
     guide.AttackAimDialogueY = 1180;
     guide.CannonAimDragOffset = {220, 220};
     guide.HandFollowsCannon = true;

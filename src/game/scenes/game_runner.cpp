@@ -9,6 +9,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/platform/app_runner.h"
 #include "engine/platform/window.h"
+#include "engine/render/baked_image_cache.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_capture.h"
@@ -146,8 +147,10 @@ int RunWindowed(const LaunchSettings& settings) {
     return 1;
   }
   Engine::AudioSystem::OpenDevice();
-  // Everything a scene asks for is about to be drawn: paint it on workers meanwhile.
+  // Everything a scene asks for is about to be drawn: paint it on workers meanwhile, or read
+  // it back from the images an earlier run baked (kept apart from the save folder).
   Content::PaintAhead::SetEnabled(true);
+  Engine::BakedImageCache::SetDirectory(Engine::BakedImageCache::UserCacheDirectory("cannonkeep") / "art");
   if (settings.BeforeFirstScene) settings.BeforeFirstScene();
   Engine::SceneManager::LoadSceneImmediate(FirstScene(settings));
   return Engine::AppRunner::Run(*window, {settings.Frames, settings.Seconds, settings.Screenshot, settings.FixedFrameTime});

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/building/grid_manager.h"
 #include "game/combat/cannon_controller.h"
 #include "game/combat/unit_health.h"
 #include "game/gameplay/battle_card_ui.h"
@@ -80,44 +81,61 @@ bool TutorialManager::HandHasCards() const {
   return false;
 }
 
-void TutorialManager::PointAtFirstCard() {
+bool TutorialManager::FirstCardLocal(Engine::Vector2& local) const {
   TutorialHandIcon* hand = _s.HandIcon.Get();
   Gameplay::BattleDeckUI* ui = _s.DeckUI.Get();
-  if (!hand || !ui || !hand->Icon()) return;
+  if (!hand || !ui || !hand->Icon()) return false;
   Gameplay::BattleCardUI* first = nullptr;
   for (const auto& card : ui->SpawnedCards())
     if ((first = card.Get())) break;
   auto* cardRect = first ? first->GetGameObject().GetComponent<Engine::RectTransform>() : nullptr;
   Engine::Transform* parent = hand->Icon()->GetTransform().Parent();
   auto* parentRect = parent ? parent->GetGameObject().GetComponent<Engine::RectTransform>() : nullptr;
-  if (!cardRect || !parentRect) return;
+  if (!cardRect || !parentRect) return false;
+  return Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parentRect, cardRect->ScreenRect().Center(),
+                                                                          nullptr, local);
+}
+
+void TutorialManager::PointAtFirstCard() {
+  TutorialHandIcon* hand = _s.HandIcon.Get();
   Engine::Vector2 local;
-  if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parentRect, cardRect->ScreenRect().Center(), nullptr,
-                                                                        local)) {
-    return;
+  if (!hand || !FirstCardLocal(local)) return;
+  // The drag ends on the first free ground cell, as the camera shows it, when there is one.
+  Engine::Vector2 end = local + _s.HandDragOffset;
+  if (const Building::GridManager* grid = _s.Grid.Get()) {
+    for (int x = 0; x < grid->Width(); ++x) {
+      if (grid->IsCellOccupied({x, 0})) continue;
+      HandLocalOf(grid->GridToWorld({x, 0}), end);
+      break;
+    }
   }
-  hand->ShowDragAnimation(local, local + _s.HandDragOffset);
+  hand->ShowDragAnimation(local, end);
+}
+
+bool TutorialManager::HandLocalOf(Engine::Vector2 world, Engine::Vector2& local) const {
+  TutorialHandIcon* hand = _s.HandIcon.Get();
+  Engine::Camera* camera = Engine::Camera::Main();
+  Engine::Transform* parent = hand && hand->Icon() ? hand->Icon()->GetTransform().Parent() : nullptr;
+  auto* parentRect = parent ? parent->GetGameObject().GetComponent<Engine::RectTransform>() : nullptr;
+  if (!camera || !parentRect) return false;
+  Engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
+  return Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parentRect, {screen.x, screen.y}, nullptr,
+                                                                          local);
 }
 
 Engine::Vector2 TutorialManager::CannonAimHandStart() const {
   // Where the camera put the cannon, when it can be told; else the tuned place.
-  TutorialHandIcon* hand = _s.HandIcon.Get();
   Combat::CannonController* cannon = _s.CannonController.Get();
-  Engine::Camera* camera = Engine::Camera::Main();
-  Engine::Transform* parent = hand && hand->Icon() ? hand->Icon()->GetTransform().Parent() : nullptr;
-  auto* parentRect = parent ? parent->GetGameObject().GetComponent<Engine::RectTransform>() : nullptr;
-  if (!_s.HandFollowsCannon || !cannon || !camera || !parentRect) return _s.CannonAimHandStart;
-  Engine::Vector2 world = cannon->GetGameObject().GetTransform().Position();
-  Engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
-  Engine::Vector2 local;
-  if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parentRect, {screen.x, screen.y}, nullptr, local)) {
-    return _s.CannonAimHandStart;
-  }
+  Engine::Vector2 local = _s.CannonAimHandStart;
+  if (_s.HandFollowsCannon && cannon) HandLocalOf(cannon->GetGameObject().GetTransform().Position(), local);
   return local;
 }
 
 Engine::Sequence TutorialManager::Flow() {
   co_await Engine::NextFrame();
+  // The first match has no time limit, and shows none counting down from the first word on:
+  // the player learns at their own pace.
+  if (Gameplay::MatchTimerController* timer = _s.MatchTimer.Get()) timer->SwitchOff();
   if (Engine::CanvasGroup* guide = _s.CameraGuide.Get()) {
     guide->SetAlpha(0);
     guide->GetGameObject().SetActive(false);
@@ -152,8 +170,6 @@ Engine::Sequence TutorialManager::OpeningStep() {
   co_await Engine::WaitSeconds(HINT_GAP);
 
   if (Gameplay::MatchCamera* camera = _s.MatchCamera.Get()) camera->SkipOpening();
-  // The first match has no time limit: the player learns at their own pace.
-  if (Gameplay::MatchTimerController* timer = _s.MatchTimer.Get()) timer->SwitchOff();
   PauseTurnTimer();
   co_await Engine::NextFrame();
 }
@@ -193,7 +209,12 @@ Engine::Sequence TutorialManager::AttackStep() {
   }
   co_await Engine::WaitSeconds(SETTLE);
 
-  if (TutorialHandIcon* hand = _s.HandIcon.Get()) hand->ShowTapAnimation(_s.AttackCardHandPos);
+  if (TutorialHandIcon* hand = _s.HandIcon.Get()) {
+    // On the first card where the hand shows it, else the tuned place.
+    Engine::Vector2 at = _s.AttackCardHandPos;
+    FirstCardLocal(at);
+    hand->ShowTapAnimation(at);
+  }
   ShowDialogue(_s.AttackChooseDialogueY, _s.AttackChooseText, false);
   _attackCardUsed = false;
   if (Gameplay::BattleDeckManager* deck = _s.DeckManager.Get()) {

@@ -17,6 +17,10 @@ namespace Engine {
 class CanvasGroup;
 }
 
+namespace Project::Building {
+class GridManager;
+}
+
 namespace Project::Combat {
 class CannonController;
 class UnitHealth;
@@ -48,6 +52,8 @@ struct TutorialManagerSettings {
   Engine::Handle<Gameplay::BattleDeckUI> DeckUI;
   Engine::Handle<Combat::CannonController> CannonController;
   Engine::Handle<Gameplay::MatchManager> MatchManager;
+  /// The player's grid: the defense hint drags onto its first free ground cell (unset: by HandDragOffset).
+  Engine::Handle<Building::GridManager> Grid;
   /// A full-screen picture that shows how to look around; fades in and waits for a tap.
   Engine::Handle<Engine::CanvasGroup> CameraGuide;
 
@@ -100,7 +106,11 @@ class TutorialManager : public Engine::Component {
   void HideHints();
   bool HandHasCards() const;
   void PointAtFirstCard();
+  /// The centre of the hand's first card in the hand icon's parent.
+  bool FirstCardLocal(Engine::Vector2& local) const;
   Engine::Vector2 CannonAimHandStart() const;
+  /// A world point as a position in the hand icon's parent, through the main camera.
+  bool HandLocalOf(Engine::Vector2 world, Engine::Vector2& local) const;
   void HandlePlayerKingDamaged();
   void HandleMatchOver(bool playerWon);
   void PauseTurnTimer();

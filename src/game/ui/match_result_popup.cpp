@@ -16,11 +16,13 @@
 #include "game/combat/unit_health.h"
 #include "game/match/king_target.h"
 #include "game/match/match_timer_controller.h"
+#include "game/meta/coin_drop_manager.h"
 #include "game/meta/match_reward_controller.h"
 #include "game/meta/reward_manager.h"
 #include "game/ui/shutter_controller.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_palette.h"
+#include "game/ui/ui_sfx.h"
 
 namespace Project::UI {
 
@@ -32,6 +34,12 @@ constexpr const char* SOURCE = "MatchResultPopup";
 constexpr int RESULT_SORTING_ORDER = 50;
 constexpr float ENTRANCE_SCALE = 0.8f;
 constexpr float REWARD_ITEM_WIDTH = 210;
+// The entrance's steps (seconds): the title starts this far into the card's fade-in.
+constexpr float TITLE_START = 0.7f;
+constexpr float TITLE_TIME = 0.35f;
+constexpr float REASON_TIME = 0.2f;
+constexpr float REWARD_GAP = 0.1f;
+constexpr float REWARD_TIME = 0.25f;
 
 float ShareOf(Combat::KingTarget* king) {
   const Combat::UnitHealth* health = king ? king->GetGameObject().GetComponent<Combat::UnitHealth>() : nullptr;
@@ -117,13 +125,41 @@ void MatchResultPopup::ShowMatchResult(bool playerWon) {
     buttonGroup->SetInteractable(false);
   }
   if (!panel) return;
-  panel->SetAlpha(0);
-  panel->GetTransform().SetLocalScale({ENTRANCE_SCALE, ENTRANCE_SCALE});
-  // Real time: the result must come in even if the game's clock was slowed for the finale.
+  PlayEntrance(*panel, buttonGroup);
+}
+
+// The card comes in, the title lands with the outcome's jingle, the reason fades in, each
+// reward pops in with its own sound, and only then the button: the player reads the match in
+// the order it is told. Real time throughout: the game's clock may be slowed for the finale.
+void MatchResultPopup::PlayEntrance(Engine::CanvasGroup& panel, Engine::CanvasGroup* buttonGroup) {
+  panel.SetAlpha(0);
+  panel.GetTransform().SetLocalScale({ENTRANCE_SCALE, ENTRANCE_SCALE});
   Engine::TweenSequence sequence = Engine::Tweens::CreateSequence();
   sequence.SetLink(this).SetUpdate(true);
-  sequence.Append(Engine::UITweens::Fade(*panel, 1, _fadeIn));
-  sequence.Join(Engine::Tweens::Scale(panel->GetTransform(), 1.f, _fadeIn).SetEase(Engine::Ease::OutBack));
+  sequence.Append(Engine::UITweens::Fade(panel, 1, _fadeIn));
+  sequence.Join(Engine::Tweens::Scale(panel.GetTransform(), 1.f, _fadeIn).SetEase(Engine::Ease::OutBack));
+
+  if (Engine::Text* title = _title.Get()) {
+    title->GetTransform().SetLocalScale({0, 0});
+    const SFXClip* jingle = FindUiSound(_playerWon ? "MatchWin" : "MatchLose");
+    sequence.InsertCallback(_fadeIn * TITLE_START, [jingle] { PlayUiSound(jingle); });
+    sequence.Insert(_fadeIn * TITLE_START,
+                    Engine::Tweens::Scale(title->GetTransform(), 1.f, TITLE_TIME).SetEase(Engine::Ease::OutBack));
+  }
+  if (Engine::Text* reason = _reason.Get()) {
+    Engine::Color c = reason->GetColor();
+    reason->SetColor(c.WithAlpha(0));
+    sequence.Append(Engine::UITweens::Fade(*reason, c.a, REASON_TIME));
+  }
+  const SFXClip* pop = FindUiSound("RewardPop");
+  for (const Engine::Handle<Engine::GameObject>& item : _rewardItems) {
+    Engine::GameObject* go = item.Get();
+    if (!go) continue;
+    go->GetTransform().SetLocalScale({0, 0});
+    sequence.AppendInterval(REWARD_GAP);
+    sequence.AppendCallback([pop] { PlayUiSound(pop); });
+    sequence.Append(Engine::Tweens::Scale(go->GetTransform(), 1.f, REWARD_TIME).SetEase(Engine::Ease::OutBack));
+  }
   if (buttonGroup) {
     Engine::Handle<Engine::CanvasGroup> group(buttonGroup);
     sequence.AppendInterval(_buttonDelay);
@@ -133,6 +169,10 @@ void MatchResultPopup::ShowMatchResult(bool playerWon) {
     });
   }
   _animation = sequence;
+}
+
+void MatchResultPopup::SkipEntrance() {
+  if (_animation.IsActive()) _animation.Complete();
 }
 
 void MatchResultPopup::Continue() {
@@ -174,13 +214,25 @@ void MatchResultPopup::ShowRewards() {
       if (auto* text = label->GetGameObject().GetComponent<Engine::Text>()) text->SetText("COLLECT");
   const std::vector<Meta::RewardData>& list = rewards->PendingRewards();
   const float width = REWARD_ITEM_WIDTH * static_cast<float>(list.size());
+  // Two coin amounts side by side read as a typo: each reward says where it comes from. The
+  // coins picked up on the battlefield come last.
+  const Meta::CoinDropManager* drops = Meta::CoinDropManager::Instance();
+  const int gathered = drops ? drops->MatchCoinsGathered() : 0;
+  auto caption = [&](size_t i) -> const char* {
+    const Meta::RewardData& r = list[i];
+    if (i + 1 == list.size() && gathered > 0 && r.RewardType() == Meta::RewardType::Coin && r.Amount() == gathered)
+      return "picked up";
+    if (r.RewardType() == Meta::RewardType::XP) return "experience";
+    return _playerWon ? "for the win" : "for playing";
+  };
   Meta::RewardManager* icons = Meta::RewardManager::Instance();
   for (size_t i = 0; i < list.size(); ++i) {
     const Meta::RewardData& reward = list[i];
-    Placement at = Placement::At({0.5f, 0.5f}, {REWARD_ITEM_WIDTH, 130},
+    Placement at = Placement::At({0.5f, 0.5f}, {REWARD_ITEM_WIDTH, 170},
                                  {-width * 0.5f + REWARD_ITEM_WIDTH * (static_cast<float>(i) + 0.5f), 0});
     at.Pivot = {0.5f, 0.5f};
     Engine::GameObject* item = &UiFactory::CreateRect(&row->GetGameObject(), "Result_Reward", at)->GetGameObject();
+    _rewardItems.emplace_back(item);
     Placement icon = Placement::At({0.5f, 1}, {76, 76});
     UiFactory::CreatePanel(item, "Icon", icon, Color::White(),
                            Content::Art::Sprite(icons ? icons->GetRewardIcon(reward) : "Icon_Coin"))
@@ -190,8 +242,10 @@ void MatchResultPopup::ShowRewards() {
                                                                   : Palette::COIN;
     std::string amount = Engine::StrFormat("+{0:N0}", reward.Amount());
     if (reward.RewardType() == Meta::RewardType::XP) amount += " XP";
-    UiFactory::CreateText(item, "Amount", amount, Placement::At({0.5f, 0}, {REWARD_ITEM_WIDTH, 54}), 44, colour,
-                          TextAnchor::MiddleCenter, true);
+    UiFactory::CreateText(item, "Amount", amount, Placement::At({0.5f, 0}, {REWARD_ITEM_WIDTH, 54}, {0, 40}), 44,
+                          colour, TextAnchor::MiddleCenter, true);
+    UiFactory::CreateText(item, "Source", caption(i), Placement::At({0.5f, 0}, {REWARD_ITEM_WIDTH, 40}), 30,
+                          Palette::SUBTLE_TEXT, TextAnchor::MiddleCenter);
   }
 }
 
@@ -200,7 +254,7 @@ Engine::Handle<MatchResultPopup> BuildMatchResultPopup(MatchResultPopupSettings 
   Engine::RectTransform* content = UiFactory::CreateRect(canvas, "Result", Placement::Stretch());
   Engine::GameObject* root = &content->GetGameObject();
   // The dimmer takes every touch, so nothing on the battlefield reacts behind the popup.
-  UiFactory::CreatePanel(root, "Dimmer", Placement::Stretch(), Color(0, 0, 0, 0.62f));
+  Engine::UIImage* dimmer = UiFactory::CreatePanel(root, "Dimmer", Placement::Stretch(), Color(0, 0, 0, 0.62f));
   Engine::UIImage* card = UiFactory::CreateRoundedPanel(root, "ResultPanel", Placement::At({0.5f, 0.5f}, {920, 900}, {0, 40}));
   Engine::GameObject* panel = &card->GetGameObject();
   s.Content = root;
@@ -214,7 +268,14 @@ Engine::Handle<MatchResultPopup> BuildMatchResultPopup(MatchResultPopupSettings 
   s.ContinueButton = UiFactory::CreateArtButton(panel, "ContinueButton", "CONTINUE",
                                                 Placement::At({0.5f, 0}, {540, 160}, {0, 60}), Content::ButtonColor::Green,
                                                 nullptr, 64);
-  return canvas->AddComponent<MatchResultPopup>(s);
+  Engine::Handle<MatchResultPopup> popup(canvas->AddComponent<MatchResultPopup>(s));
+  // A tap anywhere on the popup but its button brings the rest in at once.
+  for (Engine::GameObject* skip : {&dimmer->GetGameObject(), panel}) {
+    skip->AddComponent<Engine::Button>()->OnClick().Add([popup] {
+      if (MatchResultPopup* p = popup.Get()) p->SkipEntrance();
+    });
+  }
+  return popup;
 }
 
 }  // namespace Project::UI

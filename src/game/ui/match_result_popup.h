@@ -2,9 +2,11 @@
 // The popup that closes a match: "VICTORY" or "DEFEAT" over a dimmed battlefield, a line
 // saying how the match was decided (a King fell, or the match timer ran out and the Kings'
 // remaining hit points were compared), what the match pays, and a button that collects it
-// and returns to the main menu.
+// and returns to the main menu. It comes in step by step (title, reason, each reward, then
+// the button); a tap on the dimmed battlefield skips to the end.
 // It hides the battle screen's own canvas while it shows.
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -45,7 +47,7 @@ struct MatchResultPopupSettings {
   Engine::Handle<ShutterController> Shutters;
   float ShutterCloseDuration = 0.5f;
   float FadeIn = 0.35f;       ///< Seconds of the entrance (real time).
-  float ButtonDelay = 0.6f;   ///< Seconds after the entrance before Continue shows.
+  float ButtonDelay = 0.4f;   ///< Seconds after the last reward has come in before Continue shows.
 };
 
 class MatchResultPopup : public Gameplay::IMatchResultPopup {
@@ -58,6 +60,8 @@ class MatchResultPopup : public Gameplay::IMatchResultPopup {
   /// Collects the match's rewards (when a reward controller is set), closes the shutters
   /// (when there are some), then loads the main menu; once.
   void Continue();
+  /// Ends the entrance at once: everything in place and Continue ready (a tap on the dimmer).
+  void SkipEntrance();
   /// The match's rewards: shown with the result, collected by Continue.
   void SetRewardController(Engine::Handle<Meta::MatchRewardController> rewards) { _rewards = rewards; }
 
@@ -79,6 +83,7 @@ class MatchResultPopup : public Gameplay::IMatchResultPopup {
  private:
   void HandleMatchTimeExpired();
   void ShowRewards();
+  void PlayEntrance(Engine::CanvasGroup& panel, Engine::CanvasGroup* buttonGroup);
   void LoadNextScene();
 
   Engine::Handle<Engine::GameObject> _content;
@@ -90,6 +95,7 @@ class MatchResultPopup : public Gameplay::IMatchResultPopup {
   Engine::Handle<Gameplay::MatchTimerController> _matchTimer;
   Engine::Handle<Engine::RectTransform> _rewardRow;
   Engine::Handle<Meta::MatchRewardController> _rewards;
+  std::vector<Engine::Handle<Engine::GameObject>> _rewardItems;
   std::string _mainMenuSceneName;
   /// The scene Continue loads: the main menu, or the battle again for rewards in test mode.
   std::string _nextSceneName;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "combat_test_world.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/text.h"
 #include "game/combat/multiplier_gate.h"
 #include "game/core/one_shot_sounds.h"
 
@@ -92,6 +95,32 @@ TEST_F(GateTest, SumGatePaysOutOnceForTheWholeScene) {
   EXPECT_EQ(MultiplierGate::LabelFor(GateOperation::Sum, 10), "+10");
   EXPECT_EQ(MultiplierGate::LabelFor(GateOperation::Multiply, 2), "2x");
   EXPECT_EQ(MultiplierGate::LabelFor(static_cast<GateOperation>(7), 2), "");
+}
+
+// With an effect set, every first pass leaves a burst where the unit crossed and makes the
+// label jump, so a pass reads from afar; the copies the gate made set off nothing.
+TEST_F(GateTest, EachPassShowsABurstAndMakesTheLabelJump) {
+  MakeGround();
+  MultiplierGate* gate = MakeGate(0, GateOperation::Multiply, 2);
+  GameObject* label = CreateGameObject("Label");
+  auto* text = label->AddComponent<Engine::Text>();
+  gate->SetValueText(text);
+  gate->SetMultiplyVFXPrefab(Prefab::Create("Burst", [](GameObject&) {}));
+  _driver.StepFrames(1);
+  FireShot(UnitOwner::Player, 3);
+  std::map<int, Vector2> bursts;
+  float largest = 1;
+  ASSERT_TRUE(_driver.StepUntil([&] {
+    largest = std::max(largest, label->GetTransform().LocalScale().x);
+    for (const auto& go : World::Current().Objects())
+      if (go->Name() == "Burst") bursts.emplace(go->GetInstanceID(), go->GetTransform().Position());
+    return AllLanded();
+  }, 600));
+  EXPECT_EQ(bursts.size(), 3u);
+  for (const auto& [id, at] : bursts) EXPECT_NEAR(at.x, 0, 1.f) << "a burst away from the gate";
+  EXPECT_GT(largest, 1.2f);
+  _driver.StepSeconds(1);
+  EXPECT_NEAR(label->GetTransform().LocalScale().x, 1, 1e-3f);
 }
 
 // A unit that comes through the same gate again (after a bounce, say) is multiplied once;

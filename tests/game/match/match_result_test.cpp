@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,14 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/animator.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/store/config_database.h"
 #include "engine/store/store.h"
 #include "game/building/placed_building.h"
 #include "game/combat/unit_ai.h"
 #include "game/combat/unit_combat.h"
 #include "game/combat/unit_health.h"
+#include "game/combat/unit_presentation.h"
 #include "game/combat/unit_stats.h"
 #include "game/core/one_shot_sounds.h"
 #include "game/match/king_death_handler.h"
@@ -416,6 +419,37 @@ TEST_F(KingPiecesTest, ADeadKingSetsItsAnimatorFlagAndStopsMovingAndFighting) {
   EXPECT_FALSE(ai->Combat()->Enabled());
   EXPECT_EQ(played, std::vector<std::string>{"PlayerKing:king_fall"});
   Project::Core::OneShotSounds::ClearSourcePlayer();
+}
+
+// With a window the fallen King topples over backwards, away from the side that felled it,
+// greys and stays lying there: the match's end clears it, not the fall.
+TEST_F(KingPiecesTest, AFallenKingTopplesAwayFromTheEnemyAndLiesThere) {
+  Project::Combat::SetPresentationEnabled(true);
+  struct Case {
+    UnitOwner Owner;
+    float Sign;  // of the turn: the player's King falls to the left, the enemy's to the right
+  };
+  for (const Case& c : {Case{UnitOwner::Player, 1}, Case{UnitOwner::Enemy, -1}}) {
+    SCOPED_TRACE(Project::Combat::ToString(c.Owner));
+    World::Reset();
+    GameObject* king = CreateGameObject("King");
+    Handle<GameObject> alive(king);
+    king->AddComponent<KingTarget>(c.Owner);
+    auto* health = king->AddComponent<UnitHealth>();
+    auto* sprite = king->CreateChild("Sprite")->AddComponent<SpriteRenderer>();
+    Project::Combat::KingDeathHandlerSettings settings;
+    auto* handler = king->AddComponent<Project::Combat::KingDeathHandler>(settings);
+    health->Initialize(100);
+    driver.StepFrames(1);
+    health->TakeDamage(1000);
+    ASSERT_TRUE(handler->HasHandledDeath());
+    driver.StepSeconds(settings.FlashDuration + settings.FallDuration + 2);
+    ASSERT_TRUE(alive.IsAlive());
+    EXPECT_NEAR(sprite->GetTransform().LocalRotation(), c.Sign * settings.FallAngle, 0.5f);
+    EXPECT_LT(sprite->GetColor().r, 0.7f);
+    EXPECT_FLOAT_EQ(sprite->GetColor().a, 1);
+  }
+  Project::Combat::SetPresentationEnabled(std::nullopt);
 }
 
 }  // namespace

@@ -250,6 +250,10 @@ void PhysicsWorld::ApplyBodyMaterial(Rigidbody2D& rb) {
 
 void PhysicsWorld::Step(float dt) {
   PreStep(true);
+  // Box2D's continuous pass sweeps every moving body against the static shapes it
+  // touches, walkers standing on the ground included, whatever their mode; most of a
+  // step went there. It runs only in steps where a body that asked for it is moving.
+  _world->SetContinuousPhysics(_sweepNeeded);
   _began.clear();
   _world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
   RunDeferred();
@@ -262,9 +266,12 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::SyncTransforms() { PreStep(false); }
 
 void PhysicsWorld::PreStep(bool capturePreviousPose) {
+  _sweepNeeded = false;
   for (BodySlot& s : _bodies) {
     unsigned v = ChainVersion(s.Xf, nullptr);
     if (v != s.Version) SyncBody(s, v);
+    const b2Body* b = s.Body;
+    if (b->IsBullet() && b->IsAwake() && b->IsEnabled() && b->GetType() == b2_dynamicBody) _sweepNeeded = true;
     if (capturePreviousPose && s.Interpolate) {
       s.PrevPosition = s.Body->GetPosition();
       s.PrevAngle = s.Body->GetAngle();

@@ -135,6 +135,7 @@ class PhysicsWorld {
   unsigned _fixtureRemovals = 0;
   int _kinematicBodies = 0;
   int _interpolatedBodies = 0;
+  bool _sweepNeeded = false;  // some awake dynamic body asked for continuous collision
 };
 
 // Game code never runs inside a step (callbacks are delivered after it), but a

@@ -2,10 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/render/baked_image_cache.h"
 #include "engine/render/texture_cache.h"
+#include "art_source_stamp.h"
 #include "game/content/art/paint_ahead.h"
 #include "game/content/art/paintings.h"
 
@@ -68,7 +71,9 @@ Artwork StandingArtwork(const std::string& spriteName) {
   Artwork art;
   Engine::SpriteRef sprite = Art::Sprite(spriteName);
   if (!sprite || !sprite->GetTexture()) return art;
-  art.Pixels = sprite->GetTexture()->Pixels();
+  // Reading the pixels would paint them here, under the dry run: clear ones would be kept for good.
+  const Engine::Texture& texture = *sprite->GetTexture();
+  art.Pixels = Painter::SizeOnly::Active() ? Engine::Image(texture.Width(), texture.Height()) : texture.Pixels();
   art.Pivot = sprite->Pivot();
   art.PixelsPerUnit = sprite->PixelsPerUnit();
   return art;
@@ -194,6 +199,16 @@ const Entry* FindEntry(std::string_view name) {
   return it == index.end() ? nullptr : it->second;
 }
 
+// The pixels baked by an earlier run when they are on disk, else painted now and kept there.
+// The key is the hash of the art's sources: a change to any painting makes every image again.
+Engine::Image BakedOrPainted(const std::string& name, int width, int height, const std::function<Artwork()>& paint) {
+  std::optional<Engine::Image> baked = Engine::BakedImageCache::Load(name, CANNONKEEP_ART_SOURCE_STAMP);
+  if (baked && baked->Width() == width && baked->Height() == height) return std::move(*baked);
+  Engine::Image pixels = paint().Pixels;
+  Engine::BakedImageCache::Save(name, CANNONKEEP_ART_SOURCE_STAMP, pixels);
+  return pixels;
+}
+
 // The cached sprite of this name, else a sprite over a texture that paints itself when first
 // drawn, cached. Only the art's size and settings are made now: a dry run of the painting.
 Engine::SpriteRef Realise(const std::string& name, const std::function<Artwork()>& paint) {
@@ -207,8 +222,10 @@ Engine::SpriteRef Realise(const std::string& name, const std::function<Artwork()
   textureDef.Name = name;
   textureDef.Filter = Engine::FilterMode::Bilinear;
   textureDef.Wrap = art.Wrap;
+  int width = art.Pixels.Width(), height = art.Pixels.Height();
   Engine::TextureRef texture = Engine::Texture::CreateDeferred(
-      art.Pixels.Width(), art.Pixels.Height(), PaintAhead::Start([paint] { return paint().Pixels; }), textureDef);
+      width, height, PaintAhead::Start([name, width, height, paint] { return BakedOrPainted(name, width, height, paint); }),
+      textureDef);
   Engine::TextureCache::AddTexture(texture);
   Engine::SpriteDef spriteDef;
   spriteDef.Pivot = art.Pivot;

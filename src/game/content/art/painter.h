@@ -21,6 +21,8 @@ class Painter {
     ~SizeOnly() { _active = _outer; }
     SizeOnly(const SizeOnly&) = delete;
     SizeOnly& operator=(const SizeOnly&) = delete;
+    /// True on a thread with one alive.
+    static bool Active() { return _active; }
 
    private:
     friend class Painter;

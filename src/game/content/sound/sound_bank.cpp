@@ -22,7 +22,7 @@ const std::vector<std::string_view>& SoundBank::Names() {
   static const std::vector<std::string_view> names = {
       "click", "cannon_shot", "impact", "coin", "tick",    "whoosh",     "explosion",    "hit",
       "death", "build_place", "win",    "lose", "warning", "music_menu", "music_battle",
-      "scream_1", "scream_2", "scream_3",
+      "scream_1", "scream_2", "scream_3", "gate_chime", "king_fall",
   };
   return names;
 }

@@ -67,6 +67,52 @@ std::vector<float> Coin() {
   return s.Finish(0.6f);
 }
 
+// A quick rising sparkle: the shot gained soldiers. Short, so a burst of passes stays light.
+std::vector<float> GateChime() {
+  Synth s(RATE, 0.45f);
+  const int notes[] = {84, 88, 91, 96};  // C E G C, two octaves up
+  for (int i = 0; i < 4; ++i) {
+    s.Add(Tone{.Start = 0.035f * i,
+               .Length = 0.3f - 0.035f * i,
+               .Frequency = Note(notes[i]),
+               .Amplitude = 0.35f,
+               .Shape = Wave::Triangle,
+               .Attack = 0.002f,
+               .Decay = 0.09f});
+  }
+  s.Add(Noise{.Length = 0.25f, .Amplitude = 0.25f, .Cutoff = 4000, .CutoffEnd = 9000, .Attack = 0.02f, .Decay = 0.08f});
+  return s.Finish(0.55f);
+}
+
+// The King falls: a heavy low thud under a long falling horn.
+std::vector<float> KingFall() {
+  Synth s(RATE, 1.6f);
+  s.Add(Tone{.Length = 1.4f,
+             .Frequency = Note(55),
+             .FrequencyEnd = Note(43),
+             .Amplitude = 0.5f,
+             .Shape = Wave::Saw,
+             .Attack = 0.02f,
+             .Decay = 0.6f});
+  s.Add(Tone{.Length = 1.4f,
+             .Frequency = Note(62),
+             .FrequencyEnd = Note(50),
+             .Amplitude = 0.3f,
+             .Shape = Wave::Square,
+             .Attack = 0.02f,
+             .Decay = 0.6f});
+  s.Add(Tone{.Start = 0.35f,
+             .Length = 0.6f,
+             .Frequency = 90,
+             .FrequencyEnd = 35,
+             .Amplitude = 0.9f,
+             .Attack = 0.002f,
+             .Decay = 0.2f});
+  s.Add(Noise{.Start = 0.35f, .Length = 0.7f, .Amplitude = 0.7f, .Cutoff = 1200, .CutoffEnd = 200, .Attack = 0.002f,
+              .Decay = 0.2f});
+  return s.Finish(EFFECT_PEAK);
+}
+
 std::vector<float> Whoosh() {
   Synth s(EFFECT_RATE, 0.5f);
   s.Add(Noise{.Length = 0.48f, .Amplitude = 1.f, .Cutoff = 500, .CutoffEnd = 3500, .Attack = 0.2f, .Decay = 0.1f});
@@ -236,6 +282,8 @@ std::vector<float> Effect(std::string_view name) {
   if (name == "impact") return Impact();
   if (name == "coin") return Coin();
   if (name == "whoosh") return Whoosh();
+  if (name == "gate_chime") return GateChime();
+  if (name == "king_fall") return KingFall();
   if (name == "explosion") return Explosion();
   if (name == "hit") return Hit();
   if (name == "death") return Death();

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/baked_image_cache.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/store/json_record.h"
@@ -263,6 +265,49 @@ TEST(ArtTest, PaintingAheadOnWorkersGivesTheSamePixels) {
   for (const std::string& name : names) ahead.push_back(Art::Sprite(name));
   Project::Content::PaintAhead::SetEnabled(false);
   for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(Pixels(ahead[i]), inline_[i]) << names[i];
+}
+
+// A unit's frames are painted from its standing look. Asking for a frame before that look
+// was ever drawn must not leave the look painted blank by the frame's measuring run.
+TEST(ArtTest, AFrameAskedForFirstLeavesTheStandingLookIntact) {
+  Engine::TextureCache::Clear();
+  const Engine::Image standing = Pixels(Art::Sprite("Knight_Enemy"));
+  Engine::TextureCache::Clear();
+  std::vector<Engine::SpriteRef> run = Art::UnitFrames("Knight", UnitOwner::Enemy, Project::Content::UnitClip::Run);
+  ASSERT_FALSE(run.empty());
+  EXPECT_EQ(Pixels(Art::Sprite("Knight_Enemy")), standing);
+  EXPECT_GT(Project::Content::ImageEffects::OpaqueFraction(Pixels(run.front())), 0.03f);
+}
+
+// Art baked to disk by one run is read back by the next. What comes back is what would be
+// painted; a damaged file is painted again (and baked afresh) and a folder that cannot be
+// written only means painting every time.
+TEST(ArtTest, BakedArtOnDiskGivesThePaintedPixels) {
+  namespace fs = std::filesystem;
+  const std::vector<std::string> names = {"Castle_Player", "Soldier_Player_Run1", "Button_Red", "Effect_Smoke2"};
+  std::vector<Engine::Image> painted;
+  Engine::TextureCache::Clear();
+  for (const std::string& name : names) painted.push_back(Pixels(Art::Sprite(name)));
+
+  fs::path dir = fs::temp_directory_path() / "art_test_baked";
+  fs::remove_all(dir);
+  Engine::BakedImageCache::SetDirectory(dir);
+  auto everyName = [&](const char* when) {
+    Engine::TextureCache::Clear();
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(Pixels(Art::Sprite(names[i])), painted[i]) << names[i] << ", " << when;
+  };
+  everyName("baking");
+  ASSERT_TRUE(fs::exists(dir / "Castle_Player.baked"));
+  everyName("read back");
+  fs::resize_file(dir / "Castle_Player.baked", 100);
+  everyName("one file damaged");
+  EXPECT_GT(fs::file_size(dir / "Castle_Player.baked"), 100u);
+
+  { std::ofstream(dir / "blocker") << "x"; }
+  Engine::BakedImageCache::SetDirectory(dir / "blocker" / "art");
+  everyName("cannot write");
+  Engine::BakedImageCache::SetDirectory({});
+  fs::remove_all(dir);
 }
 
 TEST(ArtTest, ArtIsPaintedAgainAfterTheCacheIsCleared) {

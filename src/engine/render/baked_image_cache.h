@@ -1,0 +1,35 @@
+#pragma once
+// Images kept on disk between runs, so that pixels that are costly to make (generated
+// art) are made once and read back afterwards. Each image is one file named after it,
+// stamped with the key it was made under: an image made under another key, a file that
+// is missing, cut short or damaged is a miss, and the caller makes the pixels again.
+// Writing is best effort: a folder that cannot be written only means nothing is kept.
+// Nothing here is precious: the whole folder may be deleted at any time.
+// Safe to call from several threads at once.
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/render/image.h"
+
+namespace Engine {
+
+class BakedImageCache {
+ public:
+  /// The folder the images go to; an empty path (the default) switches the cache off.
+  static void SetDirectory(std::filesystem::path directory);
+  static std::filesystem::path Directory();
+  static bool Enabled();
+
+  /// The image stored as `name` under `key`, when there is one and it is intact.
+  static std::optional<Image> Load(std::string_view name, std::string_view key);
+  /// Keeps the image as `name` under `key`, replacing what was there. Returns false (logged
+  /// once a run, at information level) when it cannot be written; nothing else changes.
+  static bool Save(std::string_view name, std::string_view key, const Image& image);
+
+  /// The per-user cache folder for `application`: $XDG_CACHE_HOME/<application>, else
+  /// ~/.cache/<application>; empty when neither is known.
+  static std::filesystem::path UserCacheDirectory(std::string_view application);
+};
+
+}  // namespace Engine
