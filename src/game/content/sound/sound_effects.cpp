@@ -69,7 +69,7 @@ std::vector<float> Coin() {
 
 // A quick rising sparkle: the shot gained soldiers. Short, so a burst of passes stays light.
 std::vector<float> GateChime() {
-  Synth s(RATE, 0.45f);
+  Synth s(EFFECT_RATE, 0.45f);
   const int notes[] = {84, 88, 91, 96};  // C E G C, two octaves up
   for (int i = 0; i < 4; ++i) {
     s.Add(Tone{.Start = 0.035f * i,
@@ -86,7 +86,7 @@ std::vector<float> GateChime() {
 
 // The King falls: a heavy low thud under a long falling horn.
 std::vector<float> KingFall() {
-  Synth s(RATE, 1.6f);
+  Synth s(EFFECT_RATE, 1.6f);
   s.Add(Tone{.Length = 1.4f,
              .Frequency = Note(55),
              .FrequencyEnd = Note(43),
