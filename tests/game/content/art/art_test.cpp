@@ -284,17 +284,31 @@ TEST(ArtTest, AFrameAskedForFirstLeavesTheStandingLookIntact) {
 // written only means painting every time.
 TEST(ArtTest, BakedArtOnDiskGivesThePaintedPixels) {
   namespace fs = std::filesystem;
-  const std::vector<std::string> names = {"Castle_Player", "Soldier_Player_Run1", "Button_Red", "Effect_Smoke2"};
+  // A world sprite, a frame painted from another sprite, a UI sprite, an effect, and one that wraps.
+  const std::vector<std::string> names = {"Castle_Player", "Soldier_Player_Run1", "Button_Red", "Effect_Smoke2", "Ground"};
   std::vector<Engine::Image> painted;
+  std::vector<Engine::SpriteRef> sprites;
   Engine::TextureCache::Clear();
-  for (const std::string& name : names) painted.push_back(Pixels(Art::Sprite(name)));
+  for (const std::string& name : names) {
+    sprites.push_back(Art::Sprite(name));
+    painted.push_back(Pixels(sprites.back()));
+  }
 
   fs::path dir = fs::temp_directory_path() / "art_test_baked";
   fs::remove_all(dir);
   Engine::BakedImageCache::SetDirectory(dir);
   auto everyName = [&](const char* when) {
     Engine::TextureCache::Clear();
-    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(Pixels(Art::Sprite(names[i])), painted[i]) << names[i] << ", " << when;
+    for (size_t i = 0; i < names.size(); ++i) {
+      SCOPED_TRACE(names[i] + ", " + when);
+      Engine::SpriteRef s = Art::Sprite(names[i]);
+      // Cut as the painting was, before any pixels are read.
+      EXPECT_EQ(s->Pivot(), sprites[i]->Pivot());
+      EXPECT_EQ(s->PixelsPerUnit(), sprites[i]->PixelsPerUnit());
+      EXPECT_EQ(s->GetTexture()->Wrap(), sprites[i]->GetTexture()->Wrap());
+      EXPECT_EQ(s->GetTexture()->Width(), painted[i].Width());
+      EXPECT_EQ(Pixels(s), painted[i]);
+    }
   };
   everyName("baking");
   ASSERT_TRUE(fs::exists(dir / "Castle_Player.baked"));
