@@ -344,35 +344,17 @@ void UnitAI::AttackingStep() {
 
 void UnitAI::ApplySeparation() {
   if (IsStationary()) return;
-  static std::vector<const UnitSpatialIndex::Entry*> near;
-  float x = GetTransform().Position().x;
   // A walking unit makes room for enemies only; a fighting one also for fighting comrades.
-  bool withComrades = _state == UnitState::Attacking && _settings.FriendlySeparationStrength > 0;
-  bool mine = _owner == UnitOwner::Player;
-  UnitSpatialIndex::CollectNear(x, _runtimeBodyRadius, !mine || withComrades, mine || withComrades, near);
-  float dt = Engine::Time::DeltaTime();
-  float sum = 0;
-  for (const UnitSpatialIndex::Entry* entry : near) {
-    const UnitSpatialIndex::Entry& other = *entry;
-    if (other.Unit == this) continue;
-    if (other.State != UnitState::Moving && other.State != UnitState::Attacking) continue;
-    float strength;
-    if (other.Owner != _owner) {
-      strength = _settings.SeparationStrength;
-    } else {
-      // Walking comrades overlap freely; only fighters make room for each other.
-      if (_state != UnitState::Attacking || other.State != UnitState::Attacking) continue;
-      strength = _settings.FriendlySeparationStrength;
-      if (strength <= 0) continue;
-    }
-    float reach = _runtimeBodyRadius + other.Radius;
-    float dx = x - other.X;
-    float distance = std::fabs(dx);
-    if (distance < reach && distance > SEPARATION_MIN_DX) {
-      float push = (reach - distance) * 0.5f;
-      sum += strength * (dx > 0 ? push : -push) * dt;
-    }
-  }
+  UnitSpatialIndex::SeparationQuery query;
+  query.X = GetTransform().Position().x;
+  query.Radius = _runtimeBodyRadius;
+  query.Owner = _owner;
+  query.Attacking = _state == UnitState::Attacking;
+  query.EnemyStrength = _settings.SeparationStrength;
+  query.FriendlyStrength = _settings.FriendlySeparationStrength;
+  query.MinDistance = SEPARATION_MIN_DX;
+  query.DeltaTime = Engine::Time::DeltaTime();
+  float sum = UnitSpatialIndex::SeparationPush(*this, query);
   if (std::fabs(sum) > SEPARATION_MIN_PUSH) MoveBy(sum);
 }
 

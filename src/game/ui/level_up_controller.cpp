@@ -279,7 +279,7 @@ LevelUpController* BuildLevelUpPopup(Engine::Handle<Meta::RewardCollectionContro
   UiFactory::CreateText(&split->GetGameObject(), "RewardsTitle", "REWARDS", Placement::At({0.5f, 1}, {800, 80}, {0, 0}), 60,
                         Palette::SUBTLE_TEXT, Engine::TextAnchor::MiddleCenter, true);
   auto item = [&](const char* name, const char* sprite, float x, Engine::Handle<Engine::GameObject>& rootOut, Engine::Handle<Engine::Text>& textOut) {
-    Engine::UIImage* panel = UiFactory::CreateRoundedPanel(&split->GetGameObject(), name, Placement::At({0.5f, 1}, {300, 300}, {x, -100}));
+    Engine::UIImage* panel = UiFactory::CreateRoundedPanel(&split->GetGameObject(), name, Placement::At({0.5f, 1}, {300, 300}, {x, -90}));
     rootOut = &panel->GetGameObject();
     Engine::UIImage* image = UiFactory::CreatePanel(&panel->GetGameObject(), std::string(name) + "Icon", Placement::At({0.5f, 0.6f}, {190, 190}),
                                                     Engine::Color::White(), Content::Art::Sprite(sprite));
@@ -291,8 +291,9 @@ LevelUpController* BuildLevelUpPopup(Engine::Handle<Meta::RewardCollectionContro
   };
   item("GemReward", "Icon_Gem", -170, s.GemRewardDisplay, s.GemRewardText);
   s.ChestRewardImage = item("ChestReward", "Chest_Closed", 170, s.ChestRewardDisplay, s.ChestRewardText);
+  // Clear of the reward tiles above it, and of the frame below.
   s.CollectButton = UiFactory::CreateArtButton(&split->GetGameObject(), "LevelUpCollectButton", "COLLECT",
-                                               Placement::At({0.5f, 0}, {520, 160}, {0, 110}), Content::ButtonColor::Green, nullptr, 64);
+                                               Placement::At({0.5f, 0}, {520, 160}, {0, 40}), Content::ButtonColor::Green, nullptr, 64);
   s.LevelUpIntroSFX = FindUiSound("LevelUp");
   s.LevelChangeSFX = FindUiSound("LevelChange");
   s.RewardPopSFX = FindUiSound("RewardPop");
