@@ -33,7 +33,7 @@
 namespace Project::Combat {
 
 namespace {
-constexpr const char* LOG_SOURCE = "UnitAI";
+constexpr const char* UNIT_AI_LOG = "UnitAI";
 constexpr float WALKING_MASS = 100;
 constexpr float RELAUNCH_MASS = 1;
 constexpr float WALK_COLLIDER_EDGE_RADIUS = 0.02f;
@@ -53,8 +53,6 @@ constexpr float SEPARATION_MIN_DX = 0.001f;
 constexpr float SEPARATION_MIN_PUSH = 1e-4f;
 // Tags the landing handler a relaunch adds, so that it can remove itself.
 constexpr char RELAUNCH_LANDING_TAG = 0;
-
-bool IsLiving(const UnitHealth* health) { return health && !health->IsDead(); }
 }  // namespace
 
 UnitAI::UnitAI(const UnitAI& other)
@@ -77,7 +75,7 @@ void UnitAI::SetStats(const UnitStats* stats) {
   }
   const std::string& name = Engine::Config::NameOf(*stats);
   if (name.empty()) {
-    Engine::Log::Error(LOG_SOURCE, "UnitStats given to " + GetGameObject().Name() + " is not a loaded record.");
+    Engine::Log::Error(UNIT_AI_LOG, "UnitStats given to " + GetGameObject().Name() + " is not a loaded record.");
     return;
   }
   _stats = Engine::ConfigRef<UnitStats>(name);
@@ -184,7 +182,7 @@ void UnitAI::Activate() {
   if (_isActivated) return;
   const UnitStats* stats = Stats();
   if (!stats) {
-    Engine::Log::Error(LOG_SOURCE, "No UnitStats assigned on " + GetGameObject().Name() + ". Cannot activate.");
+    Engine::Log::Error(UNIT_AI_LOG, "No UnitStats assigned on " + GetGameObject().Name() + ". Cannot activate.");
     return;
   }
   _isActivated = true;

@@ -11,9 +11,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/combat/cannon_controller.h"
+#include "game/combat/unit_health.h"
 #include "game/gameplay/battle_deck_manager.h"
 #include "game/gameplay/battle_deck_ui.h"
 #include "game/gameplay/camera_controller.h"
+#include "game/gameplay/zoom_button_controller.h"
+#include "game/match/king_target.h"
 #include "game/gameplay/match_camera.h"
 #include "game/match/match_manager.h"
 #include "game/scenes/scene_names.h"
@@ -125,6 +128,21 @@ TEST_F(BattleViewTest, LoadingACardWithTheViewElsewhereBringsTheCannonBack) {
   driver.StepSeconds(1.f);
   EXPECT_TRUE(inView());
   EXPECT_EQ(camera->Mode(), MatchCamera::CameraMode::PlayerControl);
+}
+
+// A King felled while the cannon is still loaded leaves no VIEW button over the finale.
+TEST_F(BattleViewTest, TheViewButtonGoesWhenTheMatchIsDecidedWithTheCannonLoaded) {
+  LoadBattle();
+  StepUntilPhase(MatchPhase::PlayerAttack);
+  ASSERT_TRUE(driver.StepUntil([&] { return hand->IsDeckVisible(); }, 60 * 10));
+  Engine::FindFirstObjectByType<BattleDeckManager>()->UseAttackCard(0);
+  driver.StepFrames(1);
+  auto* view = Engine::FindFirstObjectByType<Project::Gameplay::ZoomButtonController>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->IsShown());
+  Project::Combat::KingTarget::EnemyKing()->GetGameObject().GetComponent<Project::Combat::UnitHealth>()->TakeDamage(1e9f);
+  driver.StepFrames(2);
+  EXPECT_FALSE(view->GetGameObject().ActiveInHierarchy());
 }
 
 // A camera that never reports: the phase cycle shows the hand after its safety timeout.
