@@ -42,10 +42,11 @@ if command -v xvfb-run >/dev/null; then
   # xvfb-run's own start (the X server) is timed alone and taken off.
   xvfb_only() { for _ in $(seq "$runs"); do timed xvfb-run -a -s "-screen 0 1280x1024x24" true; done; }
   first=$(start_window fresh | median)
+  # A few seconds of play paint (and keep) what the first scene shows.
   rm -rf "$save/cache"
   mkdir -p "$save/cache"
   XDG_CACHE_HOME="$save/cache" SDL_AUDIODRIVER=dummy \
-    timed xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --frames 1 --save-dir "$save" "${extra[@]}" >/dev/null
+    timed xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --seconds 3 --save-dir "$save" "${extra[@]}" >/dev/null
   later=$(start_window kept | median)
   server=$(xvfb_only | median)
   echo "start to first frame, window (software GL under Xvfb), first start: $(awk -v a="$first" -v b="$server" 'BEGIN { printf "%.2f", a - b }') s"

@@ -7,6 +7,10 @@ function(cannonkeep_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  # The game libraries use each other both ways (menus and battles, rewards and the player);
+  # the linker gets each loop of them listed this many times so that any object can find
+  # what it needs, however the sources are batched (unity builds batch them differently).
+  set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
 endfunction()
 
 # cannonkeep_test(<name> SOURCES ... [DEPS ...])

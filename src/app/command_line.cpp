@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 namespace App {
-namespace {
 
 bool ParseInt(const std::string& text, long long min, long long max, long long& out) {
   if (text.empty()) return false;
@@ -26,17 +25,15 @@ bool ParseUnsigned(const std::string& text, uint64_t& out) {
   return true;
 }
 
-bool ParseSeconds(const std::string& text, float& out) {
+bool ParsePositive(const std::string& text, float max, float& out) {
   if (text.empty()) return false;
   errno = 0;
   char* end = nullptr;
   float v = std::strtof(text.c_str(), &end);
-  if (errno != 0 || *end != '\0' || !(v > 0) || v > 1e7f) return false;
+  if (errno != 0 || *end != '\0' || !(v > 0) || v > max) return false;
   out = v;
   return true;
 }
-
-}  // namespace
 
 std::string HelpText() {
   return "Usage: cannonkeep [options]\n"
@@ -106,7 +103,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.Matches = static_cast<int>(n);
     } else if (a == "--seconds") {
       if (!value(v)) return r;
-      if (!ParseSeconds(v, o.Seconds)) {
+      if (!ParsePositive(v, 1e7f, o.Seconds)) {
         r.Error = "--seconds needs a positive number of seconds, not \"" + v + "\"";
         return r;
       }

@@ -7,6 +7,20 @@
 
 namespace App {
 
+/// Exit statuses every command shares: 0 done, 2 a bad command line or input file, 3 game
+/// data that does not load.
+inline constexpr int EXIT_BAD_INPUT = 2;
+inline constexpr int EXIT_BAD_DATA = 3;
+
+/// Option values. Each takes the whole text (no sign for ParseUnsigned, nothing after the
+/// number) and leaves `out` alone when it returns false.
+/// A base-10 whole number in [min, max].
+bool ParseInt(const std::string& text, long long min, long long max, long long& out);
+/// A base-10 whole number from 0 that fits 64 bits.
+bool ParseUnsigned(const std::string& text, uint64_t& out);
+/// A number above 0 and at most `max` (seconds, for instance).
+bool ParsePositive(const std::string& text, float max, float& out);
+
 struct Options {
   bool Help = false;
   bool Headless = false;

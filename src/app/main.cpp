@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   App::ParseResult parsed = App::ParseCommandLine(args);
   if (!parsed.Error.empty()) {
     std::fprintf(stderr, "cannonkeep: %s\n", parsed.Error.c_str());
-    return 2;
+    return App::EXIT_BAD_INPUT;
   }
   if (parsed.Values.Help) {
     std::fputs(App::HelpText().c_str(), stdout);
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   Project::Scenes::BootResult boot = Project::Scenes::Boot(settings);
   if (!boot.Ok) {
     std::fprintf(stderr, "cannonkeep: %s\n", boot.Error.c_str());
-    return 3;
+    return App::EXIT_BAD_DATA;
   }
   return settings.Headless ? Project::Scenes::RunHeadless(settings) : Project::Scenes::RunWindowed(settings);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 
+#include "app/command_line.h"
 #include "engine/core/analytics.h"
 #include "game/scenes/game_boot.h"
 #include "game/scenes/game_runner.h"
@@ -13,8 +14,6 @@
 namespace App {
 
 namespace {
-constexpr int EXIT_BAD_INPUT = 2;
-constexpr int EXIT_BAD_DATA = 3;
 
 int Fail(int code, const std::string& message) {
   std::fprintf(stderr, "cannonkeep: %s\n", message.c_str());

@@ -12,6 +12,7 @@
 #include <map>
 #include <thread>
 
+#include "app/command_line.h"
 #include "app/simulate_options.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -32,13 +33,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int EXIT_FAILED = 1;
-constexpr int EXIT_BAD_INPUT = 2;
-constexpr int EXIT_BAD_DATA = 3;
 constexpr int BAR_WIDTH = 30;
 // Without a terminal, a progress line at most this often (seconds).
 constexpr double PLAIN_PROGRESS_INTERVAL = 10;
 
-int Fail(int code, const std::string& message) {
+int FailSimulate(int code, const std::string& message) {
   std::fprintf(stderr, "cannonkeep simulate: %s\n", message.c_str());
   return code;
 }
@@ -213,7 +212,7 @@ int Report(const std::vector<Project::Sim::MatchRecord>& records, const std::str
   std::fputs(Project::Sim::SummaryTable(summary).c_str(), stdout);
   std::fflush(stdout);
   if (!plot.empty() && !WriteText(plot, Project::Sim::SummaryChart(summary)))
-    return Fail(EXIT_FAILED, "cannot write the chart to \"" + plot + "\"");
+    return FailSimulate(EXIT_FAILED, "cannot write the chart to \"" + plot + "\"");
   return 0;
 }
 
@@ -221,11 +220,11 @@ int RunCoordinator(const SimulateOptions& o, const std::vector<std::string>& arg
   int first = 0, end = 0;
   ShardRange(o.Plan.Matches, o.ShardIndex, o.ShardCount, first, end);
   int total = end - first;
-  if (total <= 0) return Fail(EXIT_BAD_INPUT, "this shard holds no matches; play more matches or fewer shards");
+  if (total <= 0) return FailSimulate(EXIT_BAD_INPUT, "this shard holds no matches; play more matches or fewer shards");
   int jobs = o.Jobs > 0 ? o.Jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   jobs = std::min(jobs, total);
   std::string self = SelfPath();
-  if (self.empty()) return Fail(EXIT_FAILED, "cannot find this program to start its workers");
+  if (self.empty()) return FailSimulate(EXIT_FAILED, "cannot find this program to start its workers");
   // Workers need none of the coordinator's own options.
   std::vector<std::string> workerArgs;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -238,7 +237,7 @@ int RunCoordinator(const SimulateOptions& o, const std::vector<std::string>& arg
   std::vector<Worker> workers(static_cast<size_t>(jobs));
   for (int k = 0; k < jobs; ++k)
     if (!StartWorker(self, workerArgs, k, jobs, workers[static_cast<size_t>(k)]))
-      return Fail(EXIT_FAILED, "cannot start a worker process");
+      return FailSimulate(EXIT_FAILED, "cannot start a worker process");
   std::map<int, std::string> lines;
   bool ok = CollectResults(workers, total, lines);
 
@@ -249,9 +248,9 @@ int RunCoordinator(const SimulateOptions& o, const std::vector<std::string>& arg
     std::string error;
     if (auto r = Project::Sim::FromJsonLine(line, error)) records.push_back(*r);
   }
-  if (!WriteText(o.Out, text)) return Fail(EXIT_FAILED, "cannot write the match lines to \"" + o.Out + "\"");
+  if (!WriteText(o.Out, text)) return FailSimulate(EXIT_FAILED, "cannot write the match lines to \"" + o.Out + "\"");
   if (!ok)
-    return Fail(EXIT_FAILED, "only " + std::to_string(lines.size()) + " of " + std::to_string(total) +
+    return FailSimulate(EXIT_FAILED, "only " + std::to_string(lines.size()) + " of " + std::to_string(total) +
                                  " matches were played; a worker failed");
   return Report(records, o.Plot);
 }
@@ -261,7 +260,7 @@ int RunMerge(const SimulateOptions& o, bool writeOut) {
   std::vector<std::pair<uint64_t, std::string>> lines;
   for (const std::string& file : o.MergeFiles) {
     std::ifstream in(file);
-    if (!in) return Fail(EXIT_BAD_INPUT, "cannot read \"" + file + "\"");
+    if (!in) return FailSimulate(EXIT_BAD_INPUT, "cannot read \"" + file + "\"");
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -269,12 +268,12 @@ int RunMerge(const SimulateOptions& o, bool writeOut) {
       if (line.empty()) continue;
       std::string error;
       auto r = Project::Sim::FromJsonLine(line, error);
-      if (!r) return Fail(EXIT_BAD_INPUT, file + ":" + std::to_string(number) + ": " + error);
+      if (!r) return FailSimulate(EXIT_BAD_INPUT, file + ":" + std::to_string(number) + ": " + error);
       records.push_back(*r);
       lines.emplace_back(r->Setup.Seed, line);
     }
   }
-  if (records.empty()) return Fail(EXIT_BAD_INPUT, "the files hold no match lines");
+  if (records.empty()) return FailSimulate(EXIT_BAD_INPUT, "the files hold no match lines");
   // Seed order, as one run of all of them would have written.
   std::vector<size_t> order(records.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -285,7 +284,7 @@ int RunMerge(const SimulateOptions& o, bool writeOut) {
     sorted.push_back(records[i]);
     text += lines[i].second + "\n";
   }
-  if (writeOut && !WriteText(o.Out, text)) return Fail(EXIT_FAILED, "cannot write \"" + o.Out + "\"");
+  if (writeOut && !WriteText(o.Out, text)) return FailSimulate(EXIT_FAILED, "cannot write \"" + o.Out + "\"");
   return Report(sorted, o.Plot);
 }
 
@@ -293,7 +292,7 @@ int RunMerge(const SimulateOptions& o, bool writeOut) {
 
 int RunSimulate(const std::vector<std::string>& args) {
   SimulateParse parsed = ParseSimulateCommandLine(args);
-  if (!parsed.Error.empty()) return Fail(EXIT_BAD_INPUT, parsed.Error);
+  if (!parsed.Error.empty()) return FailSimulate(EXIT_BAD_INPUT, parsed.Error);
   const SimulateOptions& o = parsed.Values;
   if (o.Help) {
     std::fputs(SimulateHelpText().c_str(), stdout);
@@ -304,9 +303,9 @@ int RunSimulate(const std::vector<std::string>& args) {
 
   Engine::Log::SetMinimumLevel(Engine::LogLevel::Error);
   std::string error;
-  if (!LoadData(o.DataDir, error)) return Fail(EXIT_BAD_DATA, error);
-  if (std::string bad = Project::Sim::ValidatePlan(o.Plan); !bad.empty()) return Fail(EXIT_BAD_INPUT, bad);
-  if (std::string bad = CheckScene(o.Plan.Scene); !bad.empty()) return Fail(EXIT_BAD_INPUT, bad);
+  if (!LoadData(o.DataDir, error)) return FailSimulate(EXIT_BAD_DATA, error);
+  if (std::string bad = Project::Sim::ValidatePlan(o.Plan); !bad.empty()) return FailSimulate(EXIT_BAD_INPUT, bad);
+  if (std::string bad = CheckScene(o.Plan.Scene); !bad.empty()) return FailSimulate(EXIT_BAD_INPUT, bad);
   if (o.WorkerCount > 0) return RunWorker(o);
   return RunCoordinator(o, args);
 }

@@ -1,22 +1,12 @@
 #include "app/simulate_options.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <optional>
+
+#include "app/command_line.h"
 
 namespace App {
 
 namespace {
-
-bool ParseInt(const std::string& text, long long min, long long max, long long& out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  long long v = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < min || v > max) return false;
-  out = v;
-  return true;
-}
 
 std::vector<std::string> SplitList(const std::string& text) {
   std::vector<std::string> out;
@@ -170,10 +160,8 @@ SimulateParse ParseSimulateCommandLine(const std::vector<std::string>& args) {
       given.RandomDecks = true;
     } else if (a == "--max-seconds") {
       if (!value()) return r;
-      char* end = nullptr;
-      errno = 0;
-      float s = std::strtof(v.c_str(), &end);
-      if (v.empty() || errno != 0 || *end != '\0' || !(s > 0) || s > 1e6f) return bad("a positive number of seconds");
+      float s = 0;
+      if (!ParsePositive(v, 1e6f, s)) return bad("a positive number of seconds");
       given.MaxSeconds = s;
     } else if (a == "--shard") {
       if (!value()) return r;

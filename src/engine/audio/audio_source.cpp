@@ -12,7 +12,7 @@
 namespace Engine {
 
 namespace {
-constexpr const char* LOG_SOURCE = "AudioSource";
+constexpr const char* AUDIO_SOURCE_LOG = "AudioSource";
 constexpr float MAX_PITCH = 4.f;
 
 std::vector<Handle<AudioSource>>& LiveSources() {
@@ -56,12 +56,12 @@ VoiceParams AudioSource::ParamsFor(float scale, bool loop) const {
 bool AudioSource::CanPlay(const AudioClipRef& clip, std::string_view whatIfMissing) const {
   std::string owner = HasGameObject() ? GetGameObject().Name() : std::string("?");
   if (!clip) {
-    Log::Warning(LOG_SOURCE, std::string(whatIfMissing) + owner);
+    Log::Warning(AUDIO_SOURCE_LOG, std::string(whatIfMissing) + owner);
     return false;
   }
   // A source that is off is neither updated nor stopped with its object: it must not start.
   if (!IsActiveAndEnabled()) {
-    Log::Warning(LOG_SOURCE, "Cannot play a disabled source on " + owner);
+    Log::Warning(AUDIO_SOURCE_LOG, "Cannot play a disabled source on " + owner);
     return false;
   }
   return true;
@@ -157,7 +157,7 @@ void AudioSource::OnDestroy() {
 
 GameObject* AudioSource::PlayClipAtPoint(AudioClipRef clip, Vector3 position, const PointSoundDef& def) {
   if (!clip) {
-    Log::Warning(LOG_SOURCE, "Cannot play a null clip at a point");
+    Log::Warning(AUDIO_SOURCE_LOG, "Cannot play a null clip at a point");
     return nullptr;
   }
   GameObject* go = World::Current().CreateGameObject(def.Name);

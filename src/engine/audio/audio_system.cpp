@@ -16,7 +16,7 @@
 namespace Engine {
 
 namespace {
-constexpr const char* LOG_SOURCE = "AudioSystem";
+constexpr const char* AUDIO_SYSTEM_LOG = "AudioSystem";
 AudioDeviceKind g_kind = AudioDeviceKind::Null;
 double g_carry = 0;  // frames of the null device not yet advanced (below one frame)
 }  // namespace
@@ -27,10 +27,10 @@ AudioDeviceKind AudioSystem::OpenDevice() {
   std::string error;
   if (AudioDetail::OpenSdlDevice(rate, error)) {
     g_kind = AudioDeviceKind::Sdl;
-    Log::Info(LOG_SOURCE, StrFormat("Audio device opened at {0} Hz", rate));
+    Log::Info(AUDIO_SYSTEM_LOG, StrFormat("Audio device opened at {0} Hz", rate));
   } else {
     g_kind = AudioDeviceKind::Null;
-    Log::Warning(LOG_SOURCE, StrFormat("Cannot open the audio device ({0}); sound is off", error));
+    Log::Warning(AUDIO_SYSTEM_LOG, StrFormat("Cannot open the audio device ({0}); sound is off", error));
   }
   return g_kind;
 }

@@ -8,14 +8,14 @@
 namespace Engine {
 
 namespace {
-constexpr const char* LOG_SOURCE = "Mixer";
-constexpr float MAX_PITCH = 4.f;
+constexpr const char* MIXER_LOG = "Mixer";
+constexpr float MIXER_MAX_PITCH = 4.f;
 // A gain change glides over this many frames (about 5 ms) so that it does not click.
 constexpr int GAIN_RAMP_FRAMES = 256;
 
 VoiceParams Sanitised(VoiceParams p) {
   p.Gain = std::isfinite(p.Gain) ? std::max(0.f, p.Gain) : 0.f;
-  p.Pitch = std::isfinite(p.Pitch) ? std::clamp(p.Pitch, 0.f, MAX_PITCH) : 1.f;
+  p.Pitch = std::isfinite(p.Pitch) ? std::clamp(p.Pitch, 0.f, MIXER_MAX_PITCH) : 1.f;
   return p;
 }
 }  // namespace
@@ -45,7 +45,7 @@ const Mixer::Voice* Mixer::Find(VoiceId id) const { return const_cast<Mixer*>(th
 
 VoiceId Mixer::Start(AudioClipRef clip, const VoiceParams& params, float startSeconds) {
   if (!clip) {
-    Log::Warning(LOG_SOURCE, "Cannot play a null clip");
+    Log::Warning(MIXER_LOG, "Cannot play a null clip");
     return {};
   }
   AudioClipRef released;  // an old clip is let go outside the lock
@@ -66,7 +66,7 @@ VoiceId Mixer::Start(AudioClipRef clip, const VoiceParams& params, float startSe
     v.Active = true;
     return VoiceId{i, v.Generation};
   }
-  Log::Warning(LOG_SOURCE, "Every voice is busy; a sound was dropped");
+  Log::Warning(MIXER_LOG, "Every voice is busy; a sound was dropped");
   return {};
 }
 

@@ -9,7 +9,7 @@
 namespace Engine {
 
 namespace {
-constexpr const char* LOG_SOURCE = "AudioClip";
+constexpr const char* WAV_CODEC_LOG = "AudioClip";
 constexpr uint16_t FORMAT_PCM = 1;
 constexpr uint16_t FORMAT_FLOAT = 3;
 constexpr uint16_t FORMAT_EXTENSIBLE = 0xFFFE;
@@ -29,7 +29,7 @@ void Put16(std::vector<uint8_t>& out, uint16_t v) {
 }
 
 AudioClipRef Fail(const std::string& name, std::string_view why) {
-  Log::Error(LOG_SOURCE, StrFormat("Cannot read sound '{0}': {1}", name, why));
+  Log::Error(WAV_CODEC_LOG, StrFormat("Cannot read sound '{0}': {1}", name, why));
   return nullptr;
 }
 }  // namespace

@@ -13,13 +13,13 @@ struct LogState {
   std::vector<std::pair<int, std::function<void(const LogLine&)>>> Sinks;
 };
 
-LogState& State() {
+LogState& LogGlobals() {
   static LogState state;
   return state;
 }
 
 void Emit(LogLevel level, std::string text) {
-  LogState& s = State();
+  LogState& s = LogGlobals();
   if (static_cast<int>(level) < static_cast<int>(s.MinimumLevel)) return;
   LogLine line{level, std::move(text)};
   if (s.Echo) {
@@ -47,18 +47,18 @@ void Log::Info(std::string_view source, std::string_view message) { Emit(LogLeve
 void Log::Warning(std::string_view source, std::string_view message) { Emit(LogLevel::Warning, Prefixed(source, message)); }
 void Log::Error(std::string_view source, std::string_view message) { Emit(LogLevel::Error, Prefixed(source, message)); }
 void Log::Write(LogLevel level, std::string_view line) { Emit(level, std::string(line)); }
-void Log::SetMinimumLevel(LogLevel level) { State().MinimumLevel = level; }
-void Log::SetEcho(bool echo) { State().Echo = echo; }
+void Log::SetMinimumLevel(LogLevel level) { LogGlobals().MinimumLevel = level; }
+void Log::SetEcho(bool echo) { LogGlobals().Echo = echo; }
 
 int Log::AddSink(std::function<void(const LogLine&)> sink) {
-  LogState& s = State();
+  LogState& s = LogGlobals();
   int id = s.NextSink++;
   s.Sinks.emplace_back(id, std::move(sink));
   return id;
 }
 
 void Log::RemoveSink(int id) {
-  auto& sinks = State().Sinks;
+  auto& sinks = LogGlobals().Sinks;
   for (auto it = sinks.begin(); it != sinks.end(); ++it) {
     if (it->first == id) {
       sinks.erase(it);
@@ -68,14 +68,14 @@ void Log::RemoveSink(int id) {
 }
 
 LogCapture::LogCapture(bool echo) {
-  _previousEcho = State().Echo;
-  State().Echo = echo;
+  _previousEcho = LogGlobals().Echo;
+  LogGlobals().Echo = echo;
   _sink = Log::AddSink([this](const LogLine& line) { _lines.push_back(line); });
 }
 
 LogCapture::~LogCapture() {
   Log::RemoveSink(_sink);
-  State().Echo = _previousEcho;
+  LogGlobals().Echo = _previousEcho;
 }
 
 bool LogCapture::Contains(std::string_view text) const { return IndexOf(text) >= 0; }

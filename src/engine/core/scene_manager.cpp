@@ -14,19 +14,19 @@ struct SceneState {
   bool HasPending = false;
   bool Loading = false;
 };
-SceneState& State() {
+SceneState& SceneGlobals() {
   static SceneState s;
   return s;
 }
 }  // namespace
 
-void SceneManager::Register(const std::string& name, Builder builder) { State().Scenes[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) { SceneGlobals().Scenes[name] = std::move(builder); }
 
-bool SceneManager::HasScene(std::string_view name) { return State().Scenes.find(name) != State().Scenes.end(); }
+bool SceneManager::HasScene(std::string_view name) { return SceneGlobals().Scenes.find(name) != SceneGlobals().Scenes.end(); }
 
 std::vector<std::string> SceneManager::SceneNames() {
   std::vector<std::string> out;
-  for (auto& [n, b] : State().Scenes) out.push_back(n);
+  for (auto& [n, b] : SceneGlobals().Scenes) out.push_back(n);
   return out;
 }
 
@@ -35,21 +35,21 @@ bool SceneManager::LoadScene(const std::string& name) {
     Log::Error("SceneManager", "No scene named \"" + name + "\" is registered.");
     return false;
   }
-  State().Pending = name;
-  State().HasPending = true;
+  SceneGlobals().Pending = name;
+  SceneGlobals().HasPending = true;
   return true;
 }
 
 bool SceneManager::ReloadScene() {
-  if (State().Active.empty()) {
+  if (SceneGlobals().Active.empty()) {
     Log::Error("SceneManager", "No scene is loaded, nothing to reload.");
     return false;
   }
-  return LoadScene(State().Active);
+  return LoadScene(SceneGlobals().Active);
 }
 
 bool SceneManager::LoadSceneImmediate(const std::string& name) {
-  SceneState& s = State();
+  SceneState& s = SceneGlobals();
   auto it = s.Scenes.find(name);
   if (it == s.Scenes.end()) {
     Log::Error("SceneManager", "No scene named \"" + name + "\" is registered.");
@@ -69,8 +69,8 @@ bool SceneManager::LoadSceneImmediate(const std::string& name) {
   return true;
 }
 
-const std::string& SceneManager::ActiveSceneName() { return State().Active; }
-bool SceneManager::IsLoadPending() { return State().HasPending; }
+const std::string& SceneManager::ActiveSceneName() { return SceneGlobals().Active; }
+bool SceneManager::IsLoadPending() { return SceneGlobals().HasPending; }
 
 Event<const std::string&>& SceneManager::OnSceneLoaded() {
   static Event<const std::string&> e;
@@ -78,7 +78,7 @@ Event<const std::string&>& SceneManager::OnSceneLoaded() {
 }
 
 void SceneManager::ProcessPendingLoad() {
-  SceneState& s = State();
+  SceneState& s = SceneGlobals();
   if (!s.HasPending) return;
   s.HasPending = false;
   std::string name = s.Pending;
@@ -86,10 +86,10 @@ void SceneManager::ProcessPendingLoad() {
 }
 
 void SceneManager::ResetState() {
-  State().Active.clear();
-  State().Pending.clear();
-  State().HasPending = false;
-  State().Loading = false;
+  SceneGlobals().Active.clear();
+  SceneGlobals().Pending.clear();
+  SceneGlobals().HasPending = false;
+  SceneGlobals().Loading = false;
 }
 
 }  // namespace Engine

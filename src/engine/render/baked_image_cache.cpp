@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -23,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* LOG_SOURCE = "BakedImageCache";
-constexpr char MAGIC[8] = {'C', 'K', 'B', 'A', 'K', 'E', 'D', '1'};
+constexpr char MAGIC[8] = {'C', 'K', 'B', 'A', 'K', 'E', 'D', '2'};
 constexpr const char* EXTENSION = ".baked";
 // A control word with this bit repeats the one pixel after it; without it, that many pixels follow as they are.
 constexpr uint32_t REPEAT_BIT = 0x80000000u;
@@ -31,14 +33,16 @@ constexpr uint32_t MAX_RUN = REPEAT_BIT - 1;
 // Larger images than this are not art: a header claiming more is damage.
 constexpr uint32_t MAX_SIDE = 16384;
 
+// The header, then the note, then the run-length payload.
 struct Header {
   char Magic[8];
   uint64_t Stamp;     // the name and key it was made under
   uint32_t Width;
   uint32_t Height;
   uint64_t Checksum;  // of the decoded pixels
-  uint32_t Words;     // of the run-length payload that follows
-  uint32_t Reserved;
+  uint32_t Words;     // of the payload
+  uint32_t NoteBytes;
+  uint64_t HeaderCheck;  // of the fields above and the note
 };
 
 std::mutex g_mutex;
@@ -64,6 +68,11 @@ uint64_t Stamp(std::string_view name, std::string_view key) {
   uint64_t h = HashBytes(name.data(), name.size());
   h = HashBytes("\0", 1, h);
   return HashBytes(key.data(), key.size(), h);
+}
+
+uint64_t HeaderCheck(const Header& h, std::string_view note) {
+  uint64_t c = HashBytes(&h, offsetof(Header, HeaderCheck));
+  return HashBytes(note.data(), note.size(), c);
 }
 
 uint32_t Word(Rgba8 p) {
@@ -158,29 +167,52 @@ fs::path BakedImageCache::Directory() {
 
 bool BakedImageCache::Enabled() { return !Directory().empty(); }
 
-std::optional<Image> BakedImageCache::Load(std::string_view name, std::string_view key) {
-  fs::path dir = Directory();
-  if (dir.empty()) return std::nullopt;
-  File file(std::fopen((dir / FileName(name)).c_str(), "rb"));
-  if (!file.F) return std::nullopt;
-  Header h{};
-  if (std::fread(&h, sizeof h, 1, file.F) != 1) return std::nullopt;
-  if (std::memcmp(h.Magic, MAGIC, sizeof MAGIC) != 0 || h.Stamp != Stamp(name, key)) return std::nullopt;
-  if (h.Width == 0 || h.Height == 0 || h.Width > MAX_SIDE || h.Height > MAX_SIDE) return std::nullopt;
-  size_t pixelCount = static_cast<size_t>(h.Width) * h.Height;
+namespace {
+// Opens the file of `name` and reads and checks its header and note, leaving the file at the payload.
+bool ReadHeader(std::string_view name, std::string_view key, std::unique_ptr<File>& file, Header& h, std::string& note) {
+  fs::path dir = BakedImageCache::Directory();
+  if (dir.empty()) return false;
+  file = std::make_unique<File>(std::fopen((dir / FileName(name)).c_str(), "rb"));
+  if (!file->F) return false;
+  if (std::fread(&h, sizeof h, 1, file->F) != 1) return false;
+  if (std::memcmp(h.Magic, MAGIC, sizeof MAGIC) != 0 || h.Stamp != Stamp(name, key)) return false;
+  if (h.Width == 0 || h.Height == 0 || h.Width > MAX_SIDE || h.Height > MAX_SIDE) return false;
   // At worst every pixel is a literal run of one: two words a pixel.
-  if (h.Words == 0 || h.Words > 2 * pixelCount) return std::nullopt;
+  if (h.Words == 0 || h.Words > 2 * static_cast<size_t>(h.Width) * h.Height) return false;
+  if (h.NoteBytes > BakedImageCache::MAX_NOTE) return false;
+  note.resize(h.NoteBytes);
+  if (h.NoteBytes > 0 && std::fread(note.data(), 1, note.size(), file->F) != note.size()) return false;
+  return HeaderCheck(h, note) == h.HeaderCheck;
+}
+}  // namespace
+
+std::optional<BakedImageInfo> BakedImageCache::Peek(std::string_view name, std::string_view key) {
+  std::unique_ptr<File> file;
+  Header h{};
+  BakedImageInfo info;
+  if (!ReadHeader(name, key, file, h, info.Note)) return std::nullopt;
+  info.Width = static_cast<int>(h.Width);
+  info.Height = static_cast<int>(h.Height);
+  return info;
+}
+
+std::optional<Image> BakedImageCache::Load(std::string_view name, std::string_view key) {
+  std::unique_ptr<File> file;
+  Header h{};
+  std::string note;
+  if (!ReadHeader(name, key, file, h, note)) return std::nullopt;
+  size_t pixelCount = static_cast<size_t>(h.Width) * h.Height;
   std::vector<uint32_t> words(h.Words);
-  if (std::fread(words.data(), 4, words.size(), file.F) != words.size()) return std::nullopt;
+  if (std::fread(words.data(), 4, words.size(), file->F) != words.size()) return std::nullopt;
   Image image(static_cast<int>(h.Width), static_cast<int>(h.Height));
   if (!Decode(words, image.Pixels())) return std::nullopt;
   if (HashBytes(image.Pixels().data(), pixelCount * 4) != h.Checksum) return std::nullopt;
   return image;
 }
 
-bool BakedImageCache::Save(std::string_view name, std::string_view key, const Image& image) {
+bool BakedImageCache::Save(std::string_view name, std::string_view key, const Image& image, std::string_view note) {
   fs::path dir = Directory();
-  if (dir.empty() || image.Empty()) return false;
+  if (dir.empty() || image.Empty() || note.size() > MAX_NOTE) return false;
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
@@ -195,6 +227,8 @@ bool BakedImageCache::Save(std::string_view name, std::string_view key, const Im
   h.Height = static_cast<uint32_t>(image.Height());
   h.Checksum = HashBytes(image.Pixels().data(), image.Pixels().size() * 4);
   h.Words = static_cast<uint32_t>(words.size());
+  h.NoteBytes = static_cast<uint32_t>(note.size());
+  h.HeaderCheck = HeaderCheck(h, note);
   // Written aside and renamed over: a reader never sees half a file, and two writers of one
   // image (two runs at once) leave one whole file.
   static std::atomic<unsigned> serial{0};
@@ -205,6 +239,7 @@ bool BakedImageCache::Save(std::string_view name, std::string_view key, const Im
   {
     File file(std::fopen(temporary.c_str(), "wb"));
     ok = file.F && std::fwrite(&h, sizeof h, 1, file.F) == 1 &&
+         (note.empty() || std::fwrite(note.data(), 1, note.size(), file.F) == note.size()) &&
          std::fwrite(words.data(), 4, words.size(), file.F) == words.size();
     if (file.F) ok = std::fclose(std::exchange(file.F, nullptr)) == 0 && ok;
   }

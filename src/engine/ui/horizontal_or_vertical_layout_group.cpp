@@ -8,7 +8,6 @@
 namespace Engine {
 
 namespace {
-float Along(Vector2 v, RectAxis axis) { return axis == RectAxis::Horizontal ? v.x : v.y; }
 RectAxis Other(RectAxis a) { return a == RectAxis::Horizontal ? RectAxis::Vertical : RectAxis::Horizontal; }
 }  // namespace
 

@@ -14,7 +14,6 @@ const LayoutElement* ElementOf(const RectTransform& rect) {
   LayoutElement* e = rect.GetGameObject().GetComponent<LayoutElement>();
   return e && e->Enabled() ? e : nullptr;
 }
-float Along(Vector2 v, RectAxis axis) { return axis == RectAxis::Horizontal ? v.x : v.y; }
 }  // namespace
 
 bool LayoutUtility::TakesPartInLayout(const RectTransform& rect) {

@@ -23,4 +23,7 @@ struct RectOffset {
 
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
 
+/// The component of a size or position along an axis: x for Horizontal, y for Vertical.
+constexpr float Along(Vector2 v, RectAxis axis) { return axis == RectAxis::Horizontal ? v.x : v.y; }
+
 }  // namespace Engine

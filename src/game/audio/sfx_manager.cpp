@@ -10,12 +10,12 @@
 namespace Project {
 
 namespace {
-constexpr const char* LOG_SOURCE = "SFXManager";
+constexpr const char* SFX_MANAGER_LOG = "SFXManager";
 constexpr const char* TEMP_OBJECT_NAME = "TempSFX";
 
 const SFXClip* FindClip(const std::string& clipName) {
   const SFXClip* clip = Engine::Config::Find<SFXClip>(clipName);
-  if (!clip) Engine::Log::Warning(LOG_SOURCE, "No SFX clip named \"" + clipName + "\"");
+  if (!clip) Engine::Log::Warning(SFX_MANAGER_LOG, "No SFX clip named \"" + clipName + "\"");
   return clip;
 }
 }  // namespace
@@ -58,7 +58,7 @@ Engine::AudioSource* SFXManager::NextSource() {
 
 void SFXManager::PlayOneShot(const SFXClip* clip) {
   if (!clip || !clip->Clip()) {
-    Engine::Log::Warning(LOG_SOURCE, "Cannot play null SFX clip");
+    Engine::Log::Warning(SFX_MANAGER_LOG, "Cannot play null SFX clip");
     return;
   }
   Engine::AudioSource* source = NextSource();
@@ -69,7 +69,7 @@ void SFXManager::PlayOneShot(const SFXClip* clip) {
 
 void SFXManager::PlayOneShot(const Engine::AudioClipRef& audio, float defaultVolume) {
   if (!audio) {
-    Engine::Log::Warning(LOG_SOURCE, "Cannot play null audio clip");
+    Engine::Log::Warning(SFX_MANAGER_LOG, "Cannot play null audio clip");
     return;
   }
   Engine::AudioSource* source = NextSource();
@@ -80,7 +80,7 @@ void SFXManager::PlayOneShot(const Engine::AudioClipRef& audio, float defaultVol
 
 Engine::GameObject* SFXManager::PlayAtPoint(const SFXClip* clip, Engine::Vector3 position) {
   if (!clip || !clip->Clip()) {
-    Engine::Log::Warning(LOG_SOURCE, "Cannot play null SFX clip");
+    Engine::Log::Warning(SFX_MANAGER_LOG, "Cannot play null SFX clip");
     return nullptr;
   }
   Engine::PointSoundDef def;

@@ -8,7 +8,7 @@
 namespace Project {
 
 namespace {
-constexpr const char* LOG_SOURCE = "SFXPlayer";
+constexpr const char* SFX_PLAYER_LOG = "SFXPlayer";
 
 float ScaledVolume(const SFXClip* clip) {
   SFXManager* manager = SFXManager::Instance();
@@ -44,7 +44,7 @@ void SFXPlayer::UpdateVolume() {
 
 void SFXPlayer::Play() {
   if (!_sfxClip) {
-    Engine::Log::Warning(LOG_SOURCE, "No SFX clip assigned on " + GetGameObject().Name());
+    Engine::Log::Warning(SFX_PLAYER_LOG, "No SFX clip assigned on " + GetGameObject().Name());
     return;
   }
   Engine::AudioSource* source = _audioSource.Get();
@@ -57,7 +57,7 @@ void SFXPlayer::Play() {
 
 void SFXPlayer::Play(const SFXClip* clip) {
   if (!clip) {
-    Engine::Log::Warning(LOG_SOURCE, "Cannot play null clip on " + GetGameObject().Name());
+    Engine::Log::Warning(SFX_PLAYER_LOG, "Cannot play null clip on " + GetGameObject().Name());
     return;
   }
   Engine::AudioSource* source = _audioSource.Get();

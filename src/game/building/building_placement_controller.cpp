@@ -12,7 +12,7 @@
 namespace Project::Building {
 
 namespace {
-constexpr const char* SOURCE = "BuildingPlacementController";
+constexpr const char* BUILDING_PLACEMENT_CONTROLLER_LOG = "BuildingPlacementController";
 constexpr float MIN_GHOST_ALPHA = 0.1f, MAX_GHOST_ALPHA = 1;
 constexpr float MIN_FOLLOW_SPEED = 5, MAX_FOLLOW_SPEED = 50;
 constexpr float MIN_HIGHLIGHT_SCALE = 1, MAX_HIGHLIGHT_SCALE = 1.5f;
@@ -64,7 +64,7 @@ void BuildingPlacementController::SelectBuilding(const BuildingData* data) {
   if (!data) return;
   GridManager* grid = _gridManager.Get();
   if (!grid) {
-    Engine::Log::Warning(SOURCE, "No GridManager assigned; cannot place " + data->BuildingName() + ".");
+    Engine::Log::Warning(BUILDING_PLACEMENT_CONTROLLER_LOG, "No GridManager assigned; cannot place " + data->BuildingName() + ".");
     return;
   }
   if (_isPlacing) CancelPlacement();
@@ -84,7 +84,7 @@ void BuildingPlacementController::SelectBuilding(const BuildingData* data) {
     BuildingSizeUtility::ApplyGridScale(preview->GetTransform(), grid->CellSize(), data->OccupiedSpan(), 1);
   } else {
     preview = root->CreateChild("BuildingPreview");
-    Engine::Log::Warning(SOURCE, "BuildingData '" + data->BuildingName() + "' has no object template assigned.");
+    Engine::Log::Warning(BUILDING_PLACEMENT_CONTROLLER_LOG, "BuildingData '" + data->BuildingName() + "' has no object template assigned.");
   }
   _buildingPreview = Engine::Handle<Engine::GameObject>(preview);
 }

@@ -16,7 +16,7 @@
 namespace Project::Building {
 
 namespace {
-constexpr const char* SOURCE = "DefenseDragHandler";
+constexpr const char* DEFENSE_DRAG_HANDLER_LOG = "DefenseDragHandler";
 constexpr const char* STAT_HEALTH = "Health";
 constexpr const char* STAT_ATTACK = "Attack";
 
@@ -69,12 +69,12 @@ void DefenseDragHandler::SpawnGhost(const Engine::PointerEventData& eventData) {
   std::string cardName = card ? card->CardName() : std::string();
   Engine::PrefabRef prefab = card ? card->UnitPrefab() : nullptr;
   if (!prefab) {
-    Engine::Log::Warning(SOURCE, "Unit template is missing for card '" + cardName + "'; no ghost can be created.");
+    Engine::Log::Warning(DEFENSE_DRAG_HANDLER_LOG, "Unit template is missing for card '" + cardName + "'; no ghost can be created.");
     return;
   }
   Engine::Vector2 pointer;
   if (!PointerWorldPosition(eventData, pointer)) {
-    Engine::Log::Warning(SOURCE, "No camera to follow the pointer with; no ghost can be created.");
+    Engine::Log::Warning(DEFENSE_DRAG_HANDLER_LOG, "No camera to follow the pointer with; no ghost can be created.");
     return;
   }
 

@@ -12,7 +12,7 @@
 #include "game/building/grid_manager.h"
 #include "game/combat/unit_ai.h"
 #include "game/combat/unit_health.h"
-#include "game/combat/unit_registry.h"
+#include "game/combat/unit_spatial_index.h"
 
 namespace Project::Building {
 
@@ -111,26 +111,15 @@ void PlacedBuilding::ScanTargets() {
   const Engine::Vector2 here = GetTransform().Position();
   const float range = _data->DetectionRange();
 
-  Combat::UnitAI* bestUnit = nullptr;
-  float bestDistance = range;
-  const auto& units = Combat::UnitRegistry::ActiveUnits();
-  for (size_t i = 0; i < units.size(); ++i) {
-    Combat::UnitAI* unit = units[i].Get();
-    if (!unit || unit->Owner() == _owner || !IsAlive(*unit)) continue;
-    float d = PlanarDistance(here, unit->GetTransform().Position());
-    if (d < bestDistance) {  // strictly nearer: ties keep the earlier unit
-      bestDistance = d;
-      bestUnit = unit;
-    }
-  }
-  if (bestUnit) {
+  // Strictly nearer wins: ties keep the earlier unit.
+  if (Combat::UnitAI* bestUnit = Combat::UnitSpatialIndex::FindNearestTo(here, Opposite(_owner), range)) {
     _currentTarget = Engine::Handle<Combat::UnitAI>(bestUnit);
     _currentBuildingTarget.Reset();
     return;
   }
 
   PlacedBuilding* bestBuilding = nullptr;
-  bestDistance = range;
+  float bestDistance = range;
   const auto& buildings = BuildingRegistry::ActiveBuildings();
   for (size_t i = 0; i < buildings.size(); ++i) {
     PlacedBuilding* other = buildings[i].Get();

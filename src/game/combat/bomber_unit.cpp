@@ -23,8 +23,6 @@ namespace Project::Combat {
 namespace {
 // Far more than any unit's hit points: the bomber dies through its health in one blow.
 constexpr float SELF_DESTRUCT_EXTRA = 9999;
-
-bool IsLiving(const UnitHealth* health) { return health && !health->IsDead(); }
 }  // namespace
 
 void BomberUnit::Awake() { _unit = Engine::Handle<UnitAI>(GetGameObject().GetComponent<UnitAI>()); }

@@ -19,7 +19,7 @@
 namespace Project::Combat {
 
 namespace {
-constexpr const char* LOG_SOURCE = "CannonController";
+constexpr const char* CANNON_CONTROLLER_LOG = "CannonController";
 constexpr const char* STAT_HEALTH = "Health";
 constexpr const char* STAT_ATTACK = "Attack";
 constexpr const char* STAT_UNIT_COUNT = "UnitCount";
@@ -51,7 +51,7 @@ void CannonController::SetSettings(const CannonControllerSettings& s) {
 }
 
 void CannonController::Awake() {
-  if (!_config) Engine::Log::Warning(LOG_SOURCE, "No CannonConfig assigned on " + GetGameObject().Name() + "; using the built-in tuning.");
+  if (!_config) Engine::Log::Warning(CANNON_CONTROLLER_LOG, "No CannonConfig assigned on " + GetGameObject().Name() + "; using the built-in tuning.");
   else _config->CheckGravityMatchesPhysics();
 }
 
@@ -203,7 +203,7 @@ Engine::Sequence CannonController::SpawnUnitAfterDelay(ShotUnit unit) {
 
 void CannonController::SpawnUnit(const ShotUnit& unit) {
   if (!unit.Prefab) {
-    Engine::Log::Warning(LOG_SOURCE, "No unit template to spawn.");
+    Engine::Log::Warning(CANNON_CONTROLLER_LOG, "No unit template to spawn.");
     return;
   }
   Engine::GameObject* go = Engine::Instantiate(unit.Prefab, PointOf(_muzzle), 0);

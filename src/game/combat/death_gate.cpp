@@ -8,17 +8,19 @@
 
 namespace Project::Combat {
 
-void DeathGate::OnTriggerEnter2D(Engine::Collider2D& other) {
+HazardArea::Catch DeathGate::CatchOf(Engine::Collider2D& other) const {
   Engine::GameObject& object = other.GetGameObject();
   // Only units in flight: a walker on the ground under the band is not touched.
   auto* flight = object.GetComponent<LaunchedUnit>();
   UnitAI* unit = object.GetComponent<UnitAI>();
-  if (!flight || flight->HasLanded() || !unit) return;
-  if (!_processed.Remember(object)) return;
+  if (!flight || flight->HasLanded() || !unit) return {};
+  return {&object, unit->Health()};
+}
+
+void DeathGate::PlayDeathSound(const Engine::GameObject& object) const {
   // Heard from where the unit dies.
-  Core::OneShotSounds::PlayAtPoint(SOUND_OBJECT_NAME, object.GetTransform().Position(), _s.DeathSFX, _s.MinDistance,
-                                   _s.MaxDistance);
-  KillWithHazard(object, unit->Health(), _s);
+  Core::OneShotSounds::PlayAtPoint(SOUND_OBJECT_NAME, object.GetTransform().Position(), Settings().DeathSFX,
+                                   Settings().MinDistance, Settings().MaxDistance);
 }
 
 }  // namespace Project::Combat

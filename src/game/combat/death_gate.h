@@ -1,27 +1,22 @@
 #pragma once
 // A band in the air that kills every unit flying through it; units walking on the ground
 // pass it unharmed. Each unit is handled once per battle scene.
-#include "engine/core/component.h"
 #include "game/combat/hazard_kill.h"
 
 namespace Project::Combat {
 
-class DeathGate : public Engine::Component {
+class DeathGate : public HazardArea {
  public:
   static constexpr const char* SOUND_OBJECT_NAME = "DeathGateSFX";
 
-  explicit DeathGate(HazardSettings settings = {}) : _s(std::move(settings)) {}
-  DeathGate(const DeathGate& other) : Component(other), _s(other._s) {}
+  explicit DeathGate(HazardSettings settings = {}) : HazardArea(std::move(settings)) {}
 
   /// Forgets every unit handled (for scene tools; never during a match).
-  void ResetGate() { _processed.Forget(); }
+  void ResetGate() { ForgetHandled(); }
 
  protected:
-  void OnTriggerEnter2D(Engine::Collider2D& other) override;
-
- private:
-  HazardSettings _s;
-  HazardMemory _processed;
+  Catch CatchOf(Engine::Collider2D& other) const override;
+  void PlayDeathSound(const Engine::GameObject& object) const override;
 };
 
 }  // namespace Project::Combat

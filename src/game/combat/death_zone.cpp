@@ -7,14 +7,13 @@
 
 namespace Project::Combat {
 
-void DeathZone::OnTriggerEnter2D(Engine::Collider2D& other) {
+HazardArea::Catch DeathZone::CatchOf(Engine::Collider2D& other) const {
   // The thing with hit points the collider belongs to: a unit, a building, a King.
   UnitHealth* health = other.GetGameObject().GetComponentInParent<UnitHealth>();
-  if (!health || health->IsDead()) return;
-  Engine::GameObject& object = health->GetGameObject();
-  if (!_processed.Remember(object)) return;
-  Core::OneShotSounds::Play(_s.DeathSFX);
-  KillWithHazard(object, health, _s);
+  if (!health || health->IsDead()) return {};
+  return {&health->GetGameObject(), health};
 }
+
+void DeathZone::PlayDeathSound(const Engine::GameObject&) const { Core::OneShotSounds::Play(Settings().DeathSFX); }
 
 }  // namespace Project::Combat

@@ -1,25 +1,20 @@
 #pragma once
 // An area that kills anything with hit points entering it, on the ground or in the air;
 // each object is handled once per battle scene.
-#include "engine/core/component.h"
 #include "game/combat/hazard_kill.h"
 
 namespace Project::Combat {
 
-class DeathZone : public Engine::Component {
+class DeathZone : public HazardArea {
  public:
-  explicit DeathZone(HazardSettings settings = {}) : _s(std::move(settings)) {}
-  DeathZone(const DeathZone& other) : Component(other), _s(other._s) {}
+  explicit DeathZone(HazardSettings settings = {}) : HazardArea(std::move(settings)) {}
 
   /// Forgets every object handled (for scene tools; never during a match).
-  void ResetZone() { _processed.Forget(); }
+  void ResetZone() { ForgetHandled(); }
 
  protected:
-  void OnTriggerEnter2D(Engine::Collider2D& other) override;
-
- private:
-  HazardSettings _s;
-  HazardMemory _processed;
+  Catch CatchOf(Engine::Collider2D& other) const override;
+  void PlayDeathSound(const Engine::GameObject& object) const override;
 };
 
 }  // namespace Project::Combat

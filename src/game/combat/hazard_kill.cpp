@@ -25,4 +25,11 @@ void KillWithHazard(Engine::GameObject& object, UnitHealth* health, const Hazard
   Engine::Destroy(&object, std::max(0.f, settings.DestroyDelay));
 }
 
+void HazardArea::OnTriggerEnter2D(Engine::Collider2D& other) {
+  const Catch caught = CatchOf(other);
+  if (!caught.Object || !_processed.Remember(*caught.Object)) return;
+  PlayDeathSound(*caught.Object);
+  KillWithHazard(*caught.Object, caught.Health, _s);
+}
+
 }  // namespace Project::Combat

@@ -4,11 +4,14 @@
 // removal), or, for a thing without hit points, removal after a short delay.
 #include <string>
 #include <unordered_set>
+#include <utility>
 
+#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/prefab.h"
 
 namespace Engine {
+class Collider2D;
 class GameObject;
 }
 
@@ -38,5 +41,31 @@ class HazardMemory {
 
 /// The effect at the object, then MaxHP x 999 damage with hit points, else removal after the delay.
 void KillWithHazard(Engine::GameObject& object, UnitHealth* health, const HazardSettings& settings);
+
+/// A trigger area that kills what it catches, each object once per battle scene. The kinds
+/// differ only in what they catch and in how the death is heard.
+class HazardArea : public Engine::Component {
+ protected:
+  /// What a collider entering the area brings to be killed: the object, and its hit points if any.
+  struct Catch {
+    Engine::GameObject* Object = nullptr;  ///< Null: this kind lets the collider pass.
+    UnitHealth* Health = nullptr;
+  };
+
+  explicit HazardArea(HazardSettings settings) : _s(std::move(settings)) {}
+  HazardArea(const HazardArea& other) : Component(other), _s(other._s) {}
+
+  void OnTriggerEnter2D(Engine::Collider2D& other) final;
+  virtual Catch CatchOf(Engine::Collider2D& other) const = 0;
+  /// Called once for each object caught, just before it is killed.
+  virtual void PlayDeathSound(const Engine::GameObject& object) const = 0;
+  /// Forgets every object handled (for scene tools; never during a match).
+  void ForgetHandled() { _processed.Forget(); }
+  const HazardSettings& Settings() const { return _s; }
+
+ private:
+  HazardSettings _s;
+  HazardMemory _processed;
+};
 
 }  // namespace Project::Combat

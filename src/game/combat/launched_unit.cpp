@@ -22,7 +22,7 @@
 namespace Project::Combat {
 
 namespace {
-constexpr const char* LOG_SOURCE = "LaunchedUnit";
+constexpr const char* LAUNCHED_UNIT_LOG = "LaunchedUnit";
 constexpr float MIN_SPREAD_DURATION = 0.01f;
 // Offsets this small are not worth blending in.
 constexpr float MIN_SPREAD_SQR = 0.001f;
@@ -38,7 +38,7 @@ void LaunchedUnit::ResolveUnitLayer() {
 void LaunchedUnit::Initialize(Engine::Vector2 baseVelocity, Engine::Vector2 spreadOffset, float spreadDuration,
                               const CannonConfig* config, int groundLayerMask, int maxBounces) {
   if (!config) {
-    Engine::Log::Error(LOG_SOURCE, "No CannonConfig given to " + GetGameObject().Name() + ". It cannot fly.");
+    Engine::Log::Error(LAUNCHED_UNIT_LOG, "No CannonConfig given to " + GetGameObject().Name() + ". It cannot fly.");
     return;
   }
   _config = config;

@@ -17,7 +17,7 @@
 namespace Project::Combat {
 
 namespace {
-constexpr const char* LOG_SOURCE = "MultiplierGate";
+constexpr const char* MULTIPLIER_GATE_LOG = "MultiplierGate";
 // Tags the landing handler given to copies, so that it can remove itself.
 constexpr char COPY_LANDING_TAG = 0;
 // How much the label grows on a pass, and for how long it shakes (seconds).
@@ -175,7 +175,7 @@ void MultiplierGate::SpawnFlyingClones(UnitAI& sourceUnit, Engine::Vector2 fligh
     const UnitStats* stats = copyUnit ? copyUnit->Stats() : nullptr;
     int maxBounces = stats ? stats->MaxBounces() : -1;
     if (!_cannonConfig) {
-      Engine::Log::Error(LOG_SOURCE, "CannonConfig is not assigned on " + GetGameObject().Name() +
+      Engine::Log::Error(MULTIPLIER_GATE_LOG, "CannonConfig is not assigned on " + GetGameObject().Name() +
                                          ". Clones won't land properly. Assign a CannonConfig in the Inspector.");
       Engine::Destroy(copy);
       continue;

@@ -24,11 +24,6 @@ namespace {
 // box it can be struck in (the walking collider is 0.1 high).
 constexpr float WALKER_REACH = 0.06f;
 constexpr float WALKER_BOX_HEIGHT = 0.1f;
-
-bool IsLiving(const UnitAI* unit) {
-  const UnitHealth* health = unit ? unit->Health() : nullptr;
-  return health && !health->IsDead();
-}
 }  // namespace
 
 bool CanAttackBuilding(const Building::PlacedBuilding& building, bool canAttackBuildings, bool canAttackTraps) {

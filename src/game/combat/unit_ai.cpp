@@ -33,7 +33,7 @@
 namespace Project::Combat {
 
 namespace {
-constexpr const char* LOG_SOURCE = "UnitAI";
+constexpr const char* UNIT_AI_LOG = "UnitAI";
 constexpr float WALKING_MASS = 100;
 constexpr float RELAUNCH_MASS = 1;
 constexpr float WALK_COLLIDER_EDGE_RADIUS = 0.02f;
@@ -53,8 +53,6 @@ constexpr float SEPARATION_MIN_DX = 0.001f;
 constexpr float SEPARATION_MIN_PUSH = 1e-4f;
 // Tags the landing handler a relaunch adds, so that it can remove itself.
 constexpr char RELAUNCH_LANDING_TAG = 0;
-
-bool IsLiving(const UnitHealth* health) { return health && !health->IsDead(); }
 }  // namespace
 
 UnitAI::UnitAI(const UnitAI& other)
@@ -77,7 +75,7 @@ void UnitAI::SetStats(const UnitStats* stats) {
   }
   const std::string& name = Engine::Config::NameOf(*stats);
   if (name.empty()) {
-    Engine::Log::Error(LOG_SOURCE, "UnitStats given to " + GetGameObject().Name() + " is not a loaded record.");
+    Engine::Log::Error(UNIT_AI_LOG, "UnitStats given to " + GetGameObject().Name() + " is not a loaded record.");
     return;
   }
   _stats = Engine::ConfigRef<UnitStats>(name);
@@ -184,7 +182,7 @@ void UnitAI::Activate() {
   if (_isActivated) return;
   const UnitStats* stats = Stats();
   if (!stats) {
-    Engine::Log::Error(LOG_SOURCE, "No UnitStats assigned on " + GetGameObject().Name() + ". Cannot activate.");
+    Engine::Log::Error(UNIT_AI_LOG, "No UnitStats assigned on " + GetGameObject().Name() + ". Cannot activate.");
     return;
   }
   _isActivated = true;
@@ -346,35 +344,17 @@ void UnitAI::AttackingStep() {
 
 void UnitAI::ApplySeparation() {
   if (IsStationary()) return;
-  static std::vector<const UnitSpatialIndex::Entry*> near;
-  float x = GetTransform().Position().x;
   // A walking unit makes room for enemies only; a fighting one also for fighting comrades.
-  bool withComrades = _state == UnitState::Attacking && _settings.FriendlySeparationStrength > 0;
-  bool mine = _owner == UnitOwner::Player;
-  UnitSpatialIndex::CollectNear(x, _runtimeBodyRadius, !mine || withComrades, mine || withComrades, near);
-  float dt = Engine::Time::DeltaTime();
-  float sum = 0;
-  for (const UnitSpatialIndex::Entry* entry : near) {
-    const UnitSpatialIndex::Entry& other = *entry;
-    if (other.Unit == this) continue;
-    if (other.State != UnitState::Moving && other.State != UnitState::Attacking) continue;
-    float strength;
-    if (other.Owner != _owner) {
-      strength = _settings.SeparationStrength;
-    } else {
-      // Walking comrades overlap freely; only fighters make room for each other.
-      if (_state != UnitState::Attacking || other.State != UnitState::Attacking) continue;
-      strength = _settings.FriendlySeparationStrength;
-      if (strength <= 0) continue;
-    }
-    float reach = _runtimeBodyRadius + other.Radius;
-    float dx = x - other.X;
-    float distance = std::fabs(dx);
-    if (distance < reach && distance > SEPARATION_MIN_DX) {
-      float push = (reach - distance) * 0.5f;
-      sum += strength * (dx > 0 ? push : -push) * dt;
-    }
-  }
+  UnitSpatialIndex::SeparationQuery query;
+  query.X = GetTransform().Position().x;
+  query.Radius = _runtimeBodyRadius;
+  query.Owner = _owner;
+  query.Attacking = _state == UnitState::Attacking;
+  query.EnemyStrength = _settings.SeparationStrength;
+  query.FriendlyStrength = _settings.FriendlySeparationStrength;
+  query.MinDistance = SEPARATION_MIN_DX;
+  query.DeltaTime = Engine::Time::DeltaTime();
+  float sum = UnitSpatialIndex::SeparationPush(*this, query);
   if (std::fabs(sum) > SEPARATION_MIN_PUSH) MoveBy(sum);
 }
 

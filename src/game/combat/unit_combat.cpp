@@ -14,12 +14,6 @@
 namespace Project::Combat {
 
 namespace {
-bool IsLiving(const UnitAI* unit) {
-  if (!unit) return false;
-  UnitHealth* health = unit->Health();
-  return health && !health->IsDead();
-}
-
 bool IsStanding(const Building::PlacedBuilding* building) {
   return building && !building->IsDead() && building->Health() != nullptr;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "game/combat/unit_ai.h"
 
 namespace Project::Combat {
 
@@ -15,6 +16,8 @@ const Engine::GameObject*& CurrentDealer() {
   return dealer;
 }
 }  // namespace
+
+bool IsLiving(const UnitAI* unit) { return unit && IsLiving(unit->Health()); }
 
 DamageSource::DamageSource(const Engine::GameObject* dealer) : _previous(CurrentDealer()) { CurrentDealer() = dealer; }
 DamageSource::~DamageSource() { CurrentDealer() = _previous; }

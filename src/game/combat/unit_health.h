@@ -12,6 +12,8 @@ class GameObject;
 
 namespace Project::Combat {
 
+class UnitAI;
+
 /// Names the object that deals the damage applied while this lives (a unit's blow, a
 /// tower's arrow, a trap), so match statistics can credit it. Scopes nest.
 class DamageSource {
@@ -68,5 +70,10 @@ class UnitHealth : public Engine::Component {
   Engine::Event<float, float> _onHealed;
   Engine::Event<UnitHealth&> _onDied;
 };
+
+/// True for a health that exists and has not died.
+inline bool IsLiving(const UnitHealth* health) { return health && !health->IsDead(); }
+/// True for a unit that exists and whose health exists and has not died.
+bool IsLiving(const UnitAI* unit);
 
 }  // namespace Project::Combat

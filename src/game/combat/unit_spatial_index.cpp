@@ -25,11 +25,14 @@ constexpr int SIDES = 2;
 // Bucket edges and bucket assignment round differently; widen every query by this much.
 constexpr float ROUNDING_SLACK = 1e-3f;
 
-// A unit in a bucket: its x and radius when the grid was built and where its entry is.
+// A unit in a bucket: its x and radius when the grid was built and where its entry is, and
+// the copies of its current x and state that separation reads without visiting the entry.
 struct Slot {
   float X;
   float Radius;
   int Order;
+  float CurrentX;
+  UnitState State;
 };
 
 // Buckets over x in compressed form, each sorted by x: slots of bucket b are
@@ -85,6 +88,8 @@ struct Grid {
 
 struct IndexState {
   std::vector<Entry> Entries;  // by registry position; Unit null for empty registry entries
+  std::vector<int> SlotOf;     // by registry position: index in its side's Slots, -1 for none
+  std::vector<float> Terms;    // by registry position, scratch of SeparationPush
   Grid Sides[SIDES];
   float MaxRadius = 0;
   std::vector<uint64_t> Bits;  // one bit per registry position, scratch of CollectNear
@@ -109,6 +114,7 @@ void Build(IndexState& s) {
   bool any = false;
   const auto& units = UnitRegistry::ActiveUnits();
   s.Entries.assign(units.size(), Entry{});
+  s.SlotOf.assign(units.size(), -1);
   ++s.BuildId;
   float minX = 0, maxX = 0;
   s.MaxRadius = 0;
@@ -133,10 +139,15 @@ void Build(IndexState& s) {
     e.Stationary = unit->IsStationary();
     s.MaxRadius = std::max(s.MaxRadius, e.Radius);
     unit->IndexSlot() = {s.BuildId, e.Order, 0};
-    bySide[SideIndex(e.Owner)].push_back({p.x, e.Radius, e.Order});
+    bySide[SideIndex(e.Owner)].push_back({p.x, e.Radius, e.Order, p.x, e.State});
   }
-  for (int side = 0; side < SIDES; ++side) s.Sides[side].Fill(bySide[side], minX, maxX, UnitSpatialIndex::CELL_SIZE);
+  for (int side = 0; side < SIDES; ++side) {
+    Grid& grid = s.Sides[side];
+    grid.Fill(bySide[side], minX, maxX, UnitSpatialIndex::CELL_SIZE);
+    for (size_t i = 0; i < grid.Slots.size(); ++i) s.SlotOf[static_cast<size_t>(grid.Slots[i].Order)] = static_cast<int>(i);
+  }
   s.Bits.assign((units.size() + 63) / 64, 0);
+  s.Terms.assign(units.size(), 0.f);
   s.Drift = 0;
   s.BuiltFrame = Engine::Time::FrameCount();
   s.BuiltCount = units.size();
@@ -166,6 +177,10 @@ Entry* EntryOf(IndexState& s, const UnitAI& unit) {
   return e.Unit == &unit ? &e : nullptr;
 }
 
+Slot& SlotFor(IndexState& s, const Entry& e) {
+  return s.Sides[SideIndex(e.Owner)].Slots[static_cast<size_t>(s.SlotOf[static_cast<size_t>(e.Order)])];
+}
+
 }  // namespace
 
 void UnitSpatialIndex::MarkDirty() { State().Dirty = true; }
@@ -175,32 +190,37 @@ void UnitSpatialIndex::NoteMoved(UnitAI& unit, float dx) {
   Entry* e = EntryOf(s, unit);
   if (!e) return;  // the next build reads the new position
   e->X = unit.GetTransform().Position().x;
+  SlotFor(s, *e).CurrentX = e->X;
   float& drift = unit.IndexSlot().Drift;
   drift += std::fabs(dx);
   s.Drift = std::max(s.Drift, drift);
 }
 
 void UnitSpatialIndex::NoteState(UnitAI& unit, UnitState state) {
-  if (Entry* e = EntryOf(State(), unit)) e->State = state;
+  IndexState& s = State();
+  if (Entry* e = EntryOf(s, unit)) {
+    e->State = state;
+    SlotFor(s, *e).State = state;
+  }
 }
 
-UnitAI* UnitSpatialIndex::FindNearest(const UnitAI& self, UnitOwner side, float range) {
-  IndexState& s = Fresh();
-  const Grid& grid = s.Sides[SideIndex(side)];
-  if (grid.Buckets <= 0 || !(range > 0)) return nullptr;
-  const Engine::Vector2 here = self.GetTransform().Position();
-  if (!std::isfinite(here.x)) return nullptr;
-  const bool selfStationary = self.IsStationary();
-  const int home = std::clamp(grid.BucketOf(here.x), 0, grid.Buckets - 1);
-  // Every distance is at least the gap in x, and x moved at most by the drift since the build.
+namespace {
+
+// The living unit in `grid` other than `self` with the smallest distance(e) strictly below
+// `range`, ties to the earlier registration. Every distance is at least the gap in x.
+template <typename Distance>
+UnitAI* Nearest(const IndexState& s, const Grid& grid, const UnitAI* self, float x, float range, Distance distance) {
+  if (grid.Buckets <= 0 || !(range > 0) || !std::isfinite(x)) return nullptr;
+  const int home = std::clamp(grid.BucketOf(x), 0, grid.Buckets - 1);
+  // x moved at most by the drift since the build.
   const float slack = s.Drift + ROUNDING_SLACK;
 
   const Entry* best = nullptr;
   float bestDistance = range;
   auto consider = [&](const Slot& slot) {
     const Entry& e = s.Entries[static_cast<size_t>(slot.Order)];
-    if (e.Unit == &self || e.Owner != side) return;
-    float d = UnitDistance(here, selfStationary, {e.X, e.Y}, e.Stationary);
+    if (e.Unit == self) return;
+    float d = distance(e);
     if (!(d < bestDistance || (best && d == bestDistance && e.Order < best->Order))) return;
     if (!e.Health || e.Health->IsDead()) return;
     best = &e;
@@ -211,9 +231,9 @@ UnitAI* UnitSpatialIndex::FindNearest(const UnitAI& self, UnitOwner side, float 
   auto visit = [&](int b) {
     const Slot* begin = grid.Begin(b);
     const Slot* end = grid.End(b);
-    const Slot* mid = std::lower_bound(begin, end, here.x, [](const Slot& sl, float v) { return sl.X < v; });
-    for (const Slot* sl = mid; sl != end && sl->X - here.x - slack <= bestDistance; ++sl) consider(*sl);
-    for (const Slot* sl = mid; sl != begin && here.x - (sl - 1)->X - slack <= bestDistance; --sl) consider(*(sl - 1));
+    const Slot* mid = std::lower_bound(begin, end, x, [](const Slot& sl, float v) { return sl.X < v; });
+    for (const Slot* sl = mid; sl != end && sl->X - x - slack <= bestDistance; ++sl) consider(*sl);
+    for (const Slot* sl = mid; sl != begin && x - (sl - 1)->X - slack <= bestDistance; --sl) consider(*(sl - 1));
   };
   // Buckets outward from the unit's own; gaps only grow outward, so a side whose next bucket
   // lies beyond the best distance holds no nearer or tied candidate, nor does anything past it.
@@ -221,17 +241,34 @@ UnitAI* UnitSpatialIndex::FindNearest(const UnitAI& self, UnitOwner side, float 
   for (int r = 0; leftOpen || rightOpen; ++r) {
     if (leftOpen) {
       int left = home - r;
-      if (left < 0 || grid.Gap(left, here.x) - slack > bestDistance) leftOpen = false;
+      if (left < 0 || grid.Gap(left, x) - slack > bestDistance) leftOpen = false;
       else visit(left);
     }
     if (r == 0) continue;
     if (rightOpen) {
       int right = home + r;
-      if (right >= grid.Buckets || grid.Gap(right, here.x) - slack > bestDistance) rightOpen = false;
+      if (right >= grid.Buckets || grid.Gap(right, x) - slack > bestDistance) rightOpen = false;
       else visit(right);
     }
   }
   return best ? best->Unit : nullptr;
+}
+
+}  // namespace
+
+UnitAI* UnitSpatialIndex::FindNearest(const UnitAI& self, UnitOwner side, float range) {
+  IndexState& s = Fresh();
+  const Engine::Vector2 here = self.GetTransform().Position();
+  const bool selfStationary = self.IsStationary();
+  return Nearest(s, s.Sides[SideIndex(side)], &self, here.x, range, [&](const Entry& e) {
+    return UnitDistance(here, selfStationary, {e.X, e.Y}, e.Stationary);
+  });
+}
+
+UnitAI* UnitSpatialIndex::FindNearestTo(Engine::Vector2 point, UnitOwner side, float range) {
+  IndexState& s = Fresh();
+  return Nearest(s, s.Sides[SideIndex(side)], nullptr, point.x, range,
+                 [&](const Entry& e) { return Engine::Vector2::Distance(point, {e.X, e.Y}); });
 }
 
 void UnitSpatialIndex::CollectNear(float x, float radius, bool playerSide, bool enemySide,
@@ -274,6 +311,67 @@ void UnitSpatialIndex::CollectNear(float x, float radius, bool playerSide, bool 
       out.push_back(&s.Entries[(word << 6) + bit]);
     }
   }
+}
+
+float UnitSpatialIndex::SeparationPush(const UnitAI& self, const SeparationQuery& q) {
+  IndexState& s = Fresh();
+  const float x = q.X, radius = q.Radius;
+  if (!std::isfinite(x) || !std::isfinite(radius)) return 0;
+  const Entry* own = EntryOf(s, self);
+  const int selfOrder = own ? own->Order : -1;
+  const float slack = s.Drift + ROUNDING_SLACK;
+  const float reach = radius + s.MaxRadius + slack;
+  const bool withComrades = q.Attacking && q.FriendlyStrength > 0;
+  // Each side's buckets give their overlapping bodies in x order; a push is worked out there,
+  // from the slot alone, and kept by registry position, so that the pushes are added up in
+  // registration order as a walk of the registry would.
+  bool any = false;
+  for (int side = 0; side < SIDES; ++side) {
+    const bool enemies = side != SideIndex(q.Owner);
+    if (!enemies && !withComrades) continue;
+    const Grid& grid = s.Sides[side];
+    if (grid.Buckets <= 0) continue;
+    const int first = std::max(grid.BucketOf(x - reach), 0);
+    const int last = std::min(grid.BucketOf(x + reach), grid.Buckets - 1);
+    for (int b = first; b <= last; ++b) {
+      const float bucketReach = radius + grid.MaxRadius[static_cast<size_t>(b)] + slack;
+      const Slot* end = grid.End(b);
+      const Slot* sl =
+          std::lower_bound(grid.Begin(b), end, x - bucketReach, [](const Slot& a, float v) { return a.X < v; });
+      for (; sl != end && sl->X <= x + bucketReach; ++sl) {
+        if (sl->State != UnitState::Moving && sl->State != UnitState::Attacking) continue;
+        if (sl->Order == selfOrder) continue;
+        float strength = q.EnemyStrength;
+        if (!enemies) {
+          // Walking comrades overlap freely; only fighters make room for each other.
+          if (sl->State != UnitState::Attacking) continue;
+          strength = q.FriendlyStrength;
+        }
+        const float bodies = radius + sl->Radius;
+        const float dx = x - sl->CurrentX;
+        const float distance = std::fabs(dx);
+        if (!(distance < bodies && distance > q.MinDistance)) continue;
+        const float push = (bodies - distance) * 0.5f;
+        const size_t order = static_cast<size_t>(sl->Order);
+        s.Terms[order] = strength * (dx > 0 ? push : -push) * q.DeltaTime;
+        s.Bits[order >> 6] |= uint64_t{1} << (order & 63);
+        any = true;
+      }
+    }
+  }
+  float sum = 0;
+  if (!any) return sum;
+  for (size_t word = 0; word < s.Bits.size(); ++word) {
+    uint64_t bits = s.Bits[word];
+    if (!bits) continue;
+    s.Bits[word] = 0;
+    while (bits) {
+      size_t bit = static_cast<size_t>(std::countr_zero(bits));
+      bits &= bits - 1;
+      sum += s.Terms[(word << 6) + bit];
+    }
+  }
+  return sum;
 }
 
 long long UnitSpatialIndex::BuildCount() { return State().BuildId; }

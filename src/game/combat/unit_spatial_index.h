@@ -56,9 +56,28 @@ class UnitSpatialIndex {
   /// The living unit of side `side`, other than `self`, with the smallest UnitDistance strictly
   /// below `range`; ties go to the earlier registration. Null when none.
   static UnitAI* FindNearest(const UnitAI& self, UnitOwner side, float range);
+  /// The living unit of side `side` nearest to the point in the plane, strictly within `range`;
+  /// ties go to the earlier registration. Null when none.
+  static UnitAI* FindNearestTo(Engine::Vector2 point, UnitOwner side, float range);
   /// Every registered unit of the chosen sides (a caller's own entry included) whose body may
   /// overlap in x a body of `radius` at x, in registration order. Valid until the next query.
   static void CollectNear(float x, float radius, bool playerSide, bool enemySide, std::vector<const Entry*>& out);
+
+  /// What separation asks for a unit: its body at X, the sides' push strengths, and the frame.
+  struct SeparationQuery {
+    float X = 0;
+    float Radius = 0;
+    UnitOwner Owner = UnitOwner::Player;
+    bool Attacking = false;      ///< A fighter also makes room for fighting comrades.
+    float EnemyStrength = 0;
+    float FriendlyStrength = 0;  ///< 0 or less: comrades never push.
+    float MinDistance = 0;       ///< Bodies closer in x than this give no direction to push in.
+    float DeltaTime = 0;
+  };
+  /// The x move separation gives `self` this frame: over every other registered unit that is
+  /// moving or fighting and whose body overlaps in x (enemies, and fighting comrades when `self`
+  /// fights), strength * half the overlap * DeltaTime away from it, added in registration order.
+  static float SeparationPush(const UnitAI& self, const SeparationQuery& query);
 
   /// Number of builds so far (for benchmarks and tests).
   static long long BuildCount();

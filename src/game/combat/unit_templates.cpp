@@ -26,7 +26,7 @@
 namespace Project::Combat {
 
 namespace {
-constexpr const char* LOG_SOURCE = "UnitTemplates";
+constexpr const char* UNIT_TEMPLATES_LOG = "UnitTemplates";
 constexpr const char* SPRITE_CHILD_NAME = "Sprite";
 constexpr const char* UNIT_SORTING_LAYER = "Units";
 constexpr float LOOK_PIXELS_PER_UNIT = 100;
@@ -171,7 +171,7 @@ Engine::SpriteRef MakeUnitLook(const std::string& kind, const UnitTemplateData& 
 
 Engine::PrefabRef UnitTemplates::Build(const std::string& name, const UnitTemplateData& data) {
   if (!data.Stats()) {
-    Engine::Log::Error(LOG_SOURCE, "The template \"" + name + "\" names no loaded UnitStats (\"" + data.StatsName() + "\").");
+    Engine::Log::Error(UNIT_TEMPLATES_LOG, "The template \"" + name + "\" names no loaded UnitStats (\"" + data.StatsName() + "\").");
     return nullptr;
   }
   return Engine::Prefab::Create(name, [&](Engine::GameObject& root) { BuildInto(root, data, name); });
@@ -186,7 +186,7 @@ Engine::PrefabRef UnitTemplates::Get(std::string_view name) {
   if (auto it = cache.Templates.find(name); it != cache.Templates.end()) return it->second;
   const UnitTemplateData* data = Engine::Config::Find<UnitTemplateData>(name);
   if (!data) {
-    Engine::Log::Error(LOG_SOURCE, "No unit template named \"" + std::string(name) + "\".");
+    Engine::Log::Error(UNIT_TEMPLATES_LOG, "No unit template named \"" + std::string(name) + "\".");
     return nullptr;
   }
   Engine::PrefabRef prefab = Build(std::string(name), *data);

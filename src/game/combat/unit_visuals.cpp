@@ -16,7 +16,7 @@
 namespace Project::Combat {
 
 namespace {
-constexpr const char* LOG_SOURCE = "UnitVisuals";
+constexpr const char* UNIT_VISUALS_LOG = "UnitVisuals";
 /// Sorting orders wrap within this span above the first one, far inside the renderer's range.
 constexpr std::int64_t SORTING_SPAN = 30000;
 constexpr const char* RANGED_RUN_STATE = "Archer_Run";

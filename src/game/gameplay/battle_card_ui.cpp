@@ -17,7 +17,7 @@
 namespace Project::Gameplay {
 
 namespace {
-constexpr const char* SOURCE = "BattleCardUI";
+constexpr const char* BATTLE_CARD_UI_LOG = "BattleCardUI";
 constexpr const char* STAT_HEALTH = "Health";
 constexpr const char* STAT_ATTACK = "Attack";
 constexpr const char* STAT_UNIT_COUNT = "UnitCount";
@@ -157,7 +157,7 @@ void BattleCardUI::OnBeginDrag(Engine::PointerEventData& e) {
   if (_deckType != Meta::DeckType::Defense) return;
   const Meta::CardData* data = _battleCard->CardData();
   if (!data || !data->UnitPrefab()) {
-    Engine::Log::Warning(SOURCE, "Card '" + (data ? data->CardName() : std::string()) +
+    Engine::Log::Warning(BATTLE_CARD_UI_LOG, "Card '" + (data ? data->CardName() : std::string()) +
                                      "' has no unit template assigned; it cannot be placed.");
     return;
   }

@@ -24,6 +24,10 @@ namespace {
 constexpr const char* LOG_SOURCE = "MatchCamera";
 /// A unit this fast or faster counts as a full-power shot for the quick zoom-out.
 constexpr float FULL_POWER_SPEED = 18;
+/// Closer than this (world units, and zoom) the view already shows the loaded cannon.
+constexpr float CANNON_RETURN_SLACK = 0.5f;
+/// The return to the cannon takes this share of a phase's pan: the player is waiting to aim.
+constexpr float CANNON_RETURN_SHARE = 0.6f;
 
 Engine::Vector2 PositionOf(const Engine::Component* c) { return c->GetTransform().Position(); }
 }  // namespace
@@ -70,6 +74,13 @@ void MatchCamera::Subscribe() {
     const bool isPlayer = i == 0;
     cannon->OnUnitsFired().Add([this, isPlayer](const Meta::CardData*, int count) { HandleUnitsFired(isPlayer, count); },
                                this);
+    if (isPlayer) {
+      cannon->OnStateChanged().Add(
+          [this](Combat::CannonState state) {
+            if (state == Combat::CannonState::Loaded) HandlePlayerCannonLoaded();
+          },
+          this);
+    }
     _subscribedCannons[i] = cannon;
   }
 }
@@ -81,7 +92,10 @@ void MatchCamera::Unsubscribe() {
   }
   _subscribedMatch.Reset();
   for (auto& c : _subscribedCannons) {
-    if (Combat::CannonController* cannon = c.Get()) cannon->OnUnitsFired().RemoveAllOwner(this);
+    if (Combat::CannonController* cannon = c.Get()) {
+      cannon->OnUnitsFired().RemoveAllOwner(this);
+      cannon->OnStateChanged().RemoveAllOwner(this);
+    }
     c.Reset();
   }
 }
@@ -207,6 +221,32 @@ void MatchCamera::MoveForPhase(Engine::Vector2 target, float zoom, MatchPhase ph
     camera->_isCinematicLocked = false;
     camera->_onPhaseCinematicComplete.Raise(phase);
     if (isPlayer) camera->EnablePlayerControl();
+  });
+}
+
+// A card loaded while the view is on the last landing (or wherever the player looked)
+// brings the cannon back into view: its strip says to drag from the cannon.
+void MatchCamera::HandlePlayerCannonLoaded() {
+  if (!_isOpeningComplete || _isMatchEnding || _isCinematicLocked || CurrentPhase() != MatchPhase::PlayerAttack) return;
+  Combat::CannonController* cannon = _s.PlayerCannon.Get();
+  if (!cannon) return;
+  Engine::Vector2 target = Frame(PositionOf(cannon), _s.AttackFocusOffset, true, _s.AttackCannonZoom);
+  if ((target - CameraPosition()).Magnitude() < CANNON_RETURN_SLACK &&
+      std::fabs(CurrentZoom() - _s.AttackCannonZoom) < CANNON_RETURN_SLACK) {
+    return;
+  }
+  LogInfo("Cannon loaded away from the view — returning to it.");
+  TakeCinematicControl();
+  KillTweens();
+  StopSequence(_collectSequence);
+  StopTracking();
+  _activeSequence = MoveAndZoom(target, _s.AttackCannonZoom, _s.PanDuration * CANNON_RETURN_SHARE, Engine::Ease::InOutSine);
+  Engine::Handle<MatchCamera> self(this);
+  _activeSequence.OnComplete([self] {
+    if (MatchCamera* camera = self.Get()) {
+      camera->_isCinematicLocked = false;
+      camera->EnablePlayerControl();
+    }
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Directs the battle camera: the opening wide shot, a move to the right castle or
-// cannon at the start of every phase, a pull-back when a defense phase ends, following
+// cannon at the start of every phase (and back to the player's cannon when a card is loaded
+// with the view elsewhere), a pull-back when a defense phase ends, following
 // and fitting fired units in flight, settling on the landing and the pan to the losing
 // King. In between it hands the camera to the player's free control. It reports to the
 // phase cycle when the opening and each phase's move are done, so the hand and the grid
@@ -111,6 +112,7 @@ class MatchCamera : public IMatchCamera {
   void MoveForPhase(Engine::Vector2 target, float zoom, MatchPhase phase, bool isPlayer, const char* logFormat);
 
   void HandleUnitsFired(bool isPlayer, int count);
+  void HandlePlayerCannonLoaded();
   Engine::Sequence CollectAndTrackUnits(int expected);
   int CollectInFlightUnits();
   void FollowTrackedUnits();

@@ -16,7 +16,7 @@
 namespace Project::Gameplay {
 
 namespace {
-constexpr const char* SOURCE = "MatchDifficultyApplier";
+constexpr const char* MATCH_DIFFICULTY_APPLIER_LOG = "MatchDifficultyApplier";
 // The second match (one win so far) is the one the player gets to win at their own pace.
 constexpr int PROTECTED_MATCH_WIN_COUNT = 1;
 
@@ -112,7 +112,7 @@ void MatchDifficultyApplier::HoldAboveFloor() {
 }
 
 void MatchDifficultyApplier::Info(const std::string& message) const {
-  if (_s.EnableDebugLogs) Engine::Log::Info(SOURCE, message);
+  if (_s.EnableDebugLogs) Engine::Log::Info(MATCH_DIFFICULTY_APPLIER_LOG, message);
 }
 
 }  // namespace Project::Gameplay

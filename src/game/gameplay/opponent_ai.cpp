@@ -21,7 +21,7 @@
 namespace Project::Gameplay {
 
 namespace {
-constexpr const char* SOURCE = "OpponentAI";
+constexpr const char* OPPONENT_AI_LOG = "OpponentAI";
 constexpr int MOVES_WITHOUT_BRAIN = 3;
 constexpr float DEFAULT_GRAVITY = 9.81f;
 constexpr float MIN_GRAVITY = 0.01f;
@@ -87,7 +87,7 @@ void OpponentAI::SetSettings(const OpponentAISettings& s) {
 }
 
 void OpponentAI::LogInfo(std::string_view message) const {
-  if (_enableDebugLogs) Engine::Log::Info(SOURCE, message);
+  if (_enableDebugLogs) Engine::Log::Info(OPPONENT_AI_LOG, message);
 }
 
 // ---- Turns -------------------------------------------------------------------------------
@@ -107,7 +107,7 @@ void OpponentAI::BeginTurn(Engine::Sequence turn) {
   _activeTurn.Reset();
   if (!IsActiveAndEnabled()) {
     // A turn that cannot run must still end, or the phase cycle would wait for ever.
-    Engine::Log::Warning(SOURCE, "OpponentAI is inactive; skipping its turn.");
+    Engine::Log::Warning(OPPONENT_AI_LOG, "OpponentAI is inactive; skipping its turn.");
     _onTurnComplete.Raise();
     return;
   }
@@ -197,22 +197,22 @@ void OpponentAI::SetBrain(const BotBrain* brain) {
 
 Engine::Sequence OpponentAI::ExecuteDefenseTurn() {
   if (!_brain) {
-    Engine::Log::Error(SOURCE, "No BotBrain assigned! Cannot execute defense turn.");
+    Engine::Log::Error(OPPONENT_AI_LOG, "No BotBrain assigned! Cannot execute defense turn.");
     FinishTurn();
     co_return;
   }
   const Building::GridManager* grid = _enemyGridManager.Get();
   if (!grid) {
-    Engine::Log::Error(SOURCE, "No enemy GridManager assigned! Cannot place buildings.");
+    Engine::Log::Error(OPPONENT_AI_LOG, "No enemy GridManager assigned! Cannot place buildings.");
     FinishTurn();
     co_return;
   }
   if (_brain->DefenseBuildingCount() == 0) {
-    Engine::Log::Error(SOURCE, "BotBrain has no defense buildings! Add BuildingData assets to the Defense Pool.");
+    Engine::Log::Error(OPPONENT_AI_LOG, "BotBrain has no defense buildings! Add BuildingData assets to the Defense Pool.");
     FinishTurn();
     co_return;
   }
-  Engine::Log::Info(SOURCE,
+  Engine::Log::Info(OPPONENT_AI_LOG,
                     Engine::StrFormat("Defense turn starting: {0} moves, {1} building types available, grid {2}x{3}",
                                       _defenseMovesRemaining, _brain->DefenseBuildingCount(), grid->Width(),
                                       grid->Height()));
@@ -326,21 +326,21 @@ float OpponentAI::ScoreDefenseCell(Building::GridCell origin, const Building::Bu
 
 Engine::Sequence OpponentAI::ExecuteAttackTurn() {
   if (!_brain) {
-    Engine::Log::Error(SOURCE, "No BotBrain assigned! Cannot execute attack turn.");
+    Engine::Log::Error(OPPONENT_AI_LOG, "No BotBrain assigned! Cannot execute attack turn.");
     FinishTurn();
     co_return;
   }
   if (!_enemyCannon) {
-    Engine::Log::Error(SOURCE, "No enemy cannon assigned! Cannot fire.");
+    Engine::Log::Error(OPPONENT_AI_LOG, "No enemy cannon assigned! Cannot fire.");
     FinishTurn();
     co_return;
   }
   if (_brain->AttackUnitPrefabCount() == 0) {
-    Engine::Log::Error(SOURCE, "BotBrain has no attack unit templates! Add unit templates to the Attack Pool.");
+    Engine::Log::Error(OPPONENT_AI_LOG, "BotBrain has no attack unit templates! Add unit templates to the Attack Pool.");
     FinishTurn();
     co_return;
   }
-  Engine::Log::Info(SOURCE, Engine::StrFormat("Attack turn starting: {0} moves, {1} unit types available",
+  Engine::Log::Info(OPPONENT_AI_LOG, Engine::StrFormat("Attack turn starting: {0} moves, {1} unit types available",
                                               _attackMovesRemaining, _brain->AttackUnitPrefabCount()));
   co_await Engine::WaitSeconds(ThinkDelay());
 

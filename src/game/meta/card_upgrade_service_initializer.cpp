@@ -9,7 +9,7 @@
 namespace Project::Meta {
 
 namespace {
-constexpr const char* SOURCE = "CardUpgradeServiceInitializer";
+constexpr const char* CARD_UPGRADE_SERVICE_INITIALIZER_LOG = "CardUpgradeServiceInitializer";
 constexpr const char* COINS = "Coins";
 constexpr const char* GEMS = "Gems";
 
@@ -17,7 +17,7 @@ Player::PlayerProfileManager* Profiles() {
   return Player::PlayerProfileManager::HasInstance() ? Player::PlayerProfileManager::Instance() : nullptr;
 }
 
-void WarnUnknown(const std::string& key) { Engine::Log::Warning(SOURCE, "Unknown currency key: " + key); }
+void WarnUnknown(const std::string& key) { Engine::Log::Warning(CARD_UPGRADE_SERVICE_INITIALIZER_LOG, "Unknown currency key: " + key); }
 
 bool CanAfford(const std::string& key, int amount) {
   auto* manager = Profiles();
@@ -50,7 +50,7 @@ void WireCardUpgradeService() {
   CardUpgradeService::CanAfford = &CanAfford;
   CardUpgradeService::SpendCurrency = &Spend;
   CardUpgradeService::RefundCurrency = &Refund;
-  Engine::Log::Info(SOURCE, "CardUpgradeService delegates wired to PlayerProfileManager.");
+  Engine::Log::Info(CARD_UPGRADE_SERVICE_INITIALIZER_LOG, "CardUpgradeService delegates wired to PlayerProfileManager.");
 }
 
 }  // namespace Project::Meta

@@ -10,7 +10,7 @@
 namespace Project::Meta {
 
 namespace {
-constexpr const char* SOURCE = "ChestManager";
+constexpr const char* CHEST_MANAGER_LOG = "ChestManager";
 // Each wanted item may cost this many rolls before the chest gives up on it.
 constexpr int ATTEMPTS_PER_ITEM = 10;
 
@@ -37,7 +37,7 @@ CardTier PickTier(const std::vector<TierChance>& chances, float r) {
 }
 
 void ChestManager::Info(const std::string& message) const {
-  if (_enableDebugLogs) Engine::Log::Info(SOURCE, message);
+  if (_enableDebugLogs) Engine::Log::Info(CHEST_MANAGER_LOG, message);
 }
 
 bool ChestManager::HasBeenOpened(const ChestConfig* config) const {
@@ -54,7 +54,7 @@ void ChestManager::ResetFirstOpenState(const ChestConfig* config) {
 
 std::optional<ChestOpenResult> ChestManager::OpenChest(const ChestConfig* config, bool autoSave) {
   if (!config) {
-    Engine::Log::Error(SOURCE, "ChestConfig is null.");
+    Engine::Log::Error(CHEST_MANAGER_LOG, "ChestConfig is null.");
     return std::nullopt;
   }
   std::vector<ChestDrop> drops;
@@ -88,7 +88,7 @@ std::optional<ChestOpenResult> ChestManager::OpenChest(const ChestConfig* config
 std::vector<ChestOpenResult> ChestManager::OpenChestReward(const ChestRewardData* reward, bool autoSave) {
   std::vector<ChestOpenResult> results;
   if (!reward || !reward->ChestConfig()) {
-    Engine::Log::Error(SOURCE, "ChestRewardData or ChestConfig is null.");
+    Engine::Log::Error(CHEST_MANAGER_LOG, "ChestRewardData or ChestConfig is null.");
     return results;
   }
   const int count = reward->Count();
@@ -105,11 +105,11 @@ std::vector<ChestDrop> ChestManager::PreviewRoll(const ChestConfig* config) cons
 std::vector<ChestDrop> ChestManager::RollRandomItems(const ChestConfig& config) const {
   std::vector<ChestDrop> result;
   if (config.ItemPool().empty()) {
-    Engine::Log::Warning(SOURCE, "'" + config.ChestName() + "' chest has an empty item pool.");
+    Engine::Log::Warning(CHEST_MANAGER_LOG, "'" + config.ChestName() + "' chest has an empty item pool.");
     return result;
   }
   if (config.GetTotalWeight() <= 0) {
-    Engine::Log::Warning(SOURCE, "'" + config.ChestName() + "' chest has zero total tier weight.");
+    Engine::Log::Warning(CHEST_MANAGER_LOG, "'" + config.ChestName() + "' chest has zero total tier weight.");
     return result;
   }
   IdSet ownedSet;
@@ -150,7 +150,7 @@ std::vector<ChestDrop> ChestManager::RollRandomItems(const ChestConfig& config) 
     ++droppedCount;
   }
   if (droppedCount < wanted) {
-    Engine::Log::Warning(SOURCE, Engine::StrFormat("'{0}' chest could only drop {1}/{2} items ", config.ChestName(),
+    Engine::Log::Warning(CHEST_MANAGER_LOG, Engine::StrFormat("'{0}' chest could only drop {1}/{2} items ", config.ChestName(),
                                                    droppedCount, wanted) +
                                      "(not enough unique items in pool or tier mismatch).");
   }
@@ -161,7 +161,7 @@ const CardData* ChestManager::RollGuaranteedCategory(const ChestConfig& config, 
                                                      const IdSet* dropped, const IdSet* owned) const {
   std::vector<const ChestItemEntry*> candidates = config.GetItemsOfCategory(category);
   if (candidates.empty()) {
-    Engine::Log::Warning(SOURCE, Engine::StrFormat("'{0}' has no {1} items in pool for guaranteed slot.",
+    Engine::Log::Warning(CHEST_MANAGER_LOG, Engine::StrFormat("'{0}' has no {1} items in pool for guaranteed slot.",
                                                    config.ChestName(), ToString(category)));
     return nullptr;
   }
@@ -177,7 +177,7 @@ const CardData* ChestManager::RollGuaranteedCategory(const ChestConfig& config, 
   }
   for (const ChestItemEntry* entry : candidates)
     if (Eligible(entry->Card(), dropped, owned)) return entry->Card();
-  Engine::Log::Warning(SOURCE, Engine::StrFormat("'{0}' could not find a valid {1} card for guaranteed slot.",
+  Engine::Log::Warning(CHEST_MANAGER_LOG, Engine::StrFormat("'{0}' could not find a valid {1} card for guaranteed slot.",
                                                  config.ChestName(), ToString(category)));
   return nullptr;
 }
@@ -185,7 +185,7 @@ const CardData* ChestManager::RollGuaranteedCategory(const ChestConfig& config, 
 int ChestManager::GrantDroppedCards(const ChestOpenResult& result) {
   auto* collection = PlayerCardCollection::Instance();
   if (!collection) {
-    Engine::Log::Warning(SOURCE, "No card collection: the chest's cards cannot be granted.");
+    Engine::Log::Warning(CHEST_MANAGER_LOG, "No card collection: the chest's cards cannot be granted.");
     return 0;
   }
   int unlocked = 0;

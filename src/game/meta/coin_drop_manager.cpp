@@ -24,7 +24,7 @@
 namespace Project::Meta {
 
 namespace {
-constexpr const char* SOURCE = "CoinDropManager";
+constexpr const char* COIN_DROP_MANAGER_LOG = "CoinDropManager";
 // The flight: icons shrink to half on the way and fade over its last 30%; the arrival
 // sound plays at 80%; the counter is punched 0.2 over 0.3 s when the last coin lands.
 constexpr float FLY_END_SCALE = 0.5f;
@@ -81,7 +81,7 @@ void CoinDropManager::SpawnCoinDrop(Engine::Vector2 worldPosition, int amount) {
   if (amount <= 0 || !_refs.SpawnCanvas || !_refs.CoinTarget) return;
   if (!_coinSprite) {
     _coinSprite = Content::Art::Sprite(_config._coinSprite);
-    if (!_coinSprite) Engine::Log::Warning(SOURCE, "The coin sprite '" + _config._coinSprite + "' does not exist.");
+    if (!_coinSprite) Engine::Log::Warning(COIN_DROP_MANAGER_LOG, "The coin sprite '" + _config._coinSprite + "' does not exist.");
   }
   std::vector<Engine::Handle<Engine::GameObject>> coins;
   for (int i = 0; i < _config._coinsPerDrop; ++i) {

@@ -10,7 +10,7 @@
 namespace Project::Meta {
 
 namespace {
-constexpr const char* SOURCE = "MatchRewardController";
+constexpr const char* MATCH_REWARD_CONTROLLER_LOG = "MatchRewardController";
 }
 
 const MatchRewardConfig* MatchRewardConfig::Find(const std::string& name) {
@@ -20,7 +20,7 @@ const MatchRewardConfig* MatchRewardConfig::Find(const std::string& name) {
 }
 
 void MatchRewardController::Info(const std::string& message) const {
-  if (_settings.EnableDebugLogs) Engine::Log::Info(SOURCE, message);
+  if (_settings.EnableDebugLogs) Engine::Log::Info(MATCH_REWARD_CONTROLLER_LOG, message);
 }
 
 void MatchRewardController::ShowMatchResult(bool playerWon) {

@@ -12,7 +12,7 @@
 namespace Project::Meta {
 
 namespace {
-constexpr const char* SOURCE = "MatchRewardProcessor";
+constexpr const char* MATCH_REWARD_PROCESSOR_LOG = "MatchRewardProcessor";
 
 int PlayerLevel() {
   auto* profiles = Player::PlayerProfileManager::Instance();
@@ -23,7 +23,7 @@ bool IsLevelPackage(const PendingRewardPackage& package) { return RewardSources:
 }  // namespace
 
 void MatchRewardProcessor::Info(const std::string& message) const {
-  if (_settings.EnableDebugLogs) Engine::Log::Info(SOURCE, message);
+  if (_settings.EnableDebugLogs) Engine::Log::Info(MATCH_REWARD_PROCESSOR_LOG, message);
 }
 
 void MatchRewardProcessor::Start() {
@@ -131,7 +131,7 @@ Engine::Sequence MatchRewardProcessor::CollectLevelPackages() {
   if (!next || !IsLevelPackage(*next)) co_return;
   RewardCollectionController* controller = _settings.CollectionController.Get();
   if (!controller) {
-    Engine::Log::Warning(SOURCE, "No RewardCollectionController — level-up package '" + next->SourceId + "' left queued.");
+    Engine::Log::Warning(MATCH_REWARD_PROCESSOR_LOG, "No RewardCollectionController — level-up package '" + next->SourceId + "' left queued.");
     // Leave it for a later visit rather than lose it; nothing more can be done here.
     co_await Engine::WaitSeconds(_settings.MaxWait);
     co_return;
@@ -145,7 +145,7 @@ Engine::Sequence MatchRewardProcessor::CollectLevelPackages() {
   // A collection that took nothing (a package it could not read) must not loop forever.
   if (queue->Count() >= before) {
     if (auto dropped = queue->Dequeue())
-      Engine::Log::Warning(SOURCE, "Level-up package '" + dropped->SourceId + "' could not be collected.");
+      Engine::Log::Warning(MATCH_REWARD_PROCESSOR_LOG, "Level-up package '" + dropped->SourceId + "' could not be collected.");
   }
 }
 

@@ -8,15 +8,15 @@
 namespace Project::Meta {
 
 namespace {
-constexpr const char* SOURCE = "PlayerCardCollection";
+constexpr const char* PLAYER_CARD_COLLECTION_LOG = "PlayerCardCollection";
 
-Player::PlayerProfileManager* Profiles() {
+Player::PlayerProfileManager* CollectionProfiles() {
   return Player::PlayerProfileManager::HasInstance() ? Player::PlayerProfileManager::Instance() : nullptr;
 }
 }  // namespace
 
 void PlayerCardCollection::Log(const std::string& message) const {
-  if (_enableDebugLogs) Engine::Log::Info(SOURCE, message);
+  if (_enableDebugLogs) Engine::Log::Info(PLAYER_CARD_COLLECTION_LOG, message);
 }
 
 void PlayerCardCollection::Awake() {
@@ -89,7 +89,7 @@ std::vector<CardInstance*> PlayerCardCollection::GetInstancesForDeckType(DeckTyp
 
 void PlayerCardCollection::LoadCollection() {
   _collection.clear();
-  if (auto* manager = Profiles()) {
+  if (auto* manager = CollectionProfiles()) {
     Player::PlayerProfile& profile = manager->Profile();
     CardInstanceList stored = manager->GetExtension(COLLECTION_KEY, CardInstanceList{});
     if (stored.Cards.empty()) {
@@ -98,7 +98,7 @@ void PlayerCardCollection::LoadCollection() {
       auto text = profile.GetExtensionText(COLLECTION_KEY);
       if (text && !Engine::Json::Deserialize<CardInstanceList>(*text).Ok) {
         profile.SetExtensionText(UNREADABLE_COLLECTION_KEY, *text);
-        Engine::Log::Warning(SOURCE, "Stored collection could not be read; kept as \"CardCollection_Unreadable\"");
+        Engine::Log::Warning(PLAYER_CARD_COLLECTION_LOG, "Stored collection could not be read; kept as \"CardCollection_Unreadable\"");
       }
     }
     for (CardInstance& copy : stored.Cards) {
@@ -125,7 +125,7 @@ void PlayerCardCollection::LoadCollection() {
 }
 
 void PlayerCardCollection::SaveCollection() {
-  auto* manager = Profiles();
+  auto* manager = CollectionProfiles();
   if (!manager) return;
   CardInstanceList list;
   for (const auto& c : _collection) list.Cards.emplace_back(c->CardId(), c->Level(), c->IsUnlocked());

@@ -9,9 +9,9 @@
 namespace Project::Meta {
 
 namespace {
-constexpr const char* SOURCE = "PlayerDeckManager";
+constexpr const char* PLAYER_DECK_MANAGER_LOG = "PlayerDeckManager";
 
-Player::PlayerProfileManager* Profiles() {
+Player::PlayerProfileManager* DeckProfiles() {
   return Player::PlayerProfileManager::HasInstance() ? Player::PlayerProfileManager::Instance() : nullptr;
 }
 
@@ -29,7 +29,7 @@ std::unique_ptr<PlayerDeck> ReadStoredDeck(Player::PlayerProfileManager& profile
   if (!text) return nullptr;
   auto result = Engine::Json::Deserialize<PlayerDeck>(*text);
   if (!result.Ok) {
-    Engine::Log::Warning(SOURCE, std::string("Stored deck '") + key + "' could not be read (" + result.Error +
+    Engine::Log::Warning(PLAYER_DECK_MANAGER_LOG, std::string("Stored deck '") + key + "' could not be read (" + result.Error +
                                      "); a new deck replaces it.");
     return nullptr;
   }
@@ -49,7 +49,7 @@ PlayerDeckManager::PlayerDeckManager(const CardMetaConfig* catalogue, const Deck
     : _cardMetaConfig(catalogue), _deckSlotConfig(slotConfig) {}
 
 void PlayerDeckManager::Log(const std::string& message) const {
-  if (_enableDebugLogs) Engine::Log::Info(SOURCE, message);
+  if (_enableDebugLogs) Engine::Log::Info(PLAYER_DECK_MANAGER_LOG, message);
 }
 
 void PlayerDeckManager::Awake() {
@@ -61,7 +61,7 @@ void PlayerDeckManager::Awake() {
 void PlayerDeckManager::OnEnable() {
   if (!IsTheInstance()) return;
   StopListeningToLevels();
-  Player::PlayerProfileManager* profiles = Profiles();
+  Player::PlayerProfileManager* profiles = DeckProfiles();
   if (!profiles) return;
   profiles->OnLevelChanged.Add([this](int oldLevel, int newLevel) { HandlePlayerLevelChanged(oldLevel, newLevel); },
                                this);
@@ -107,19 +107,19 @@ std::unique_ptr<PlayerDeck> PlayerDeckManager::CreateDeck(DeckType deckType, int
 
 void PlayerDeckManager::LoadDecks() {
   StopListeningToDecks();
-  Player::PlayerProfileManager* profiles = Profiles();
-  Engine::Log::Info(SOURCE, Engine::StrFormat("LoadDecks called. ProfileManager.HasInstance={0}", profiles != nullptr));
+  Player::PlayerProfileManager* profiles = DeckProfiles();
+  Engine::Log::Info(PLAYER_DECK_MANAGER_LOG, Engine::StrFormat("LoadDecks called. ProfileManager.HasInstance={0}", profiles != nullptr));
   int playerLevel = profiles ? profiles->PlayerLevel() : 1;
 
   std::unique_ptr<PlayerDeck> stored[3];
   const DeckType types[3] = {DeckType::Attack, DeckType::Defense, DeckType::King};
   if (profiles) {
     for (int i = 0; i < 3; ++i) stored[i] = ReadStoredDeck(*profiles, KeyOf(types[i]));
-    Engine::Log::Info(SOURCE, "Loaded - Attack:" + DescribeStored(stored[0].get()) +
+    Engine::Log::Info(PLAYER_DECK_MANAGER_LOG, "Loaded - Attack:" + DescribeStored(stored[0].get()) +
                                   ", Defense:" + DescribeStored(stored[1].get()) +
                                   ", King:" + DescribeStored(stored[2].get()));
   } else {
-    Engine::Log::Warning(SOURCE, "LoadDecks called but PlayerProfileManager is NOT initialized! Decks will be default.");
+    Engine::Log::Warning(PLAYER_DECK_MANAGER_LOG, "LoadDecks called but PlayerProfileManager is NOT initialized! Decks will be default.");
   }
 
   for (int i = 0; i < 3; ++i) {
@@ -173,7 +173,7 @@ void PlayerDeckManager::StopListeningToDecks() {
 }
 
 void PlayerDeckManager::SaveDecks() {
-  Player::PlayerProfileManager* profiles = Profiles();
+  Player::PlayerProfileManager* profiles = DeckProfiles();
   if (!profiles) return;
   for (DeckType type : {DeckType::Attack, DeckType::Defense, DeckType::King})
     if (const PlayerDeck* deck = GetDeck(type)) profiles->SetExtension(KeyOf(type), *deck, false);
@@ -215,7 +215,7 @@ std::vector<const CardData*> PlayerDeckManager::PickCardsForBattle(DeckType deck
   for (const std::string& id : deck->PickRandomForBattle()) {
     const CardData* card = _cardMetaConfig ? _cardMetaConfig->GetCardById(id) : nullptr;
     if (!card) {
-      Engine::Log::Warning(SOURCE, Engine::StrFormat("Card ID '{0}' not found in CardMetaConfig! Check your {1} deck "
+      Engine::Log::Warning(PLAYER_DECK_MANAGER_LOG, Engine::StrFormat("Card ID '{0}' not found in CardMetaConfig! Check your {1} deck "
                                                      "or clear save data.",
                                                      id, ToString(deckType)));
       continue;

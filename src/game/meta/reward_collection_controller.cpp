@@ -16,7 +16,7 @@
 namespace Project::Meta {
 
 namespace {
-constexpr const char* SOURCE = "RewardCollectionController";
+constexpr const char* REWARD_COLLECTION_CONTROLLER_LOG = "RewardCollectionController";
 
 void SaveProfile() {
   if (auto* profiles = Player::PlayerProfileManager::Instance()) profiles->SaveProfile();
@@ -34,7 +34,7 @@ void RemoveOneChest(PendingRewardPackage& package, const ChestConfig* config) {
 }  // namespace
 
 void RewardCollectionController::Info(const std::string& message) const {
-  if (_enableDebugLogs) Engine::Log::Info(SOURCE, message);
+  if (_enableDebugLogs) Engine::Log::Info(REWARD_COLLECTION_CONTROLLER_LOG, message);
 }
 
 void RewardCollectionController::Start() {
@@ -241,7 +241,7 @@ void RewardCollectionController::FinishCollection() {
   auto* processor = Engine::FindFirstObjectByType<MatchRewardProcessor>();
   auto* blocker = UI::MainMenuInputBlocker::Instance();
   if (blocker && blocker->IsBlocked() && !(processor && processor->IsProcessing())) {
-    Engine::Log::Warning(SOURCE, "Input still blocked after FinishCollection — forcing unblock.");
+    Engine::Log::Warning(REWARD_COLLECTION_CONTROLLER_LOG, "Input still blocked after FinishCollection — forcing unblock.");
     blocker->ForceUnblock();
   }
   OnCollectionComplete.Raise();

@@ -9,7 +9,7 @@
 namespace Project::Meta {
 
 namespace {
-constexpr const char* SOURCE = "RewardCollectionQueue";
+constexpr const char* REWARD_COLLECTION_QUEUE_LOG = "RewardCollectionQueue";
 
 struct StoredQueue {
   std::vector<PendingRewardPackage> Packages;
@@ -18,7 +18,7 @@ struct StoredQueue {
 }  // namespace
 
 void RewardCollectionQueue::Info(const std::string& message) const {
-  if (_enableDebugLogs) Engine::Log::Info(SOURCE, message);
+  if (_enableDebugLogs) Engine::Log::Info(REWARD_COLLECTION_QUEUE_LOG, message);
 }
 
 void RewardCollectionQueue::Awake() {
@@ -32,7 +32,7 @@ void RewardCollectionQueue::Load() {
   if (text.empty()) return;
   auto parsed = Engine::Json::Deserialize<StoredQueue>(text);
   if (!parsed.Ok) {
-    Engine::Log::Error(SOURCE, "Stored reward packages could not be read: " + parsed.Error);
+    Engine::Log::Error(REWARD_COLLECTION_QUEUE_LOG, "Stored reward packages could not be read: " + parsed.Error);
     if (store.GetString(UNREADABLE_QUEUE_KEY) != text) {
       store.SetString(UNREADABLE_QUEUE_KEY, text);
       store.Save();

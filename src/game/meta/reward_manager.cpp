@@ -8,9 +8,9 @@
 namespace Project::Meta {
 
 namespace {
-constexpr const char* SOURCE = "RewardManager";
+constexpr const char* REWARD_MANAGER_LOG = "RewardManager";
 
-void SaveProfile() {
+void SaveRewardedProfile() {
   if (auto* profiles = Player::PlayerProfileManager::Instance()) profiles->SaveProfile();
 }
 }  // namespace
@@ -20,7 +20,7 @@ bool RewardManager::GrantReward(const RewardData& reward, bool autoSave) {
   switch (reward.RewardType()) {
     case RewardType::XP:
       if (!Player::PlayerXPManager::HasInstance()) {
-        if (_enableDebugLogs) Engine::Log::Info(SOURCE, "PlayerXPManager not in scene — XP reward skipped.");
+        if (_enableDebugLogs) Engine::Log::Info(REWARD_MANAGER_LOG, "PlayerXPManager not in scene — XP reward skipped.");
         return false;
       }
       Player::PlayerXPManager::Instance()->AddXP(reward.Amount(), autoSave);
@@ -35,7 +35,7 @@ bool RewardManager::GrantReward(const RewardData& reward, bool autoSave) {
   }
   if (!granted) return false;
   OnRewardGranted.Raise(reward);
-  if (_enableDebugLogs) Engine::Log::Info(SOURCE, Engine::StrFormat("Granted {0} {1}", reward.Amount(), ToString(reward.RewardType())));
+  if (_enableDebugLogs) Engine::Log::Info(REWARD_MANAGER_LOG, Engine::StrFormat("Granted {0} {1}", reward.Amount(), ToString(reward.RewardType())));
   return true;
 }
 
@@ -43,7 +43,7 @@ int RewardManager::GrantRewards(const std::vector<RewardData>& rewards, bool aut
   int granted = 0;
   for (const RewardData& reward : rewards)
     if (GrantReward(reward, false)) ++granted;
-  if (autoSave && granted > 0) SaveProfile();
+  if (autoSave && granted > 0) SaveRewardedProfile();
   return granted;
 }
 

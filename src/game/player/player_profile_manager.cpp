@@ -9,11 +9,11 @@
 namespace Project::Player {
 
 namespace {
-constexpr const char* SOURCE = "PlayerProfileManager";
+constexpr const char* PLAYER_PROFILE_MANAGER_LOG = "PlayerProfileManager";
 }
 
 void PlayerProfileManager::Info(const std::string& message) const {
-  if (_enableDebugLogs) Engine::Log::Info(SOURCE, message);
+  if (_enableDebugLogs) Engine::Log::Info(PLAYER_PROFILE_MANAGER_LOG, message);
 }
 
 void PlayerProfileManager::Awake() {
@@ -76,7 +76,7 @@ std::unique_ptr<PlayerProfile> PlayerProfileManager::ReadStored(const char* key,
     store.SetString(asideKey, text);
     store.Save();
   }
-  Engine::Log::Warning(SOURCE,
+  Engine::Log::Warning(PLAYER_PROFILE_MANAGER_LOG,
                        Engine::StrFormat("Unreadable text of \"{0}\" ({1}) kept under \"{2}\"", key, error, asideKey));
   return nullptr;
 }
@@ -90,7 +90,7 @@ void PlayerProfileManager::LoadProfile() {
     loaded = ReadStored(PROFILE_PREF_KEY, UNREADABLE_PROFILE_KEY);
     if (!loaded) {
       _mainTextUnreadable = true;
-      Engine::Log::Warning(SOURCE, "Failed to load profile, attempting backup...");
+      Engine::Log::Warning(PLAYER_PROFILE_MANAGER_LOG, "Failed to load profile, attempting backup...");
       loaded = ReadStored(PROFILE_BACKUP_KEY, UNREADABLE_BACKUP_KEY);
     }
   } else {
@@ -114,7 +114,7 @@ void PlayerProfileManager::SaveProfile() {
   std::string text = _profile->ToJson();
   if (text.size() > Engine::Json::MAX_STORED_TEXT_BYTES) {
     // Never write a save that the next start could not read back.
-    Engine::Log::Error(SOURCE, Engine::StrFormat("The profile text is {0} bytes, more than a save may hold; the "
+    Engine::Log::Error(PLAYER_PROFILE_MANAGER_LOG, Engine::StrFormat("The profile text is {0} bytes, more than a save may hold; the "
                                                  "stored profile is kept as it was",
                                                  text.size()));
     _hasUnsavedChanges = true;
@@ -128,7 +128,7 @@ void PlayerProfileManager::SaveProfile() {
   // Backup and main go to disk in the same save: a crash keeps both old or both new.
   if (!store.Save()) {
     // The writes stay buffered in the store; pause, quit or the next save try again.
-    Engine::Log::Warning(SOURCE, "Profile could not be written; it will be saved again later");
+    Engine::Log::Warning(PLAYER_PROFILE_MANAGER_LOG, "Profile could not be written; it will be saved again later");
     _hasUnsavedChanges = true;
     return;
   }

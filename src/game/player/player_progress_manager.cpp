@@ -7,11 +7,11 @@
 namespace Project::Player {
 
 namespace {
-constexpr const char* SOURCE = "PlayerProgressManager";
+constexpr const char* PLAYER_PROGRESS_MANAGER_LOG = "PlayerProgressManager";
 }
 
 void PlayerProgressManager::Info(const std::string& message) const {
-  if (_enableDebugLogs) Engine::Log::Info(SOURCE, message);
+  if (_enableDebugLogs) Engine::Log::Info(PLAYER_PROGRESS_MANAGER_LOG, message);
 }
 
 void PlayerProgressManager::Awake() {
@@ -58,7 +58,7 @@ void PlayerProgressManager::Load() {
   _progress = PlayerProgress::FromJson(text, &error);
   _storedTextUnreadable = !error.empty();
   if (_storedTextUnreadable)
-    Engine::Log::Warning(SOURCE, Engine::StrFormat("Unreadable text of \"{0}\" ({1}); it is kept under \"{2}\" when "
+    Engine::Log::Warning(PLAYER_PROGRESS_MANAGER_LOG, Engine::StrFormat("Unreadable text of \"{0}\" ({1}); it is kept under \"{2}\" when "
                                                    "progress is next saved",
                                                    PROGRESS_PREF_KEY, error, UNREADABLE_PROGRESS_KEY));
   Info(Engine::StrFormat("Progress loaded — TutorialPartOne: {0}", _progress->_tutorialPartOneComplete));
@@ -99,13 +99,13 @@ void PlayerProgressManager::ResetAll() {
 
 void PlayerProgressManager::DevResetAllProgress() {
   ResetAll();
-  Engine::Log::Info(SOURCE, "Reset All Progress: all progress wiped");
+  Engine::Log::Info(PLAYER_PROGRESS_MANAGER_LOG, "Reset All Progress: all progress wiped");
 }
 
 void PlayerProgressManager::DevCompleteTutorialPartOne() {
   Progress().SetTutorialPartOneComplete(true);
   Save();
-  Engine::Log::Info(SOURCE, "Complete Tutorial Part One: tutorial part one marked complete");
+  Engine::Log::Info(PLAYER_PROGRESS_MANAGER_LOG, "Complete Tutorial Part One: tutorial part one marked complete");
 }
 
 }  // namespace Project::Player

@@ -482,6 +482,13 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   refs.TurnTimer = turnTimer;
   refs.MatchTimer = matchTimer;
   auto* match = services->AddComponent<Gameplay::MatchManager>(matchSettings, refs);
+  // A match decided with the cannon still loaded leaves nothing to look over for a shot.
+  if (GameObject* zoom = hud.ZoomButton.Get()) {
+    Engine::Handle<GameObject> button(zoom);
+    match->OnMatchOver().Add([button](bool) {
+      if (GameObject* z = button.Get()) z->SetActive(false);
+    });
+  }
 
   Gameplay::MatchCameraSettings cameraSettings;
   cameraSettings.CameraController = camera.Controller;

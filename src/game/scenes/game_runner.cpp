@@ -15,6 +15,7 @@
 #include "engine/render/screen_capture.h"
 #include "engine/render/sdl/sdl_renderer.h"
 #include "game/content/art/paint_ahead.h"
+#include "game/content/sound/sound_bank.h"
 #include "game/scenes/game_boot.h"
 #include "game/scenes/match_outcome_reporter.h"
 #include "game/meta/match_reward_controller.h"
@@ -141,6 +142,11 @@ int RunHeadless(const LaunchSettings& settings) {
 }
 
 int RunWindowed(const LaunchSettings& settings) {
+  // Synthesising a track takes longer than a frame: the music is made while the window opens.
+  std::vector<std::string_view> music;
+  for (std::string_view name : Content::SoundBank::Names())
+    if (name.starts_with("music_")) music.push_back(name);
+  Content::SoundBank::MakeAhead(music);
   std::unique_ptr<Engine::Window> window = Engine::Window::Open();
   if (!window) {
     std::fprintf(stderr, "cannonkeep: no display available; run with --headless to play without a window\n");

@@ -14,7 +14,7 @@
 namespace Project::Scenes {
 
 namespace {
-constexpr const char* SOURCE = "KingLoadout";
+constexpr const char* KING_LOADOUT_LOG = "KingLoadout";
 constexpr std::string_view ICON_PREFIX = "Icon_";
 
 // The card's portrait names its look: "Icon_WarlordKing" -> "WarlordKing", when the art has it.
@@ -32,7 +32,7 @@ KingLoadout ResolveKingLoadout() {
   const Meta::CardData* card = Meta::PlayerDeckManager::Instance()->GetCardDataForSlot(Meta::DeckType::King, 0);
   if (!card) return loadout;
   if (card->Category() != Meta::CardCategory::King) {
-    Engine::Log::Warning(SOURCE, "The King deck holds '" + card->CardId() + "', which is not a King card; the King keeps its own figures.");
+    Engine::Log::Warning(KING_LOADOUT_LOG, "The King deck holds '" + card->CardId() + "', which is not a King card; the King keeps its own figures.");
     return loadout;
   }
   const Meta::CardInstance* copy =

@@ -17,7 +17,7 @@ constexpr double TOP = 50;
 constexpr double HISTOGRAM_HEIGHT = 180;
 constexpr int HISTOGRAM_BINS = 20;
 
-std::string Percent(double v) {
+std::string ChartPercent(double v) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%.0f %%", v * 100);
   return buf;
@@ -37,7 +37,7 @@ std::string SummaryChart(const Summary& s) {
   auto xAt = [&](double rate) { return x0 + rate * BAR_AREA; };
   for (double tick : {0.0, 0.25, 0.5, 0.75, 1.0}) {
     svg.Line(xAt(tick), TOP - 6, xAt(tick), barsBottom, tick == 0.5 ? "#888" : "#ddd", 1, tick == 0.5);
-    svg.Text(xAt(tick), TOP - 10, Percent(tick), 10, "middle", "#666");
+    svg.Text(xAt(tick), TOP - 10, ChartPercent(tick), 10, "middle", "#666");
   }
   std::string lastGroup;
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -53,7 +53,7 @@ std::string SummaryChart(const Summary& s) {
     svg.Line(xAt(lo), y + ROW_HEIGHT / 2, xAt(hi), y + ROW_HEIGHT / 2, "#123", 1.5);
     svg.Line(xAt(lo), y + 4, xAt(lo), y + ROW_HEIGHT - 4, "#123", 1.5);
     svg.Line(xAt(hi), y + 4, xAt(hi), y + ROW_HEIGHT - 4, "#123", 1.5);
-    svg.Text(xAt(1) + 8, y + 13, Percent(r.WinRate()) + "  n=" + std::to_string(r.Matches), 10, "start", "#444");
+    svg.Text(xAt(1) + 8, y + 13, ChartPercent(r.WinRate()) + "  n=" + std::to_string(r.Matches), 10, "start", "#444");
   }
 
   svg.Text(WIDTH / 2, histTop - 20, "Match durations (game seconds)", 15, "middle");

@@ -308,7 +308,17 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
                             _r.DefenseTabButton.Get(), _r.KingTabButton.Get(), _r.UpgradeButton.Get()})
     Disable(b);
   Disable(_r.WarDeckButton.Get());
-  Tap(_s.UnitCardHandPosition, nullptr);
+  {
+    // On the list's first card as the list laid it out, else the tuned place.
+    const Engine::GameObject* firstCard = nullptr;
+    if (UI::ArmoryUnitListController* list = _r.ArmoryUnitList.Get())
+      for (const auto& card : list->SpawnedCards())
+        if (UI::CardUI* ui = card.Get()) {
+          firstCard = &ui->GetGameObject();
+          break;
+        }
+    Tap(_s.UnitCardHandPosition, firstCard);
+  }
   {
     // The list's own selection on rebuild came before this listener and does not count.
     _unitCardSelected = false;

@@ -60,7 +60,7 @@ std::string NotEnough(const std::vector<std::string>& currencies) {
   return "Not enough " + words;
 }
 
-void SetText(const Engine::Handle<Engine::Text>& handle, const std::string& text) {
+void SetArmoryText(const Engine::Handle<Engine::Text>& handle, const std::string& text) {
   if (Engine::Text* t = handle.Get()) t->SetText(text);
 }
 
@@ -140,7 +140,7 @@ void ArmoryInfoController::SelectCard(const Meta::CardData* data, Meta::CardInst
 void ArmoryInfoController::ClearDisplay() {
   for (const auto* h : {&_s.UnitNameText, &_s.UnitLevelText, &_s.HpInfoText, &_s.AttackInfoText, &_s.HpGainText,
                         &_s.AttackGainText, &_s.CardNoteText})
-    SetText(*h, "");
+    SetArmoryText(*h, "");
   if (PurchaseButton* button = _s.UpgradePurchaseBtn.Get()) {
     button->SetPrice(0, false);
     button->SetInteractable(false);
@@ -164,12 +164,12 @@ void ArmoryInfoController::RefreshTexts() {
     name->SetAlignment(Engine::TextAnchor::MiddleCenter);
     name->SetText(data->CardName());
   }
-  SetText(_s.UnitLevelText, LevelText(copy->Level()));
-  SetText(_s.HpInfoText, std::to_string(Rounded(copy->GetStatValue(data, HEALTH))));
-  SetText(_s.AttackInfoText, std::to_string(Rounded(copy->GetStatValue(data, ATTACK))));
-  SetText(_s.HpGainText, GainText(data, copy, HEALTH));
-  SetText(_s.AttackGainText, GainText(data, copy, ATTACK));
-  SetText(_s.CardNoteText, CardNote(data, copy));
+  SetArmoryText(_s.UnitLevelText, LevelText(copy->Level()));
+  SetArmoryText(_s.HpInfoText, std::to_string(Rounded(copy->GetStatValue(data, HEALTH))));
+  SetArmoryText(_s.AttackInfoText, std::to_string(Rounded(copy->GetStatValue(data, ATTACK))));
+  SetArmoryText(_s.HpGainText, GainText(data, copy, HEALTH));
+  SetArmoryText(_s.AttackGainText, GainText(data, copy, ATTACK));
+  SetArmoryText(_s.CardNoteText, CardNote(data, copy));
 }
 
 void ArmoryInfoController::RefreshButton() {

@@ -17,7 +17,7 @@ using Engine::Color;
 using Engine::Vector2;
 
 namespace {
-constexpr const char* SOURCE = "CardUI";
+constexpr const char* CARD_UI_LOG = "CardUI";
 constexpr Color NAME_SHADOW{0, 0, 0, 0.7f};
 constexpr Color LOCK_SHADE{0.03f, 0.04f, 0.1f, 0.62f};
 
@@ -48,7 +48,7 @@ Engine::UIImage* CardUI::Background() const { return _cardBackground.Get(); }
 
 void CardUI::Setup(const Meta::CardData* data, Meta::CardInstance* instance, const Meta::CardMetaConfig* metaConfig) {
   if (!data) {
-    Engine::Log::Warning(SOURCE, "Setup called with null CardData.");
+    Engine::Log::Warning(CARD_UI_LOG, "Setup called with null CardData.");
     return;
   }
   _data = data;

@@ -34,14 +34,10 @@ using Engine::UITweens;
 using Engine::Vector2;
 
 namespace {
-constexpr const char* SOURCE = "ChestOpenController";
+constexpr const char* CHEST_OPEN_CONTROLLER_LOG = "ChestOpenController";
 constexpr float CARD_POP_SCALE = 1.2f;
 constexpr float CLOSE_FADE = 0.2f;
 constexpr int POPUP_SORTING_ORDER = 60;
-
-Vector2 RestOf(const Engine::Handle<Engine::RectTransform>& h) { return h.Get() ? h.Get()->AnchoredPosition() : Vector2{}; }
-Vector2 RestOf(const Engine::Handle<Engine::Text>& h) { return h.Get() ? h.Get()->GetRectTransform()->AnchoredPosition() : Vector2{}; }
-Vector2 RestOf(const Engine::Handle<Engine::UIImage>& h) { return h.Get() ? h.Get()->GetRectTransform()->AnchoredPosition() : Vector2{}; }
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -57,16 +53,16 @@ ChestOpenController::ChestOpenController(ChestOpenSettings settings) : _s(std::m
 }
 
 void ChestOpenController::Info(const std::string& message) const {
-  if (_s.EnableDebugLogs) Engine::Log::Info(SOURCE, message);
+  if (_s.EnableDebugLogs) Engine::Log::Info(CHEST_OPEN_CONTROLLER_LOG, message);
 }
 
 void ChestOpenController::Awake() {
-  _upperRest = RestOf(_s.UpperFrame);
-  _lowerRest = RestOf(_s.LowerFrame);
-  _textRest = RestOf(_s.ChestNameText);
-  _shadowRest = RestOf(_s.ChestNameShadow);
-  _chestRest = RestOf(_s.ChestImage);
-  _splitRest = RestOf(_s.RewardSplit);
+  _upperFrame = RestingPlace::Of(_s.UpperFrame.Get());
+  _lowerFrame = RestingPlace::Of(_s.LowerFrame.Get());
+  _title = RestingPlace::OfComponent(_s.ChestNameText.Get());
+  _shadow = RestingPlace::OfComponent(_s.ChestNameShadow.Get());
+  _chest = RestingPlace::OfComponent(_s.ChestImage.Get());
+  _split = RestingPlace::Of(_s.RewardSplit.Get());
   if (Engine::GameObject* canvas = _s.Canvas.Get()) canvas->SetActive(false);
   if (Engine::Button* b = _s.CollectButton.Get()) b->OnClick().Add([this] { OnCollectPressed(); }, this);
   if (Meta::RewardCollectionController* c = _s.RewardCollectionController.Get())
@@ -116,18 +112,18 @@ void ChestOpenController::Show() {
   for (Engine::Text* t : {_s.ChestNameText.Get(), _s.ChestNameShadow.Get()})
     if (t) t->SetText(Upper(name) + "\nOPENED");
 
-  if (Engine::RectTransform* r = _s.UpperFrame.Get()) r->SetAnchoredPosition(_upperRest + Vector2{0, FRAME_OFFSCREEN_OFFSET});
-  if (Engine::RectTransform* r = _s.LowerFrame.Get()) r->SetAnchoredPosition(_lowerRest - Vector2{0, FRAME_OFFSCREEN_OFFSET});
-  if (Engine::Text* t = _s.ChestNameText.Get()) t->GetRectTransform()->SetAnchoredPosition(_textRest + Vector2{0, TEXT_OFFSCREEN_OFFSET});
-  if (Engine::Text* t = _s.ChestNameShadow.Get()) t->GetRectTransform()->SetAnchoredPosition(_shadowRest + Vector2{0, TEXT_OFFSCREEN_OFFSET});
+  _upperFrame.MoveOff(FRAME_OFFSCREEN_OFFSET);
+  _lowerFrame.MoveOff(-FRAME_OFFSCREEN_OFFSET);
+  _title.MoveOff(TEXT_OFFSCREEN_OFFSET);
+  _shadow.MoveOff(TEXT_OFFSCREEN_OFFSET);
+  _chest.MoveOff(CHEST_OFFSCREEN_OFFSET);
   if (chest) {
-    chest->GetRectTransform()->SetAnchoredPosition(_chestRest + Vector2{0, CHEST_OFFSCREEN_OFFSET});
     chest->GetTransform().SetLocalScale({1, 1});
     chest->GetTransform().SetLocalRotation(0);
   }
   Engine::RectTransform* split = _s.RewardSplit.Get();
   Engine::CanvasGroup* splitGroup = split ? split->GetGameObject().GetOrAddComponent<Engine::CanvasGroup>() : nullptr;
-  if (split) split->SetAnchoredPosition(_splitRest - Vector2{0, REWARD_SPLIT_OFFSCREEN_OFFSET});
+  _split.MoveOff(-REWARD_SPLIT_OFFSCREEN_OFFSET);
   if (splitGroup) splitGroup->SetAlpha(0);
   if (Engine::GameObject* glow = _s.OpeningGlow.Get()) glow->SetActive(false);
   if (Engine::GameObject* canvas = _s.Canvas.Get()) canvas->SetActive(true);
@@ -143,19 +139,15 @@ void ChestOpenController::Show() {
   const float R = C + _s.ChestDropDuration + 0.1f;
   Engine::TweenSequence seq = Tweens::CreateSequence();
   seq.SetLink(this);
-  if (Engine::RectTransform* r = _s.UpperFrame.Get()) seq.Insert(0, UITweens::MoveAnchored(*r, _upperRest, F).SetEase(_s.FrameEase));
-  if (Engine::RectTransform* r = _s.LowerFrame.Get()) seq.Insert(0, UITweens::MoveAnchored(*r, _lowerRest, F).SetEase(_s.FrameEase));
+  _upperFrame.InsertReturn(seq, 0, F, _s.FrameEase);
+  _lowerFrame.InsertReturn(seq, 0, F, _s.FrameEase);
   seq.InsertCallback(F, [this] { RewardPopupStage::PlayLoop(_s.ChestOpenLoopMusic, _s.LoopMusicFadeIn); });
-  if (Engine::Text* t = _s.ChestNameText.Get())
-    seq.Insert(F, UITweens::MoveAnchored(*t->GetRectTransform(), _textRest, _s.TextDropDuration).SetEase(_s.DropEase));
-  if (Engine::Text* t = _s.ChestNameShadow.Get())
-    seq.Insert(F, UITweens::MoveAnchored(*t->GetRectTransform(), _shadowRest, _s.TextDropDuration).SetEase(_s.DropEase));
-  if (chest) seq.Insert(C, UITweens::MoveAnchored(*chest->GetRectTransform(), _chestRest, _s.ChestDropDuration).SetEase(_s.DropEase));
+  _title.InsertReturn(seq, F, _s.TextDropDuration, _s.DropEase);
+  _shadow.InsertReturn(seq, F, _s.TextDropDuration, _s.DropEase);
+  _chest.InsertReturn(seq, C, _s.ChestDropDuration, _s.DropEase);
   seq.InsertCallback(C + _s.ChestDropDuration, [this] { PlayUiSound(_s.ChestLandSFX); });
-  if (split) {
-    seq.Insert(R, UITweens::MoveAnchored(*split, _splitRest, _s.RewardSplitDuration).SetEase(Engine::Ease::OutQuad));
-    seq.Insert(R, UITweens::Fade(*splitGroup, 1, _s.RewardSplitDuration));
-  }
+  _split.InsertReturn(seq, R, _s.RewardSplitDuration, Engine::Ease::OutQuad);
+  if (splitGroup) seq.Insert(R, UITweens::Fade(*splitGroup, 1, _s.RewardSplitDuration));
   seq.InsertCallback(R + _s.RewardSplitDuration + 0.1f, [this] {
     PlayUiSound(_s.ChestOpenSFX);
     PlayOpening();

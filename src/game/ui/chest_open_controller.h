@@ -15,6 +15,7 @@
 #include "engine/tween/easing.h"
 #include "engine/tween/tween_handle.h"
 #include "game/meta/chest_manager.h"
+#include "game/ui/resting_place.h"
 #include "game/ui/reward_popup_stage.h"
 
 namespace Engine {
@@ -110,7 +111,7 @@ class ChestOpenController : public Engine::Component {
 
   ChestOpenSettings _s;
   RewardPopupStage _stage;
-  Engine::Vector2 _upperRest, _lowerRest, _textRest, _shadowRest, _chestRest, _splitRest;
+  RestingPlace _upperFrame, _lowerFrame, _title, _shadow, _chest, _split;
   Engine::TweenHandle _animation;
   Engine::TweenHandle _opening;
   bool _isShowing = false;

@@ -34,13 +34,13 @@ using Engine::Vector2;
 using Meta::RewardType;
 
 namespace {
-constexpr const char* SOURCE = "CurrencyFlyAnimator";
+constexpr const char* CURRENCY_FLY_ANIMATOR_LOG = "CurrencyFlyAnimator";
 constexpr float ICON_PUNCH = 0.15f;
 constexpr float TARGET_PUNCH_SECONDS = 0.3f;
 constexpr float LEVEL_PAUSE = 0.1f;
 constexpr RewardType KINDS[] = {RewardType::Coin, RewardType::Gem, RewardType::XP};
 
-Player::PlayerXPManager* Experience() {
+Player::PlayerXPManager* FlyExperience() {
   return Player::PlayerXPManager::HasInstance() ? Player::PlayerXPManager::Instance() : nullptr;
 }
 }  // namespace
@@ -59,7 +59,7 @@ CurrencyFlyAnimator::CurrencyFlyAnimator(CurrencyFlyAnimatorSettings settings) :
 }
 
 void CurrencyFlyAnimator::Info(const std::string& message) const {
-  if (_s.EnableDebugLogs) Engine::Log::Info(SOURCE, message);
+  if (_s.EnableDebugLogs) Engine::Log::Info(CURRENCY_FLY_ANIMATOR_LOG, message);
 }
 
 bool CurrencyFlyAnimator::IsPlaying() const { return _current && !_current->CleanedUp; }
@@ -77,7 +77,7 @@ std::vector<float> CurrencyFlyAnimator::GroupCentres(int kindsPresent, float spa
 
 std::vector<CurrencyFlyAnimator::XPSegment> CurrencyFlyAnimator::BuildXPSegments(int xp, int level, int required, int gained) {
   std::vector<XPSegment> segments;
-  Player::PlayerXPManager* manager = Experience();
+  Player::PlayerXPManager* manager = FlyExperience();
   int r = required;
   float x = static_cast<float>(xp);
   long long left = gained;
@@ -118,7 +118,7 @@ void CurrencyFlyAnimator::PlayCurrencyCollection(const std::vector<Meta::RewardD
   _current = flight;
 
   Player::PlayerProfileManager* profiles = Player::PlayerProfileManager::HasInstance() ? Player::PlayerProfileManager::Instance() : nullptr;
-  Player::PlayerXPManager* xpManager = Experience();
+  Player::PlayerXPManager* xpManager = FlyExperience();
   long long oldCoins = profiles ? profiles->Coins() : 0;
   long long oldGems = profiles ? profiles->Gems() : 0;
   int startXP = xpManager ? xpManager->CurrentXP() : 0;

@@ -30,23 +30,14 @@ using Engine::UITweens;
 using Engine::Vector2;
 
 namespace {
-constexpr const char* SOURCE = "LevelUpController";
-constexpr int POPUP_SORTING_ORDER = 55;
+constexpr const char* LEVEL_UP_CONTROLLER_LOG = "LevelUpController";
+constexpr int LEVEL_UP_SORTING_ORDER = 55;
 
-Player::PlayerXPManager* Experience() {
+Player::PlayerXPManager* LevelUpExperience() {
   return Player::PlayerXPManager::HasInstance() ? Player::PlayerXPManager::Instance() : nullptr;
 }
 
-Vector2 RestOf(Engine::Component* c) {
-  auto* rect = c ? c->GetGameObject().GetComponent<Engine::RectTransform>() : nullptr;
-  return rect ? rect->AnchoredPosition() : Vector2{};
-}
-
-void Place(Engine::Component* c, Vector2 at) {
-  if (auto* rect = c ? c->GetGameObject().GetComponent<Engine::RectTransform>() : nullptr) rect->SetAnchoredPosition(at);
-}
-
-void SetShown(const Engine::Handle<Engine::GameObject>& h, bool shown) {
+void SetLevelUpShown(const Engine::Handle<Engine::GameObject>& h, bool shown) {
   if (Engine::GameObject* go = h.Get()) go->SetActive(shown);
 }
 }  // namespace
@@ -57,20 +48,20 @@ LevelUpController::LevelUpController(LevelUpSettings settings) : _s(std::move(se
 }
 
 void LevelUpController::Info(const std::string& message) const {
-  if (_s.EnableDebugLogs) Engine::Log::Info(SOURCE, message);
+  if (_s.EnableDebugLogs) Engine::Log::Info(LEVEL_UP_CONTROLLER_LOG, message);
 }
 
 void LevelUpController::Start() {
-  _upperRest = RestOf(_s.UpperFrame.Get());
-  _lowerRest = RestOf(_s.LowerFrame.Get());
-  _textRest = RestOf(_s.LevelUpText.Get());
-  _shadowRest = RestOf(_s.LevelUpTextShadow.Get());
-  _iconRest = RestOf(_s.LevelUpIcon.Get());
-  _splitRest = RestOf(_s.RewardSplit.Get());
-  if (!_isShowing) SetShown(_s.Canvas, false);
-  SetShown(_s.LevelUpBackVFX, false);
+  _upperFrame = RestingPlace::Of(_s.UpperFrame.Get());
+  _lowerFrame = RestingPlace::Of(_s.LowerFrame.Get());
+  _title = RestingPlace::OfComponent(_s.LevelUpText.Get());
+  _shadow = RestingPlace::OfComponent(_s.LevelUpTextShadow.Get());
+  _icon = RestingPlace::OfComponent(_s.LevelUpIcon.Get());
+  _split = RestingPlace::Of(_s.RewardSplit.Get());
+  if (!_isShowing) SetLevelUpShown(_s.Canvas, false);
+  SetLevelUpShown(_s.LevelUpBackVFX, false);
   if (Engine::Button* b = _s.CollectButton.Get()) b->OnClick().Add([this] { OnCollectPressed(); }, this);
-  if (Player::PlayerXPManager* xp = Experience()) {
+  if (Player::PlayerXPManager* xp = LevelUpExperience()) {
     xp->OnPlayerLeveledUp.Add([this](int from, int to) { HandleLeveledUp(from, to); }, this);
     _subscribed = true;
   }
@@ -79,14 +70,14 @@ void LevelUpController::Start() {
 void LevelUpController::OnDestroy() {
   if (Engine::Button* b = _s.CollectButton.Get()) b->OnClick().RemoveAllOwner(this);
   if (_subscribed)
-    if (Player::PlayerXPManager* xp = Experience()) xp->OnPlayerLeveledUp.RemoveAllOwner(this);
+    if (Player::PlayerXPManager* xp = LevelUpExperience()) xp->OnPlayerLeveledUp.RemoveAllOwner(this);
   _animation.Kill();
   _block.Release();
 }
 
 LevelUpController::LevelRewards LevelUpController::RewardsBetween(int oldLevel, int newLevel) {
   LevelRewards r;
-  Player::PlayerXPManager* xp = Experience();
+  Player::PlayerXPManager* xp = LevelUpExperience();
   if (!xp) return r;
   for (int level = oldLevel + 1; level <= newLevel; ++level) {
     r.Gems += std::max(0, xp->GetGemRewardForLevel(level));
@@ -132,22 +123,22 @@ void LevelUpController::ShowLevelUpPopup(int oldLevel, int newLevel) {
   if (MainMenuInputBlocker* blocker = MainMenuInputBlocker::Instance()) _block = blocker->BlockUntilReleased();
   _stage.Enter();
 
-  Place(_s.UpperFrame.Get(), _upperRest + Vector2{0, FRAME_OFFSCREEN_OFFSET});
-  Place(_s.LowerFrame.Get(), _lowerRest - Vector2{0, FRAME_OFFSCREEN_OFFSET});
-  Place(_s.LevelUpText.Get(), _textRest + Vector2{0, TEXT_OFFSCREEN_OFFSET});
-  Place(_s.LevelUpTextShadow.Get(), _shadowRest + Vector2{0, TEXT_OFFSCREEN_OFFSET});
-  Place(_s.LevelUpIcon.Get(), _iconRest + Vector2{0, ICON_OFFSCREEN_OFFSET});
-  Place(_s.RewardSplit.Get(), _splitRest - Vector2{0, REWARD_SPLIT_OFFSCREEN_OFFSET});
-  SetShown(_s.Canvas, true);
+  _upperFrame.MoveOff(FRAME_OFFSCREEN_OFFSET);
+  _lowerFrame.MoveOff(-FRAME_OFFSCREEN_OFFSET);
+  _title.MoveOff(TEXT_OFFSCREEN_OFFSET);
+  _shadow.MoveOff(TEXT_OFFSCREEN_OFFSET);
+  _icon.MoveOff(ICON_OFFSCREEN_OFFSET);
+  _split.MoveOff(-REWARD_SPLIT_OFFSCREEN_OFFSET);
+  SetLevelUpShown(_s.Canvas, true);
   Engine::Button* button = _s.CollectButton.Get();
   if (button) {
     button->GetGameObject().SetActive(false);
     button->GetGameObject().GetOrAddComponent<Engine::CanvasGroup>()->SetAlpha(0);
   }
-  SetShown(_s.LevelUpBackVFX, false);
+  SetLevelUpShown(_s.LevelUpBackVFX, false);
   if (Engine::Text* t = _s.LevelValueText.Get()) t->SetText(std::to_string(oldLevel));
-  SetShown(_s.GemRewardDisplay, false);
-  SetShown(_s.ChestRewardDisplay, false);
+  SetLevelUpShown(_s.GemRewardDisplay, false);
+  SetLevelUpShown(_s.ChestRewardDisplay, false);
   PlayUiSound(_s.LevelUpIntroSFX);
   if (Meta::RewardCollectionController* c = _s.RewardCollectionController.Get()) c->SetPendingLevelReward(newLevel);
 
@@ -158,17 +149,13 @@ void LevelUpController::ShowLevelUpPopup(int oldLevel, int newLevel) {
   const float R = S + _s.RewardSplitDuration + 0.1f;
   Engine::TweenSequence seq = Tweens::CreateSequence();
   seq.SetLink(this);
-  auto move = [&](Engine::Component* c, Vector2 to, float at, float duration, Engine::Ease ease) {
-    if (auto* rect = c ? c->GetGameObject().GetComponent<Engine::RectTransform>() : nullptr)
-      seq.Insert(at, UITweens::MoveAnchored(*rect, to, duration).SetEase(ease));
-  };
-  move(_s.UpperFrame.Get(), _upperRest, 0, F, _s.FrameEase);
-  move(_s.LowerFrame.Get(), _lowerRest, 0, F, _s.FrameEase);
+  _upperFrame.InsertReturn(seq, 0, F, _s.FrameEase);
+  _lowerFrame.InsertReturn(seq, 0, F, _s.FrameEase);
   seq.InsertCallback(F, [this] { RewardPopupStage::PlayLoop(_s.LevelUpLoopMusic, _s.LoopMusicFadeIn); });
-  move(_s.LevelUpText.Get(), _textRest, F, _s.TextDropDuration, _s.DropEase);
-  move(_s.LevelUpTextShadow.Get(), _shadowRest, F, _s.TextDropDuration, _s.DropEase);
-  move(_s.LevelUpIcon.Get(), _iconRest, I, _s.IconDropDuration, _s.DropEase);
-  seq.InsertCallback(L, [this] { SetShown(_s.LevelUpBackVFX, true); });
+  _title.InsertReturn(seq, F, _s.TextDropDuration, _s.DropEase);
+  _shadow.InsertReturn(seq, F, _s.TextDropDuration, _s.DropEase);
+  _icon.InsertReturn(seq, I, _s.IconDropDuration, _s.DropEase);
+  seq.InsertCallback(L, [this] { SetLevelUpShown(_s.LevelUpBackVFX, true); });
   auto shown = std::make_shared<int>(oldLevel);
   Engine::Handle<Engine::Text> levelText = _s.LevelValueText;
   const SFXClip* change = _s.LevelChangeSFX;
@@ -183,7 +170,7 @@ void LevelUpController::ShowLevelUpPopup(int oldLevel, int newLevel) {
   if (Engine::RectTransform* split = _s.RewardSplit.Get()) {
     Engine::CanvasGroup* group = split->GetGameObject().GetOrAddComponent<Engine::CanvasGroup>();
     group->SetAlpha(0);
-    seq.Insert(S, UITweens::MoveAnchored(*split, _splitRest, _s.RewardSplitDuration).SetEase(Engine::Ease::OutQuad));
+    _split.InsertReturn(seq, S, _s.RewardSplitDuration, Engine::Ease::OutQuad);
     seq.Insert(S, UITweens::Fade(*group, 1, _s.RewardSplitDuration));
   }
 
@@ -237,10 +224,10 @@ void LevelUpController::OnCollectPressed() {
 
 void LevelUpController::Close() {
   _animation.Kill();
-  SetShown(_s.LevelUpBackVFX, false);
-  SetShown(_s.Canvas, false);
-  SetShown(_s.GemRewardDisplay, false);
-  SetShown(_s.ChestRewardDisplay, false);
+  SetLevelUpShown(_s.LevelUpBackVFX, false);
+  SetLevelUpShown(_s.Canvas, false);
+  SetLevelUpShown(_s.GemRewardDisplay, false);
+  SetLevelUpShown(_s.ChestRewardDisplay, false);
   _stage.Leave(_s.LoopMusicFadeOut);
   _isShowing = false;
   _pendingLevel = 0;
@@ -257,7 +244,7 @@ void LevelUpController::TestLevelUpPopup() {
 LevelUpController* BuildLevelUpPopup(Engine::Handle<Meta::RewardCollectionController> collection,
                                      std::vector<Engine::Handle<Engine::GameObject>> mainMenuObjects,
                                      Engine::Handle<Engine::GameObject> navigationBar) {
-  Engine::GameObject* canvas = UiFactory::CreateCanvas("LevelUpCanvas", POPUP_SORTING_ORDER);
+  Engine::GameObject* canvas = UiFactory::CreateCanvas("LevelUpCanvas", LEVEL_UP_SORTING_ORDER);
   LevelUpSettings s;
   Engine::RectTransform* root = UiFactory::CreateRect(canvas, "LevelUp", Placement::Stretch());
   Engine::GameObject* popup = &root->GetGameObject();
@@ -292,7 +279,7 @@ LevelUpController* BuildLevelUpPopup(Engine::Handle<Meta::RewardCollectionContro
   UiFactory::CreateText(&split->GetGameObject(), "RewardsTitle", "REWARDS", Placement::At({0.5f, 1}, {800, 80}, {0, 0}), 60,
                         Palette::SUBTLE_TEXT, Engine::TextAnchor::MiddleCenter, true);
   auto item = [&](const char* name, const char* sprite, float x, Engine::Handle<Engine::GameObject>& rootOut, Engine::Handle<Engine::Text>& textOut) {
-    Engine::UIImage* panel = UiFactory::CreateRoundedPanel(&split->GetGameObject(), name, Placement::At({0.5f, 1}, {300, 300}, {x, -100}));
+    Engine::UIImage* panel = UiFactory::CreateRoundedPanel(&split->GetGameObject(), name, Placement::At({0.5f, 1}, {300, 300}, {x, -90}));
     rootOut = &panel->GetGameObject();
     Engine::UIImage* image = UiFactory::CreatePanel(&panel->GetGameObject(), std::string(name) + "Icon", Placement::At({0.5f, 0.6f}, {190, 190}),
                                                     Engine::Color::White(), Content::Art::Sprite(sprite));
@@ -304,8 +291,9 @@ LevelUpController* BuildLevelUpPopup(Engine::Handle<Meta::RewardCollectionContro
   };
   item("GemReward", "Icon_Gem", -170, s.GemRewardDisplay, s.GemRewardText);
   s.ChestRewardImage = item("ChestReward", "Chest_Closed", 170, s.ChestRewardDisplay, s.ChestRewardText);
+  // Clear of the reward tiles above it, and of the frame below.
   s.CollectButton = UiFactory::CreateArtButton(&split->GetGameObject(), "LevelUpCollectButton", "COLLECT",
-                                               Placement::At({0.5f, 0}, {520, 160}, {0, 110}), Content::ButtonColor::Green, nullptr, 64);
+                                               Placement::At({0.5f, 0}, {520, 160}, {0, 40}), Content::ButtonColor::Green, nullptr, 64);
   s.LevelUpIntroSFX = FindUiSound("LevelUp");
   s.LevelChangeSFX = FindUiSound("LevelChange");
   s.RewardPopSFX = FindUiSound("RewardPop");

@@ -18,6 +18,7 @@
 #include "engine/tween/tween_handle.h"
 #include "game/meta/reward_hooks.h"
 #include "game/ui/main_menu_input_blocker.h"
+#include "game/ui/resting_place.h"
 #include "game/ui/reward_popup_stage.h"
 
 namespace Engine {
@@ -113,7 +114,7 @@ class LevelUpController : public Meta::ILevelUpPresenter {
 
   LevelUpSettings _s;
   RewardPopupStage _stage;
-  Engine::Vector2 _upperRest, _lowerRest, _textRest, _shadowRest, _iconRest, _splitRest;
+  RestingPlace _upperFrame, _lowerFrame, _title, _shadow, _icon, _split;
   Engine::TweenHandle _animation;
   bool _isShowing = false;
   int _previousLevel = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/content/art/art.h"
+#include "game/core/number_formatter.h"
 #include "game/player/player_profile_manager.h"
 #include "game/ui/main_menu_input_blocker.h"
 #include "game/ui/matchmaking_config.h"
@@ -18,6 +19,7 @@
 #include "game/ui/menu_tabs.h"
 #include "game/ui/nav_bar_controller.h"
 #include "game/ui/nav_bar_view.h"
+#include "game/ui/player_profile_display.h"
 #include "game/ui/section_unlock_config.h"
 #include "game/ui/section_unlock_screen.h"
 #include "game/ui/shutter_controller.h"
@@ -176,8 +178,13 @@ void MainMenuController::Refresh() {
   Player::PlayerProfile& p = profiles->Profile();
   if (auto* t = _nameText.Get()) t->SetText(p.BattleId());
   if (auto* t = _levelText.Get()) t->SetText(Engine::StrFormat("Level {0}", p.PlayerLevel()));
-  if (auto* t = _coinsText.Get()) t->SetText(Engine::StrFormat("{0:N0}", p.Coins()));
-  if (auto* t = _gemsText.Get()) t->SetText(Engine::StrFormat("{0:N0}", p.Gems()));
+  // While the rewards fly in, the show counts the purse up itself: writing the new total
+  // here would jump ahead of it, then drop back to count.
+  for (const PlayerProfileDisplay* display : Engine::FindObjectsByType<PlayerProfileDisplay>())
+    if (display->SuppressUpdates()) return;
+  // Written as the profile displays write them, so the figure never changes style.
+  if (auto* t = _coinsText.Get()) t->SetText(Core::NumberFormatter::FormatCompact(p.Coins()));
+  if (auto* t = _gemsText.Get()) t->SetText(Core::NumberFormatter::FormatCompact(p.Gems()));
 }
 
 }  // namespace Project::UI

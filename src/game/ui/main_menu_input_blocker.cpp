@@ -11,7 +11,7 @@
 namespace Project::UI {
 
 namespace {
-constexpr const char* SOURCE = "MainMenuInputBlocker";
+constexpr const char* MAIN_MENU_INPUT_BLOCKER_LOG = "MainMenuInputBlocker";
 }
 
 MainMenuInputBlocker::Hold::Hold(Hold&& other) noexcept
@@ -84,20 +84,20 @@ MainMenuInputBlocker::Hold MainMenuInputBlocker::BlockUntilReleased(CallerLocati
 void MainMenuInputBlocker::AddBlock(const std::string& caller) {
   ++_blockCount;
   UpdateInteractable();
-  if (_enableDebugLogs) Engine::Log::Info(SOURCE, Engine::StrFormat("Block called. Count: {0} | Caller: {1}", _blockCount, caller));
+  if (_enableDebugLogs) Engine::Log::Info(MAIN_MENU_INPUT_BLOCKER_LOG, Engine::StrFormat("Block called. Count: {0} | Caller: {1}", _blockCount, caller));
 }
 
 void MainMenuInputBlocker::RemoveBlock(const std::string& caller) {
   _blockCount = std::max(0, _blockCount - 1);
   UpdateInteractable();
   if (_enableDebugLogs)
-    Engine::Log::Info(SOURCE, Engine::StrFormat("Unblock called. Count: {0} | Caller: {1}", _blockCount, caller));
+    Engine::Log::Info(MAIN_MENU_INPUT_BLOCKER_LOG, Engine::StrFormat("Unblock called. Count: {0} | Caller: {1}", _blockCount, caller));
 }
 
 void MainMenuInputBlocker::ForceUnblock() {
   _blockCount = 0;
   UpdateInteractable();
-  if (_enableDebugLogs) Engine::Log::Info(SOURCE, "ForceUnblock — all blocks cleared.");
+  if (_enableDebugLogs) Engine::Log::Info(MAIN_MENU_INPUT_BLOCKER_LOG, "ForceUnblock — all blocks cleared.");
 }
 
 void MainMenuInputBlocker::UpdateInteractable() {

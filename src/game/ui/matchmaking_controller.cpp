@@ -22,7 +22,7 @@ namespace Project::UI {
 using Engine::Vector2;
 
 namespace {
-constexpr const char* SOURCE = "MatchmakingController";
+constexpr const char* MATCHMAKING_CONTROLLER_LOG = "MatchmakingController";
 constexpr const char* UNKNOWN_NAME = "???";
 constexpr const char* UNKNOWN_LEVEL = "?";
 // The shake of the title when the opponent is found.
@@ -48,7 +48,7 @@ const MatchmakingConfig& MatchmakingController::Config() const {
 }
 
 void MatchmakingController::DebugLog(const std::string& message) const {
-  if (_settings.EnableDebugLogs) Engine::Log::Info(SOURCE, message);
+  if (_settings.EnableDebugLogs) Engine::Log::Info(MATCHMAKING_CONTROLLER_LOG, message);
 }
 
 void MatchmakingController::Awake() {
@@ -246,7 +246,7 @@ Engine::Sequence MatchmakingController::CloseShuttersAndLoad() {
 void MatchmakingController::LoadRandomBattleScene() {
   const std::vector<std::string>& scenes = Config()._battleScenes;
   if (scenes.empty()) {
-    Engine::Log::Warning(SOURCE, "No battle scenes configured!");
+    Engine::Log::Warning(MATCHMAKING_CONTROLLER_LOG, "No battle scenes configured!");
     MatchmakingState::CameFromMatchmaking = false;
     return;
   }

@@ -21,10 +21,10 @@ constexpr float BADGE_SIZE = 190;
 constexpr Engine::Vector2 SHADOW_OFFSET{6, -8};
 constexpr const char* SEARCH_TITLE = "FINDING OPPONENT";
 
-Engine::RectTransform* RectOf(Engine::Component* c) { return c->GetGameObject().GetComponent<Engine::RectTransform>(); }
+Engine::RectTransform* ScreenRectOf(Engine::Component* c) { return c->GetGameObject().GetComponent<Engine::RectTransform>(); }
 
 Engine::RectTransform* CinematicFrame(Engine::GameObject* canvas, const char* name, bool upper) {
-  return RectOf(UiFactory::CreatePanel(canvas, name, Placement::AlongEdge(upper, FRAME_HEIGHT), Color::White(),
+  return ScreenRectOf(UiFactory::CreatePanel(canvas, name, Placement::AlongEdge(upper, FRAME_HEIGHT), Color::White(),
                                        ArtOrNone(upper ? "PopupFrame_Top" : "PopupFrame_Bottom")));
 }
 
@@ -53,14 +53,14 @@ Engine::Handle<MatchmakingController> BuildMatchmakingScreen(MatchmakingReferenc
                                          TextAnchor::MiddleCenter, true);
 
   Engine::GameObject* player = Plate(canvas, "PlayerUsername_Bg", "NamePlate_Player", 0.62f);
-  refs.PlayerNameBg = RectOf(player->GetComponent<Engine::UIImage>());
+  refs.PlayerNameBg = ScreenRectOf(player->GetComponent<Engine::UIImage>());
   UiFactory::CreateText(player, "PlayerTag", "YOU", Placement::At({0.5f, 1}, {400, 60}, {0, -26}), 42,
                         Color(1, 1, 1, 0.8f), TextAnchor::MiddleCenter, true);
   refs.PlayerNameText = UiFactory::CreateText(player, "PlayerUsername", "", Placement::Centred({0.5f, 0.42f}, {820, 110}), 76,
                                               Color::White(), TextAnchor::MiddleCenter, true);
 
   Engine::GameObject* enemy = Plate(canvas, "EnemyUsername_Bg", "NamePlate_Enemy", 0.38f);
-  refs.EnemyNameBg = RectOf(enemy->GetComponent<Engine::UIImage>());
+  refs.EnemyNameBg = ScreenRectOf(enemy->GetComponent<Engine::UIImage>());
   // The versus burst rides above the opponent's plate and drops in with it.
   Engine::GameObject* versus =
       &UiFactory::CreatePanel(enemy, "Versus", Placement::Centred({0.5f, 1}, {300, 240}, {0, 120}), Color::White(),

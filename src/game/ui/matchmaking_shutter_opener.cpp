@@ -7,7 +7,7 @@
 namespace Project::UI {
 
 namespace {
-constexpr const char* SOURCE = "MatchmakingShutterOpener";
+constexpr const char* MATCHMAKING_SHUTTER_OPENER_LOG = "MatchmakingShutterOpener";
 }
 
 void MatchmakingShutterOpener::Start() { StartSequence(Run()); }
@@ -15,18 +15,18 @@ void MatchmakingShutterOpener::Start() { StartSequence(Run()); }
 Engine::Sequence MatchmakingShutterOpener::Run() {
   const bool logs = _settings.EnableDebugLogs;
   if (!_settings.Shutters) {
-    if (logs) Engine::Log::Info(SOURCE, "No ShutterController assigned — nothing to do.");
+    if (logs) Engine::Log::Info(MATCHMAKING_SHUTTER_OPENER_LOG, "No ShutterController assigned — nothing to do.");
     co_return;
   }
   if (!MatchmakingState::CameFromMatchmaking) {
-    if (logs) Engine::Log::Info(SOURCE, "Not coming from matchmaking — shutters stay as-is.");
+    if (logs) Engine::Log::Info(MATCHMAKING_SHUTTER_OPENER_LOG, "Not coming from matchmaking — shutters stay as-is.");
     co_return;
   }
   MatchmakingState::CameFromMatchmaking = false;
-  if (logs) Engine::Log::Info(SOURCE, "Arrived from matchmaking — shutters will open.");
+  if (logs) Engine::Log::Info(MATCHMAKING_SHUTTER_OPENER_LOG, "Arrived from matchmaking — shutters will open.");
   co_await ShutterController::HoldThenOpen(_settings.Shutters, _settings.OpenDelay, _settings.OpenDuration,
                                            _settings.OpenEase);
-  if (logs) Engine::Log::Info(SOURCE, "Shutter open complete.");
+  if (logs) Engine::Log::Info(MATCHMAKING_SHUTTER_OPENER_LOG, "Shutter open complete.");
 }
 
 void ReturnShutterOpener::Start() {

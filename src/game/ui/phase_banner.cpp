@@ -12,7 +12,7 @@ namespace Project::UI {
 
 namespace {
 // The banner lands from slightly larger than its size, so it reads as an announcement.
-constexpr float ENTRANCE_SCALE = 1.25f;
+constexpr float BANNER_ENTRANCE_SCALE = 1.25f;
 }
 
 PhaseBanner::PhaseBanner(const PhaseBannerSettings& s)
@@ -83,7 +83,7 @@ void PhaseBanner::Show(Gameplay::MatchPhase phase) {
   if (!group) return;
   group->SetAlpha(0);
   Engine::Transform& t = group->GetTransform();
-  t.SetLocalScale({ENTRANCE_SCALE, ENTRANCE_SCALE});
+  t.SetLocalScale({BANNER_ENTRANCE_SCALE, BANNER_ENTRANCE_SCALE});
   Engine::TweenSequence sequence = Engine::Tweens::CreateSequence();
   sequence.SetLink(this);
   sequence.Append(Engine::UITweens::Fade(*group, 1, _fadeIn));

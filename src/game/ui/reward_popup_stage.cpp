@@ -15,6 +15,13 @@ void RewardPopupStage::ShowMenu(bool shown) {
 }
 
 void RewardPopupStage::Enter() {
+  // Only what showed comes back: a tab that was not selected stays hidden behind the popup
+  // and after it.
+  _shownBefore.clear();
+  for (const auto& h : MainMenuObjects)
+    if (Engine::GameObject* go = h.Get(); go && go->ActiveSelf()) _shownBefore.push_back(h);
+  if (Engine::GameObject* nav = NavigationBar.Get(); nav && nav->ActiveSelf()) _shownBefore.push_back(NavigationBar);
+  _entered = true;
   ShowMenu(false);
   if (MusicManager* music = Music()) {
     _wasMusicPlaying = music->IsPlaying();
@@ -30,7 +37,14 @@ void RewardPopupStage::PlayLoop(const MusicTrack* track, float fadeIn) {
 void RewardPopupStage::Leave(float resumeFadeIn) {
   MusicManager* music = Music();
   if (music && music->IsPlaying()) music->Stop(0);
-  ShowMenu(true);
+  if (_entered) {
+    for (const auto& h : _shownBefore)
+      if (Engine::GameObject* go = h.Get()) go->SetActive(true);
+  } else {
+    ShowMenu(true);
+  }
+  _entered = false;
+  _shownBefore.clear();
   if (music && _wasMusicPlaying && _previousTrack) music->Play(_previousTrack, resumeFadeIn);
   _wasMusicPlaying = false;
   _previousTrack = nullptr;

@@ -25,12 +25,15 @@ class RewardPopupStage {
   void Enter();
   /// Starts the popup's own loop (when set and a music manager exists).
   static void PlayLoop(const MusicTrack* track, float fadeIn);
-  /// Stops any music at once, shows the menu again and resumes the remembered track.
+  /// Stops any music at once, shows again what of the menu showed at Enter (all of it without
+  /// an Enter) and resumes the remembered track.
   void Leave(float resumeFadeIn);
 
  private:
   void ShowMenu(bool shown);
 
+  std::vector<Engine::Handle<Engine::GameObject>> _shownBefore;
+  bool _entered = false;
   const MusicTrack* _previousTrack = nullptr;
   bool _wasMusicPlaying = false;
 };

@@ -21,7 +21,7 @@ using Engine::Vector2;
 using Section = SectionUnlockManager::Section;
 
 namespace {
-constexpr const char* SOURCE = "SectionUnlockController";
+constexpr const char* SECTION_UNLOCK_CONTROLLER_LOG = "SectionUnlockController";
 constexpr float CLOSE_FADE_OUT = 0.2f;
 
 void SetActive(const Engine::Handle<Engine::GameObject>& go, bool active) {
@@ -72,7 +72,7 @@ void SectionUnlockController::CheckForPendingUnlocks() {
 void SectionUnlockController::UnlockSection(const std::string& sectionName) {
   Section section;
   if (!SectionUnlockManager::TryGetSection(sectionName, section)) {
-    Engine::Log::Warning(SOURCE, "Unknown section: " + sectionName);
+    Engine::Log::Warning(SECTION_UNLOCK_CONTROLLER_LOG, "Unknown section: " + sectionName);
     return;
   }
   SectionUnlockManager::Unlock(section);

@@ -6,7 +6,7 @@
 namespace Project {
 
 namespace {
-constexpr const char* SOURCE = "SectionUnlockManager";
+constexpr const char* SECTION_UNLOCK_MANAGER_LOG = "SectionUnlockManager";
 
 bool FlagSet(const std::optional<std::string>& key) {
   return key && Engine::Store::Current().GetInt(*key, 0) == 1;
@@ -44,7 +44,7 @@ std::optional<std::string> SectionUnlockManager::GetUnlockKey(Section section) {
     case Section::WarRoom: return WARDECK_UNLOCKED_KEY;
     case Section::Items: return ITEMS_UNLOCKED_KEY;
   }
-  Engine::Log::Warning(SOURCE, "No unlock key for section: " + EnumName(section));
+  Engine::Log::Warning(SECTION_UNLOCK_MANAGER_LOG, "No unlock key for section: " + EnumName(section));
   return std::nullopt;
 }
 
@@ -53,7 +53,7 @@ std::optional<std::string> SectionUnlockManager::GetShownKey(Section section) {
     case Section::WarRoom: return WARDECK_SHOWN_KEY;
     case Section::Items: return ITEMS_SHOWN_KEY;
   }
-  Engine::Log::Warning(SOURCE, "No shown key for section: " + EnumName(section));
+  Engine::Log::Warning(SECTION_UNLOCK_MANAGER_LOG, "No shown key for section: " + EnumName(section));
   return std::nullopt;
 }
 
@@ -61,12 +61,12 @@ void SectionUnlockManager::Unlock(Section section) {
   std::optional<std::string> key = GetUnlockKey(section);
   if (!key) return;
   if (FlagSet(key)) {
-    Engine::Log::Info(SOURCE, EnumName(section) + " is already unlocked.");
+    Engine::Log::Info(SECTION_UNLOCK_MANAGER_LOG, EnumName(section) + " is already unlocked.");
     return;
   }
   Engine::Store::Current().SetInt(*key, 1);
   Engine::Store::Current().Save();
-  Engine::Log::Info(SOURCE, EnumName(section) + " UNLOCKED. Popup will show on next MainMenu load.");
+  Engine::Log::Info(SECTION_UNLOCK_MANAGER_LOG, EnumName(section) + " UNLOCKED. Popup will show on next MainMenu load.");
 }
 
 bool SectionUnlockManager::IsUnlocked(Section section) { return FlagSet(GetUnlockKey(section)); }
@@ -89,7 +89,7 @@ void SectionUnlockManager::Lock(Section section) {
   Engine::Store::Current().DeleteKey(*unlockKey);
   Engine::Store::Current().DeleteKey(*shownKey);
   Engine::Store::Current().Save();
-  Engine::Log::Info(SOURCE, EnumName(section) + " locked and shown flag cleared.");
+  Engine::Log::Info(SECTION_UNLOCK_MANAGER_LOG, EnumName(section) + " locked and shown flag cleared.");
 }
 
 void SectionUnlockManager::ResetShownFlag(Section section) {
@@ -101,7 +101,7 @@ void SectionUnlockManager::ResetShownFlag(Section section) {
 
 void SectionUnlockManager::ResetAll() {
   for (Section s : ALL) Lock(s);
-  Engine::Log::Info(SOURCE, "All section unlock data reset.");
+  Engine::Log::Info(SECTION_UNLOCK_MANAGER_LOG, "All section unlock data reset.");
 }
 
 }  // namespace Project

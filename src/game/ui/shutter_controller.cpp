@@ -13,7 +13,7 @@ namespace Project::UI {
 using Engine::Vector2;
 
 namespace {
-constexpr const char* SOURCE = "ShutterController";
+constexpr const char* SHUTTER_CONTROLLER_LOG = "ShutterController";
 
 void Place(const Engine::Handle<Engine::RectTransform>& frame, Vector2 at) {
   if (Engine::RectTransform* rt = frame.Get()) rt->SetAnchoredPosition(at);
@@ -25,7 +25,7 @@ void Show(const Engine::Handle<Engine::RectTransform>& frame, bool shown) {
 }  // namespace
 
 void ShutterController::DebugLog(const char* message) const {
-  if (_settings.EnableDebugLogs) Engine::Log::Info(SOURCE, message);
+  if (_settings.EnableDebugLogs) Engine::Log::Info(SHUTTER_CONTROLLER_LOG, message);
 }
 
 void ShutterController::Initialize() {

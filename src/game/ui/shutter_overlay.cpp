@@ -10,14 +10,14 @@ namespace Project::UI {
 namespace {
 // Above the menu, the search screen, the battle screen and its result popup.
 constexpr int SHUTTER_SORTING_ORDER = 1000;
-constexpr float FRAME_HEIGHT = 1010;  // half the 1920 screen plus the overlap when closed
+constexpr float SHUTTER_FRAME_HEIGHT = 1010;  // half the 1920 screen plus the overlap when closed
 constexpr float CLOSED_OVERLAP = 50;
 constexpr float EMBLEM_SIZE = 260;
 constexpr float EMBLEM_EDGE_DROP = 34;  // half the iron bar along the lower frame's top
 
 Engine::RectTransform* Frame(Engine::GameObject* canvas, const char* name, bool upper) {
   // Authored just past the screen's edge: closing moves each frame in by the overlap.
-  Placement p = Placement::AlongEdge(upper, FRAME_HEIGHT, upper ? CLOSED_OVERLAP : -CLOSED_OVERLAP);
+  Placement p = Placement::AlongEdge(upper, SHUTTER_FRAME_HEIGHT, upper ? CLOSED_OVERLAP : -CLOSED_OVERLAP);
   Engine::UIImage* image = UiFactory::CreatePanel(canvas, name, p, Engine::Color::White(),
                                                   ArtOrNone(upper ? "Shutter_Upper" : "Shutter_Lower"));
   if (!image->GetSprite()) image->SetColor(Engine::Color::Hex(0x2A1C12));

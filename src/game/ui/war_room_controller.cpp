@@ -22,11 +22,11 @@ namespace {
 constexpr Engine::Color HINT_COLOR{0.72f, 0.77f, 0.86f, 1};
 constexpr Engine::Color REFUSAL_COLOR{1, 0.45f, 0.4f, 1};
 
-Meta::PlayerDeckManager* Decks() {
+Meta::PlayerDeckManager* WarRoomDecks() {
   return Meta::PlayerDeckManager::HasInstance() ? Meta::PlayerDeckManager::Instance() : nullptr;
 }
 
-void SetShown(const Engine::Handle<Engine::GameObject>& h, bool shown) {
+void SetWarRoomShown(const Engine::Handle<Engine::GameObject>& h, bool shown) {
   if (Engine::GameObject* go = h.Get()) go->SetActive(shown);
 }
 
@@ -87,7 +87,7 @@ void WarRoomController::Awake() {
 
 void WarRoomController::OnEnable() {
   _deckEvents.Clear();
-  if (Meta::PlayerDeckManager* decks = Decks()) {
+  if (Meta::PlayerDeckManager* decks = WarRoomDecks()) {
     _deckEvents.Add(decks->OnDeckSlotChanged, [this](Meta::DeckType deck, int slot) { HandleDeckSlotChanged(deck, slot); });
     _deckEvents.Add(decks->OnDecksLoaded, [this] { RefreshActiveSection(); });
   }
@@ -96,8 +96,8 @@ void WarRoomController::OnEnable() {
 
 void WarRoomController::OnDisable() {
   _deckEvents.Clear();
-  SetShown(_s.WarRoomScene, false);
-  SetShown(_s.HeaderBar, false);
+  SetWarRoomShown(_s.WarRoomScene, false);
+  SetWarRoomShown(_s.HeaderBar, false);
 }
 
 void WarRoomController::OnDestroy() {
@@ -145,12 +145,12 @@ void WarRoomController::RefreshActiveSection() {
 
 void WarRoomController::ApplySectionVisibility() {
   bool deck = IsDeckSectionActive();
-  SetShown(_s.DeckSection, deck);
-  SetShown(_s.DeckUnitListRoot, deck);
-  SetShown(_s.ArmorySection, !deck);
-  SetShown(_s.HeaderBar, !deck);
-  SetShown(_s.WarRoomScene, !deck);
-  SetShown(_s.ArmoryUnitsListRoot, !deck);
+  SetWarRoomShown(_s.DeckSection, deck);
+  SetWarRoomShown(_s.DeckUnitListRoot, deck);
+  SetWarRoomShown(_s.ArmorySection, !deck);
+  SetWarRoomShown(_s.HeaderBar, !deck);
+  SetWarRoomShown(_s.WarRoomScene, !deck);
+  SetWarRoomShown(_s.ArmoryUnitsListRoot, !deck);
 }
 
 void WarRoomController::ApplyPictures() {
@@ -170,13 +170,13 @@ void WarRoomController::ListenToDropTarget(DeckSlotUI* slot) {
 }
 
 void WarRoomController::RefreshDeckView() {
-  Meta::PlayerDeckManager* decks = Decks();
+  Meta::PlayerDeckManager* decks = WarRoomDecks();
   if (!decks) return;
   Meta::PlayerDeck* deck = decks->GetDeck(_activeTab);
   const Meta::DeckSlotConfig* config = decks->GetDeckSlotConfig();
   bool king = _activeTab == Meta::DeckType::King;
-  SetShown(_s.StandardDeckSlotsContainer, !king);
-  SetShown(_s.KingDeckItems, king);
+  SetWarRoomShown(_s.StandardDeckSlotsContainer, !king);
+  SetWarRoomShown(_s.KingDeckItems, king);
   StopListeningToDropTargets();
   if (deck && !king) {
     for (int i = 0; i < static_cast<int>(_s.DeckSlotUIs.size()) && i < deck->TotalSlots(); ++i) {
@@ -205,7 +205,7 @@ void WarRoomController::UpdateDeckInfoTexts() {
   if (Engine::Text* t = _s.DeckTitleText.Get()) t->SetText(name + " Deck");
   if (Engine::Text* t = _s.DeckSummaryText.Get()) t->SetText(king ? "Choose Your King" : "Setup " + name + " Deck");
   Engine::Text* status = _s.DeckErrorText.Get();
-  Meta::PlayerDeckManager* decks = Decks();
+  Meta::PlayerDeckManager* decks = WarRoomDecks();
   const Meta::PlayerDeck* deck = decks ? decks->GetDeck(_activeTab) : nullptr;
   if (!status || !deck) return;
   status->GetGameObject().SetActive(true);

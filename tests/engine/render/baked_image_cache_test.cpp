@@ -53,10 +53,18 @@ class BakedImageCacheTest : public ::testing::Test {
 
 TEST_F(BakedImageCacheTest, AnImageComesBackAsItWasSavedUnderItsNameAndKey) {
   Image image = SampleImage();
-  ASSERT_TRUE(BakedImageCache::Save("Castle_Player", "k1", image));
+  ASSERT_TRUE(BakedImageCache::Save("Castle_Player", "k1", image, "pivot 0.5 0"));
+  std::optional<BakedImageInfo> info = BakedImageCache::Peek("Castle_Player", "k1");
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->Width, 37);
+  EXPECT_EQ(info->Height, 23);
+  EXPECT_EQ(info->Note, "pivot 0.5 0");
   std::optional<Image> back = BakedImageCache::Load("Castle_Player", "k1");
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(*back, image);
+  EXPECT_FALSE(BakedImageCache::Peek("Castle_Player", "k2").has_value());
+  EXPECT_FALSE(BakedImageCache::Save("Castle_Player", "k1", image, std::string(BakedImageCache::MAX_NOTE + 1, 'n')));
+  EXPECT_EQ(BakedImageCache::Load("Castle_Player", "k1"), image);  // a refused save leaves the old one
 
   EXPECT_FALSE(BakedImageCache::Load("Castle_Player", "k2").has_value());  // painted from other sources
   EXPECT_FALSE(BakedImageCache::Load("Castle_Enemy", "k1").has_value());
@@ -86,21 +94,25 @@ TEST_F(BakedImageCacheTest, NamesThatAreNotFileNamesStayApart) {
 TEST_F(BakedImageCacheTest, ADamagedFileIsAMiss) {
   struct Case {
     const char* What;
+    bool HeaderToo;  // Peek, which reads no pixels, sees the damage as well
     std::function<void(std::string&)> Damage;
   };
+  // The file: a 48-byte header, the note ("wrap"), then the pixels' runs.
   const std::vector<Case> cases = {
-      {"empty", [](std::string& s) { s.clear(); }},
-      {"cut inside the header", [](std::string& s) { s.resize(10); }},
-      {"cut inside the pixels", [](std::string& s) { s.resize(s.size() - 5); }},
-      {"a pixel changed", [](std::string& s) { s[s.size() - 2] ^= 0x40; }},
-      {"a run length changed", [](std::string& s) { s[48] ^= 0x01; }},
-      {"another format", [](std::string& s) { s[0] = 'X'; }},
-      {"an absurd size", [](std::string& s) { s[16] = s[17] = s[18] = s[19] = '\xff'; }},
-      {"garbage", [](std::string& s) { s.assign(200, '\x7f'); }},
+      {"empty", true, [](std::string& s) { s.clear(); }},
+      {"cut inside the header", true, [](std::string& s) { s.resize(10); }},
+      {"cut inside the pixels", false, [](std::string& s) { s.resize(s.size() - 5); }},
+      {"a pixel changed", false, [](std::string& s) { s[s.size() - 2] ^= 0x40; }},
+      {"a run length changed", false, [](std::string& s) { s[52] ^= 0x01; }},
+      {"the note changed", true, [](std::string& s) { s[49] = 'X'; }},
+      {"another format", true, [](std::string& s) { s[0] = 'X'; }},
+      {"an absurd size", true, [](std::string& s) { s[16] = s[17] = s[18] = s[19] = '\xff'; }},
+      {"a smaller size", true, [](std::string& s) { s[16] ^= 0x01; }},
+      {"garbage", true, [](std::string& s) { s.assign(200, '\x7f'); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
-    ASSERT_TRUE(BakedImageCache::Save("Sky", "k", SampleImage()));
+    ASSERT_TRUE(BakedImageCache::Save("Sky", "k", SampleImage(), "wrap"));
     fs::path file = OnlyFile();
     std::string bytes;
     {
@@ -113,6 +125,7 @@ TEST_F(BakedImageCacheTest, ADamagedFileIsAMiss) {
       out << bytes;
     }
     EXPECT_FALSE(BakedImageCache::Load("Sky", "k").has_value());
+    EXPECT_EQ(BakedImageCache::Peek("Sky", "k").has_value(), !c.HeaderToo);
   }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using Project::Combat::UnitSpreadCalculator;
 
-float AngleOf(Vector2 v) { return std::atan2(v.y, v.x) * Mathf::Rad2Deg; }
+float CannonAngleOf(Vector2 v) { return std::atan2(v.y, v.x) * Mathf::Rad2Deg; }
 
 // The fan: one unit flies exactly along the aim; two or more spread evenly from -15 to
 // +15 degrees around it, each at a speed within the variance of the aimed speed.
@@ -32,7 +32,7 @@ TEST(UnitSpreadCalculatorTest, FansUnitsEvenlyAroundTheAim) {
     }
     for (size_t i = 0; i < offsets.size(); ++i) {
       Vector2 velocity = aim + offsets[i];
-      EXPECT_NEAR(AngleOf(velocity) - AngleOf(aim), c.Angles[i], 1e-3f) << "unit " << i;
+      EXPECT_NEAR(CannonAngleOf(velocity) - CannonAngleOf(aim), c.Angles[i], 1e-3f) << "unit " << i;
       EXPECT_NEAR(velocity.Magnitude(), 13, 13 * 0.1f + 1e-4f) << "unit " << i;
     }
   }

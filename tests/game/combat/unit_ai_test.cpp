@@ -209,6 +209,72 @@ TEST_F(UnitAITest, SpatialIndexAgreesWithARegistryWalk) {
   check();
 }
 
+// Separation's push from the grid equals, to the last bit, the sum over a walk of the
+// registry in order, for walkers and fighters, after the crowd has moved within the frame.
+TEST_F(UnitAITest, SeparationPushAgreesWithARegistryWalk) {
+  MakeGround();
+  MakeKing(UnitOwner::Player, -12);
+  MakeKing(UnitOwner::Enemy, 12);
+  for (int i = 0; i < 240; ++i) {
+    UnitOwner owner = i % 2 == 0 ? UnitOwner::Player : UnitOwner::Enemy;
+    float x = std::round(Random::Range(0.5f, 3.f) * 8) / 8 * (owner == UnitOwner::Player ? -1.f : 1.f);
+    Ground(i % 3 == 0 ? "Scout" : "Soldier", owner, x);
+  }
+  // Until the fronts meet: some fight, some walk, some have died.
+  _driver.StepSeconds(2.5f);
+
+  auto reference = [](const UnitAI& self, const UnitSpatialIndex::SeparationQuery& q) {
+    float sum = 0;
+    for (const auto& handle : UnitRegistry::ActiveUnits()) {
+      const UnitAI* other = handle.Get();
+      if (!other || other == &self) continue;
+      UnitState state = other->CurrentState();
+      if (state != UnitState::Moving && state != UnitState::Attacking) continue;
+      float strength = q.EnemyStrength;
+      if (other->Owner() == q.Owner) {
+        if (!q.Attacking || state != UnitState::Attacking || q.FriendlyStrength <= 0) continue;
+        strength = q.FriendlyStrength;
+      }
+      float bodies = q.Radius + other->RuntimeBodyRadius();
+      float dx = q.X - other->GetTransform().Position().x;
+      float distance = std::fabs(dx);
+      if (distance < bodies && distance > q.MinDistance) {
+        float push = (bodies - distance) * 0.5f;
+        sum += strength * (dx > 0 ? push : -push) * q.DeltaTime;
+      }
+    }
+    return sum;
+  };
+  auto check = [&]() {
+    int fighting = 0, pushed = 0;
+    for (UnitAI* self : Units()) {
+      if (!UnitRegistry::Contains(self)) continue;
+      fighting += self->CurrentState() == UnitState::Attacking ? 1 : 0;
+      for (bool attacking : {false, true}) {
+        UnitSpatialIndex::SeparationQuery q;
+        q.X = self->GetTransform().Position().x;
+        q.Radius = self->RuntimeBodyRadius();
+        q.Owner = self->Owner();
+        q.Attacking = attacking;
+        q.EnemyStrength = self->Settings().SeparationStrength;
+        q.FriendlyStrength = self->Settings().FriendlySeparationStrength;
+        q.MinDistance = 0.001f;
+        q.DeltaTime = 1.f / 60;
+        float expected = reference(*self, q);
+        ASSERT_EQ(UnitSpatialIndex::SeparationPush(*self, q), expected) << "unit at x " << q.X;
+        pushed += expected != 0 ? 1 : 0;
+      }
+    }
+    EXPECT_GT(fighting, 10);
+    EXPECT_GT(pushed, 50);
+  };
+  check();
+  // Moves within the frame (separation makes them as it goes).
+  std::vector<UnitAI*> units = Units();
+  for (size_t i = 0; i < units.size(); i += 5) units[i]->MoveBy(Random::Range(-0.3f, 0.3f));
+  check();
+}
+
 // Walking comrades overlap freely; fighting ones make room for each other, and enemies
 // push apart.
 TEST_F(UnitAITest, SeparationPushesFightersAndEnemiesApart) {

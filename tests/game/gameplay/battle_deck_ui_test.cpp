@@ -51,7 +51,7 @@ using Project::Meta::DeckType;
 
 namespace {
 
-constexpr float FRAME = 0.02f;
+constexpr float DECK_UI_FRAME = 0.02f;
 constexpr float PIXELS_PER_UNIT = 96;  // camera size 5 on the 540 x 960 screen
 constexpr Vector2 GRID_ORIGIN{-2, -1};  // 10 x 5 unit cells from here
 constexpr const char* DEFINITIONS = R"({"BuildingData": [
@@ -233,7 +233,7 @@ class BattleDeckUITest : public ::testing::Test {
   Text* moveCounter = nullptr;
   Text* title = nullptr;
   BattleDeckUI* view = nullptr;
-  HeadlessDriver driver{FRAME};
+  HeadlessDriver driver{DECK_UI_FRAME};
   LogCapture quiet;
 };
 

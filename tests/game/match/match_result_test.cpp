@@ -41,9 +41,9 @@ using Project::Player::PlayerProgressManager;
 
 namespace {
 
-constexpr float FRAME = 0.01f;
+constexpr float RESULT_FRAME = 0.01f;
 // Sequences and tweens resume on the first frame at or after their time.
-constexpr float SLACK = 2 * FRAME + 1e-3f;
+constexpr float RESULT_SLACK = 2 * RESULT_FRAME + 1e-3f;
 
 /// Records the end-of-match calls; pans complete after their duration unless told otherwise.
 class FakeMatchCamera : public IMatchCamera {
@@ -130,7 +130,7 @@ class MatchResultTest : public ::testing::Test {
     controller = CreateGameObject("MatchResult")->AddComponent<MatchResultController>(settings, refs);
   }
   bool RunUntilPopup(float seconds = 20) {
-    return driver.StepUntil([&] { return !popup->Shown.empty(); }, static_cast<int>(seconds / FRAME));
+    return driver.StepUntil([&] { return !popup->Shown.empty(); }, static_cast<int>(seconds / RESULT_FRAME));
   }
   /// Leaves the player King at `player` and the enemy King at `enemy` of their 2000 hit points.
   void SetKingShares(float player, float enemy) {
@@ -161,7 +161,7 @@ class MatchResultTest : public ::testing::Test {
   Handle<GameObject> enemyCastle;
   Handle<MatchResultController> controller;
   std::vector<bool> results;
-  HeadlessDriver driver{FRAME};
+  HeadlessDriver driver{RESULT_FRAME};
   LogCapture quiet;  // keeps the match's lines out of the test output
 };
 
@@ -267,10 +267,10 @@ TEST_F(MatchResultTest, TheLosingSideShrinksAwayOneByOneWithCastleAndKingLast) {
   EXPECT_TRUE(cap.Contains("[MatchResultController] Destroying 9 entities owned by Enemy (including castle and king)."));
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
   // No camera: the pause, then each one shrinks for 0.12 s and the next begins 0.15 s later.
-  EXPECT_NEAR(goneAt[0] - deathTime, 2 + 0.12f, SLACK);
-  for (size_t i = 1; i < goneAt.size(); ++i) EXPECT_NEAR(goneAt[i] - goneAt[i - 1], 0.15f, SLACK) << i;
+  EXPECT_NEAR(goneAt[0] - deathTime, 2 + 0.12f, RESULT_SLACK);
+  for (size_t i = 1; i < goneAt.size(); ++i) EXPECT_NEAR(goneAt[i] - goneAt[i - 1], 0.15f, RESULT_SLACK) << i;
   // The rest of the King's interval and the panel delay are two waits: a frame of slack each.
-  EXPECT_NEAR(popup->ShownAt - goneAt.back(), 0.03f + 1.5f, SLACK + FRAME);
+  EXPECT_NEAR(popup->ShownAt - goneAt.back(), 0.03f + 1.5f, RESULT_SLACK + RESULT_FRAME);
   EXPECT_TRUE(playerUnit);
   EXPECT_TRUE(playerBuilding);
   EXPECT_TRUE(battle.PlayerKing);
@@ -287,7 +287,7 @@ TEST_F(MatchResultTest, AnEntityRemovedDuringTheDestructionIsSkippedWithoutAWait
   const float firstGone = Time::GameTime();
   Destroy(second.Get());
   ASSERT_TRUE(driver.StepUntil([&] { return !third; }, 100));
-  EXPECT_NEAR(Time::GameTime() - firstGone, 0.15f, SLACK);
+  EXPECT_NEAR(Time::GameTime() - firstGone, 0.15f, RESULT_SLACK);
 }
 
 TEST_F(MatchResultTest, APlayerKingDeathScoresZeroAndACameraThatNeverFinishesHoldsForItsTimeLimit) {
@@ -304,7 +304,7 @@ TEST_F(MatchResultTest, APlayerKingDeathScoresZeroAndACameraThatNeverFinishesHol
   EXPECT_TRUE(cap.Contains("[MatchResultController] Player King died — player loses."));
   EXPECT_TRUE(cap.Contains(R"("won":false,"score":0,)"));
   // Pan limit 0.6 + 1 s, the 2 s pause, then the first shrink of 0.12 s.
-  EXPECT_NEAR(Time::GameTime() - deathTime, 1.6f + 2 + 0.12f, SLACK + FRAME);
+  EXPECT_NEAR(Time::GameTime() - deathTime, 1.6f + 2 + 0.12f, RESULT_SLACK + RESULT_FRAME);
   EXPECT_EQ(progress->Progress().WinCount(), 0);
 }
 

@@ -11,7 +11,7 @@ using namespace RewardTestWorld;
 
 namespace {
 
-const char* RECORDS = R"("ChestConfig": [
+const char* COLLECTION_RECORDS = R"("ChestConfig": [
     {"name": "LevelUp", "ChestName": "Level Up", "ItemPool": [{"Card": "Knight"}, {"Card": "Tower"}, {"Card": "Giant"}],
      "ItemsToDrop": 1, "PreventDuplicates": true, "ExcludeOwnedCards": true,
      "TierChances": [{"Tier": "Rare", "Weight": 1}, {"Tier": "Epic", "Weight": 1}]},
@@ -23,7 +23,7 @@ class RewardTest : public Fixture {
  protected:
   void SetUp() override {
     Fixture::SetUp();
-    Load(RECORDS);
+    Load(COLLECTION_RECORDS);
   }
   RewardCollectionController* CreateController(RewardSourceMode mode = RewardSourceMode::FromPlayerLevel) {
     auto* c = Engine::World::Current().CreateGameObject("Collection")->AddComponent<RewardCollectionController>();

@@ -9,10 +9,10 @@ using Project::Player::PlayerProfile;
 
 namespace {
 
-struct Note {
+struct ProfileNote {
   std::string Text;
   int Count = 0;
-  ENGINE_JSON_RECORD(Note, Text, Count);
+  ENGINE_JSON_RECORD(ProfileNote, Text, Count);
 };
 
 int CountChanges(PlayerProfile& p, const std::function<void()>& action) {
@@ -27,7 +27,7 @@ TEST(PlayerProfileTest, StoredTextHasTheSevenMembersInOrderWithCompactExtensions
   PlayerProfile p;
   p.SetBattleId("Rook");
   p.AddCoins(250);
-  p.SetExtension("CardCollection", Note{"a", 2});
+  p.SetExtension("CardCollection", ProfileNote{"a", 2});
   EXPECT_EQ(p.ToJson(),
             "{\n"
             "    \"_battleId\": \"Rook\",\n"
@@ -44,7 +44,7 @@ TEST(PlayerProfileTest, StoredTextHasTheSevenMembersInOrderWithCompactExtensions
             "}");
   auto back = PlayerProfile::FromJson(p.ToJson());
   ASSERT_TRUE(back);
-  EXPECT_EQ(back->GetExtension("CardCollection", Note{}).Count, 2);
+  EXPECT_EQ(back->GetExtension("CardCollection", ProfileNote{}).Count, 2);
   EXPECT_EQ(back->Coins(), 250);
 }
 
@@ -128,52 +128,52 @@ TEST(PlayerProfileTest, SettersClampAndRaiseOnlyOnRealChanges) {
 
 TEST(PlayerProfileTest, ExtensionsKeepTheirPositionsWhenReplacedAndShiftTogetherWhenRemoved) {
   PlayerProfile p;
-  p.SetExtension("A", Note{"a", 1});
-  p.SetExtension("B", Note{"b", 2});
-  p.SetExtension("C", Note{"c", 3});
-  EXPECT_EQ(CountChanges(p, [&] { p.SetExtension("A", Note{"a2", 10}); }), 1);
+  p.SetExtension("A", ProfileNote{"a", 1});
+  p.SetExtension("B", ProfileNote{"b", 2});
+  p.SetExtension("C", ProfileNote{"c", 3});
+  EXPECT_EQ(CountChanges(p, [&] { p.SetExtension("A", ProfileNote{"a2", 10}); }), 1);
   EXPECT_EQ(p.ExtensionKeys(), (std::vector<std::string>{"A", "B", "C"}));
-  EXPECT_EQ(p.GetExtension("A", Note{}).Count, 10);
+  EXPECT_EQ(p.GetExtension("A", ProfileNote{}).Count, 10);
 
   EXPECT_TRUE(p.RemoveExtension("A"));
   EXPECT_FALSE(p.RemoveExtension("A"));
   EXPECT_FALSE(p.HasExtension("a"));  // keys are case-sensitive
   EXPECT_EQ(p.ExtensionKeys(), (std::vector<std::string>{"B", "C"}));
-  EXPECT_EQ(p.GetExtension("B", Note{}).Text, "b");
-  EXPECT_EQ(p.GetExtension("C", Note{}).Text, "c");
+  EXPECT_EQ(p.GetExtension("B", ProfileNote{}).Text, "b");
+  EXPECT_EQ(p.GetExtension("C", ProfileNote{}).Text, "c");
 }
 
 TEST(PlayerProfileTest, ExtensionWithoutValueOrUnreadableGivesTheDefault) {
   auto p = PlayerProfile::FromJson(R"({"_extensionKeys": ["A", "B"], "_extensionValues": ["{\"Count\":4}", "{oops"]})");
   ASSERT_TRUE(p);
   Engine::LogCapture cap;
-  EXPECT_EQ(p->GetExtension("A", Note{"d", -1}).Count, 4);
-  EXPECT_EQ(p->GetExtension("B", Note{"d", -1}).Count, -1);
+  EXPECT_EQ(p->GetExtension("A", ProfileNote{"d", -1}).Count, 4);
+  EXPECT_EQ(p->GetExtension("B", ProfileNote{"d", -1}).Count, -1);
   EXPECT_TRUE(cap.Contains("[PlayerProfile] GetExtension 'B' failed: "));
-  EXPECT_EQ(p->GetExtension("Z", Note{"d", -1}).Count, -1);
-  EXPECT_EQ(p->GetExtension("", Note{"d", -1}).Count, -1);
+  EXPECT_EQ(p->GetExtension("Z", ProfileNote{"d", -1}).Count, -1);
+  EXPECT_EQ(p->GetExtension("", ProfileNote{"d", -1}).Count, -1);
 
   auto short_values = PlayerProfile::FromJson(R"({"_extensionKeys": ["A", "B"], "_extensionValues": ["{}"]})");
   ASSERT_TRUE(short_values);
   EXPECT_TRUE(short_values->HasExtension("B"));
-  EXPECT_EQ(short_values->GetExtension("B", Note{"d", -1}).Count, -1);
+  EXPECT_EQ(short_values->GetExtension("B", ProfileNote{"d", -1}).Count, -1);
   // Setting the key without a value fills its own position rather than appending.
-  short_values->SetExtension("B", Note{"b", 5});
+  short_values->SetExtension("B", ProfileNote{"b", 5});
   EXPECT_EQ(short_values->ExtensionKeys().size(), 2u);
-  EXPECT_EQ(short_values->GetExtension("B", Note{}).Count, 5);
+  EXPECT_EQ(short_values->GetExtension("B", ProfileNote{}).Count, 5);
 }
 
 TEST(PlayerProfileTest, CloneIsADeepCopyWithoutSubscribers) {
   PlayerProfile p;
-  p.SetExtension("A", Note{"a", 1});
+  p.SetExtension("A", ProfileNote{"a", 1});
   int changes = 0;
   p.OnProfileChanged.Add([&] { ++changes; });
   PlayerProfile copy = p.Clone();
   copy.AddCoins(5);
-  copy.SetExtension("A", Note{"z", 9});
+  copy.SetExtension("A", ProfileNote{"z", 9});
   EXPECT_EQ(changes, 0);
   EXPECT_EQ(p.Coins(), 0);
-  EXPECT_EQ(p.GetExtension("A", Note{}).Text, "a");
+  EXPECT_EQ(p.GetExtension("A", ProfileNote{}).Text, "a");
 }
 
 }  // namespace

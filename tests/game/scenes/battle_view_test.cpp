@@ -8,7 +8,15 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/building/build_area_visual.h"
 #include "game/building/grid_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "game/combat/cannon_controller.h"
+#include "game/combat/unit_health.h"
+#include "game/gameplay/battle_deck_manager.h"
 #include "game/gameplay/battle_deck_ui.h"
+#include "game/gameplay/camera_controller.h"
+#include "game/gameplay/zoom_button_controller.h"
+#include "game/match/king_target.h"
 #include "game/gameplay/match_camera.h"
 #include "game/match/match_manager.h"
 #include "game/scenes/scene_names.h"
@@ -16,7 +24,10 @@
 
 using Project::Building::BuildAreaVisual;
 using Project::Building::GridManager;
+using Project::Combat::CannonController;
+using Project::Gameplay::BattleDeckManager;
 using Project::Gameplay::BattleDeckUI;
+using Project::Gameplay::CameraController;
 using Project::Gameplay::MatchCamera;
 using Project::Gameplay::MatchManager;
 using Project::Gameplay::MatchPhase;
@@ -90,6 +101,48 @@ TEST_F(BattleViewTest, CameraReportsEachPhaseBeforeTheHandAndGridAppear) {
   EXPECT_FALSE(OverlayShown()) << "no overlay in an attack phase";
   EXPECT_EQ((std::vector<std::string>{"PlayerDefense", "OpponentDefense", "PlayerAttack"}), started);
   EXPECT_FALSE(log.Contains("Cinematic callback timed out"));
+}
+
+// Loaded with the view elsewhere (on the last landing, or where the player looked), the
+// cannon comes back into view: its strip says to drag from it. The player keeps control.
+TEST_F(BattleViewTest, LoadingACardWithTheViewElsewhereBringsTheCannonBack) {
+  LoadBattle();
+  StepUntilPhase(MatchPhase::PlayerAttack);
+  ASSERT_TRUE(driver.StepUntil([&] { return hand->IsDeckVisible(); }, 60 * 10));
+  auto* controller = Engine::FindFirstObjectByType<CameraController>();
+  auto* deck = Engine::FindFirstObjectByType<BattleDeckManager>();
+  CannonController* cannon = camera->Settings().PlayerCannon.Get();
+  ASSERT_TRUE(controller && deck && cannon);
+  auto inView = [&] {
+    Engine::Vector2 at = cannon->GetTransform().Position();
+    Engine::Vector3 p = Engine::Camera::Main()->WorldToScreenPoint({at.x, at.y, 0});
+    return p.x > 0 && p.x < Engine::Screen::Width() && p.y > 0 && p.y < Engine::Screen::Height();
+  };
+  ASSERT_TRUE(inView());
+  controller->SetPositionImmediate(cannon->GetTransform().Position().x + 25, 3);
+  driver.StepFrames(2);
+  ASSERT_FALSE(inView()) << "the view did not move off the cannon";
+
+  deck->UseAttackCard(0);
+  ASSERT_EQ(cannon->CurrentState(), Project::Combat::CannonState::Loaded);
+  driver.StepSeconds(1.f);
+  EXPECT_TRUE(inView());
+  EXPECT_EQ(camera->Mode(), MatchCamera::CameraMode::PlayerControl);
+}
+
+// A King felled while the cannon is still loaded leaves no VIEW button over the finale.
+TEST_F(BattleViewTest, TheViewButtonGoesWhenTheMatchIsDecidedWithTheCannonLoaded) {
+  LoadBattle();
+  StepUntilPhase(MatchPhase::PlayerAttack);
+  ASSERT_TRUE(driver.StepUntil([&] { return hand->IsDeckVisible(); }, 60 * 10));
+  Engine::FindFirstObjectByType<BattleDeckManager>()->UseAttackCard(0);
+  driver.StepFrames(1);
+  auto* view = Engine::FindFirstObjectByType<Project::Gameplay::ZoomButtonController>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->IsShown());
+  Project::Combat::KingTarget::EnemyKing()->GetGameObject().GetComponent<Project::Combat::UnitHealth>()->TakeDamage(1e9f);
+  driver.StepFrames(2);
+  EXPECT_FALSE(view->GetGameObject().ActiveInHierarchy());
 }
 
 // A camera that never reports: the phase cycle shows the hand after its safety timeout.

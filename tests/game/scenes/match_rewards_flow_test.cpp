@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/combat/unit_health.h"
 #include "game/match/king_target.h"
+#include "game/core/number_formatter.h"
 #include "game/meta/match_reward_controller.h"
 #include "game/meta/match_reward_processor.h"
 #include "game/meta/reward_collection_queue.h"
@@ -130,6 +131,37 @@ TEST_F(MatchRewardsFlowTest, ATapOnTheResultBringsItAllInAtOnce) {
   EXPECT_TRUE(button->Interactable());
   EXPECT_TRUE(FullSize(Engine::World::Current().FindByName("Result_Title")));
   for (Engine::GameObject* r : Named("Result_Reward")) EXPECT_TRUE(FullSize(r));
+}
+
+// In the menu the purse counts up as the coins arrive: it never shows the new total before
+// the count reaches it, nor goes down on the way.
+TEST_F(MatchRewardsFlowTest, ThePurseCountsUpToTheNewTotalWithoutJumpingAhead) {
+  Register(/*autoplay=*/false);
+  Project::UI::MatchResultPopup* popup = WinAndAwaitPopup(driver);
+  ASSERT_NE(popup, nullptr);
+  const int before = PlayerProfileManager::Instance()->Coins();
+  MatchRewardProcessor::ResetAnyFinished();
+  popup->Continue();
+  std::vector<int> shown;
+  ASSERT_TRUE(driver.StepUntil(
+      [&] {
+        if (Engine::GameObject* coins = Engine::World::Current().FindByName("Coins")) {
+          std::string text = coins->GetComponent<Engine::Text>()->GetText();
+          std::erase(text, ',');
+          if (!text.empty() && (shown.empty() || shown.back() != std::stoi(text))) shown.push_back(std::stoi(text));
+        }
+        return MatchRewardProcessor::AnyFinished() && !Project::Meta::RewardCollectionQueue::Instance()->HasPendingRewards();
+      },
+      60 * 20));
+  driver.StepSeconds(3);
+  const int after = PlayerProfileManager::Instance()->Coins();
+  ASSERT_GT(after, before);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), before);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "the purse went down on the way";
+  EXPECT_GT(shown.size(), 3u) << "the purse jumped instead of counting";
+  EXPECT_EQ(Engine::World::Current().FindByName("Coins")->GetComponent<Engine::Text>()->GetText(),
+            Project::Core::NumberFormatter::FormatCompact(after));
 }
 
 }  // namespace

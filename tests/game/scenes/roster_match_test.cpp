@@ -21,7 +21,7 @@ namespace {
 using Project::Scenes::MatchOutcomeReporter;
 namespace SceneNames = Project::Scenes::SceneNames;
 
-constexpr int MATCH_FRAME_LIMIT = 60 * 420;  // the match timer is 5 minutes
+constexpr int ROSTER_FRAME_LIMIT = 60 * 420;  // the match timer is 5 minutes
 constexpr const char* PLAYER_KINDS[] = {"Soldier", "Goblin", "Bomber", "Assassin",
                                         "Archer", "MachineGunner", "RocketLauncher", "Wizard"};
 
@@ -64,7 +64,7 @@ TEST_F(RosterMatchTest, EveryKindOnBothSidesPlaysAMatchToItsDecision) {
           if (auto prefab = unit->SourcePrefab()) fielded.insert(prefab->Name());
         return !reporter || reporter->Outcome().Decided;
       },
-      MATCH_FRAME_LIMIT);
+      ROSTER_FRAME_LIMIT);
   ASSERT_TRUE(decided);
   const auto outcome = reporter ? reporter->Outcome() : MatchOutcomeReporter::Last();
   EXPECT_GT(outcome.UnitsFiredByPlayer, 0);

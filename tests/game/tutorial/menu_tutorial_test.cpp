@@ -115,6 +115,11 @@ TEST_F(MenuTutorialTest, PartTwoLeadsThroughTheArmoryToAnUpgradeAndOnToBattle) {
   driver.StepSeconds(0.5f);
   CardUI* card = FirstVisibleCard("ArmoryCardList");
   ASSERT_NE(card, nullptr);
+  // The hand taps that card, not a place tuned for another layout.
+  auto* hand = FindFirstObjectByType<Project::Tutorial::TutorialHandIcon>();
+  ASSERT_TRUE(hand && hand->IsShown() && hand->Icon());
+  EXPECT_TRUE(card->GetGameObject().GetComponent<RectTransform>()->ScreenRect().Contains(hand->Icon()->ScreenRect().Center()))
+      << "the hand points off the first card";
   TapOn(card->GetGameObject());
   driver.StepSeconds(0.3f);
   Button* upgrade = Named("UpgradeButton");

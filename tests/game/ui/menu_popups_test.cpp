@@ -37,7 +37,7 @@ using Project::Player::PlayerProfile;
 using Project::Player::PlayerProfileConfig;
 using Project::Player::PlayerProfileManager;
 
-constexpr float FRAME = 1.f / 60;
+constexpr float POPUP_FRAME = 1.f / 60;
 
 class MenuPopupsTest : public ::testing::Test {
  protected:
@@ -79,7 +79,7 @@ class MenuPopupsTest : public ::testing::Test {
   PlayerProfileManager* profiles = nullptr;
   GameObject* canvas = nullptr;
   Project::MenuPopupsParts parts;
-  HeadlessDriver driver{FRAME};
+  HeadlessDriver driver{POPUP_FRAME};
   LogCapture quiet;
 };
 
@@ -178,7 +178,7 @@ TEST(KingDialogueTest, TwoLinesAlternateAndEachIsTypedThenPoppedOut) {
   s.MinInterval = 2.5f;
   s.MaxInterval = 3;
   KingDialogueController* king = World::Current().CreateGameObject("King")->AddComponent<KingDialogueController>(s);
-  HeadlessDriver driver{FRAME};
+  HeadlessDriver driver{POPUP_FRAME};
 
   std::vector<std::string> spoken;
   std::string longest;

@@ -78,6 +78,18 @@ TEST_F(RewardScreensTest, CurrencyShowsPlaceTheirGroupsAndFillTheBarLevelByLevel
 
 TEST_F(RewardScreensTest, ARiseFromThreeToFiveShowsOnePopupAndCollectsLevelsFourAndFiveInOrder) {
   OpenMenu();
+  // The popups hide the menu while they show and give back only what showed: the War Room's
+  // tab, not selected, stays hidden behind the Battle tab after them.
+  auto named = [](const char* name) -> Engine::GameObject* {  // shown or not
+    for (const auto& go : Engine::World::Current().Objects())
+      if (go->Name() == name) return go.get();
+    return nullptr;
+  };
+  Engine::GameObject* battleTab = named("BattleTab");
+  Engine::GameObject* warRoomTab = named("WarRoomPanel");
+  ASSERT_TRUE(battleTab && warRoomTab);
+  ASSERT_TRUE(battleTab->ActiveSelf());
+  ASSERT_FALSE(warRoomTab->ActiveSelf());
   Profiles()->SetLevel(3);
   Profiles()->SetXP(0);
   auto* xp = Player::PlayerXPManager::Instance();
@@ -112,6 +124,8 @@ TEST_F(RewardScreensTest, ARiseFromThreeToFiveShowsOnePopupAndCollectsLevelsFour
   EXPECT_EQ(Profiles()->Gems(), gems + expectedGems);
   EXPECT_FALSE(Meta::RewardCollectionQueue::Instance()->HasPendingRewards());
   EXPECT_EQ(blocker->BlockCount(), 0);
+  EXPECT_TRUE(battleTab->ActiveSelf());
+  EXPECT_FALSE(warRoomTab->ActiveSelf()) << "the popups opened the War Room's tab over the Battle tab";
 }
 
 TEST_F(RewardScreensTest, LevelUpsWhileDeferredOrShowingTakeNoExtraBlock) {

@@ -104,12 +104,12 @@ SDL_Texture* SdlRenderer::MakeTexture(const Texture& texture, bool white) {
   }
   // SDL wants the top row first; images keep the bottom row first.
   std::vector<Rgba8> rows(static_cast<size_t>(w) * h);
+  const std::vector<Rgba8>& pixels = img.Pixels();
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      Rgba8 p = img.GetPixel(x, y);
-      if (white) p = {255, 255, 255, p.a};
-      rows[static_cast<size_t>(h - 1 - y) * w + x] = p;
-    }
+    auto from = pixels.begin() + static_cast<std::ptrdiff_t>(y) * w;
+    auto to = rows.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w;
+    if (white) std::transform(from, from + w, to, [](Rgba8 p) { return Rgba8{255, 255, 255, p.a}; });
+    else std::copy(from, from + w, to);
   }
   SDL_UpdateTexture(t, nullptr, rows.data(), w * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -1,8 +1,11 @@
 #include "game/content/art/art.h"
 
+#include <charconv>
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -199,37 +202,82 @@ const Entry* FindEntry(std::string_view name) {
   return it == index.end() ? nullptr : it->second;
 }
 
+// How a painting is cut into its sprite: all a scene needs before the pixels.
+struct Layout {
+  int Width = 0;
+  int Height = 0;
+  Engine::Vector2 Pivot{};
+  float PixelsPerUnit = 0;
+  Engine::WrapMode Wrap = Engine::WrapMode::Clamp;
+};
+
+Layout LayoutOf(const Artwork& art) {
+  return {art.Pixels.Width(), art.Pixels.Height(), art.Pivot, art.PixelsPerUnit, art.Wrap};
+}
+
+// Kept beside baked pixels, so that a later run needs no measuring run of the painting:
+// "<pivot x> <pivot y> <pixels per unit> <wrap>", each number exact (shortest round trip).
+std::string NoteOf(const Layout& layout) {
+  std::string note;
+  char buffer[32];
+  for (float v : {layout.Pivot.x, layout.Pivot.y, layout.PixelsPerUnit}) {
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    note.append(buffer, end).push_back(' ');
+  }
+  note += layout.Wrap == Engine::WrapMode::Repeat ? "repeat" : "clamp";
+  return note;
+}
+
+std::optional<Layout> LayoutFromBaked(const Engine::BakedImageInfo& info) {
+  Layout layout{info.Width, info.Height};
+  const char* at = info.Note.data();
+  const char* end = at + info.Note.size();
+  for (float* v : {&layout.Pivot.x, &layout.Pivot.y, &layout.PixelsPerUnit}) {
+    auto [next, error] = std::from_chars(at, end, *v);
+    if (error != std::errc() || next == end || *next != ' ') return std::nullopt;
+    at = next + 1;
+  }
+  std::string_view wrap(at, static_cast<size_t>(end - at));
+  if (wrap != "repeat" && wrap != "clamp") return std::nullopt;
+  layout.Wrap = wrap == "repeat" ? Engine::WrapMode::Repeat : Engine::WrapMode::Clamp;
+  return layout;
+}
+
+// The key of baked art is the hash of the art's sources: a change to any painting makes
+// every image again.
+constexpr const char* BAKED_KEY = CANNONKEEP_ART_SOURCE_STAMP;
+
 // The pixels baked by an earlier run when they are on disk, else painted now and kept there.
-// The key is the hash of the art's sources: a change to any painting makes every image again.
-Engine::Image BakedOrPainted(const std::string& name, int width, int height, const std::function<Artwork()>& paint) {
-  std::optional<Engine::Image> baked = Engine::BakedImageCache::Load(name, CANNONKEEP_ART_SOURCE_STAMP);
-  if (baked && baked->Width() == width && baked->Height() == height) return std::move(*baked);
-  Engine::Image pixels = paint().Pixels;
-  Engine::BakedImageCache::Save(name, CANNONKEEP_ART_SOURCE_STAMP, pixels);
-  return pixels;
+Engine::Image BakedOrPainted(const std::string& name, const Layout& layout, const std::function<Artwork()>& paint) {
+  std::optional<Engine::Image> baked = Engine::BakedImageCache::Load(name, BAKED_KEY);
+  if (baked && baked->Width() == layout.Width && baked->Height() == layout.Height) return std::move(*baked);
+  Artwork art = paint();
+  Engine::BakedImageCache::Save(name, BAKED_KEY, art.Pixels, NoteOf(LayoutOf(art)));
+  return std::move(art.Pixels);
 }
 
 // The cached sprite of this name, else a sprite over a texture that paints itself when first
-// drawn, cached. Only the art's size and settings are made now: a dry run of the painting.
+// drawn, cached. Only the art's size and settings are made now: read beside baked pixels, or
+// from a dry run of the painting.
 Engine::SpriteRef Realise(const std::string& name, const std::function<Artwork()>& paint) {
   if (Engine::SpriteRef cached = Engine::TextureCache::FindSprite(name)) return cached;
-  Artwork art;
-  {
+  std::optional<Layout> layout;
+  if (std::optional<Engine::BakedImageInfo> info = Engine::BakedImageCache::Peek(name, BAKED_KEY)) layout = LayoutFromBaked(*info);
+  if (!layout) {
     Painter::SizeOnly dryRun;
-    art = paint();
+    layout = LayoutOf(paint());
   }
   Engine::TextureDef textureDef;
   textureDef.Name = name;
   textureDef.Filter = Engine::FilterMode::Bilinear;
-  textureDef.Wrap = art.Wrap;
-  int width = art.Pixels.Width(), height = art.Pixels.Height();
+  textureDef.Wrap = layout->Wrap;
   Engine::TextureRef texture = Engine::Texture::CreateDeferred(
-      width, height, PaintAhead::Start([name, width, height, paint] { return BakedOrPainted(name, width, height, paint); }),
-      textureDef);
+      layout->Width, layout->Height,
+      PaintAhead::Start([name, layout = *layout, paint] { return BakedOrPainted(name, layout, paint); }), textureDef);
   Engine::TextureCache::AddTexture(texture);
   Engine::SpriteDef spriteDef;
-  spriteDef.Pivot = art.Pivot;
-  spriteDef.PixelsPerUnit = art.PixelsPerUnit;
+  spriteDef.Pivot = layout->Pivot;
+  spriteDef.PixelsPerUnit = layout->PixelsPerUnit;
   return Engine::TextureCache::GetOrCreateSprite(name, texture, spriteDef);
 }
 }  // namespace

@@ -9,8 +9,8 @@ using Engine::Vector2;
 
 namespace {
 constexpr Color BRASS = Color::Hex(0xE2B04A);
-constexpr Color FLAME = Color::Hex(0xFF9F2E);
-constexpr Color FLAME_CORE = Color::Hex(0xFFF3A0);
+constexpr Color SHOT_FLAME = Color::Hex(0xFF9F2E);
+constexpr Color SHOT_FLAME_CORE = Color::Hex(0xFFF3A0);
 constexpr Color MAGIC = Color::Hex(0xB57CFF);
 constexpr Color MAGIC_CORE = Color::Hex(0xF3E8FF);
 
@@ -35,8 +35,8 @@ Artwork PaintRocket() {
   Painter p(72, 30, 4);
   p.SetView({36, 15}, 1);
   // Exhaust flame, fins, body and warhead.
-  p.Fill(Shape::TaperedCapsule({-34, 0}, {-18, 0}, 2, 8), FLAME);
-  p.Fill(Shape::TaperedCapsule({-28, 0}, {-18, 0}, 1, 4), FLAME_CORE);
+  p.Fill(Shape::TaperedCapsule({-34, 0}, {-18, 0}, 2, 8), SHOT_FLAME);
+  p.Fill(Shape::TaperedCapsule({-28, 0}, {-18, 0}, 1, 4), SHOT_FLAME_CORE);
   for (float side : {-1.f, 1.f})
     PaintPart(p, Shape::Polygon({{-18, side * 4}, {-24, side * 12}, {-10, side * 5}}), Palette::STEEL_DARK, 1.5f);
   Shape body = Shape::Capsule({-17, 0}, {14, 0}, 11);

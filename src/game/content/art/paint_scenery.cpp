@@ -12,7 +12,7 @@ using Engine::Gradient;
 using Engine::Vector2;
 
 namespace {
-constexpr float TAU = 2.f * Engine::Mathf::PI;
+constexpr float FULL_TURN = 2.f * Engine::Mathf::PI;
 
 constexpr int SKY_WIDTH = 1024;
 constexpr int SKY_HEIGHT = 512;
@@ -37,12 +37,12 @@ struct Ridge {
 
   float operator()(float x) const {
     float y = Base;
-    for (const Wave& w : Waves) y += w.Amplitude * std::sin(TAU * static_cast<float>(w.Count) * x / Period + w.Phase);
+    for (const Wave& w : Waves) y += w.Amplitude * std::sin(FULL_TURN * static_cast<float>(w.Count) * x / Period + w.Phase);
     return y;
   }
   float MaxSlope() const {
     float s = 0;
-    for (const Wave& w : Waves) s += std::fabs(w.Amplitude) * TAU * static_cast<float>(w.Count) / Period;
+    for (const Wave& w : Waves) s += std::fabs(w.Amplitude) * FULL_TURN * static_cast<float>(w.Count) / Period;
     return s;
   }
   float Highest() const {

@@ -24,7 +24,7 @@ constexpr Color BEARD = Color::Hex(0xECE8E2);
 constexpr Color RUBY = Color::Hex(0xE0314B);
 constexpr Color GOBLIN_SKIN = Color::Hex(0x86C24F);
 constexpr Color BOMB_BLACK = Color::Hex(0x32323C);
-constexpr Color FLAME = Color::Hex(0xFF9F2E);
+constexpr Color UNIT_FLAME = Color::Hex(0xFF9F2E);
 constexpr Color SHADOW_CLOTH = Color::Hex(0x3A3346);
 constexpr Color BRASS_BELT = Color::Hex(0xD9A441);
 
@@ -412,7 +412,7 @@ void DrawBomber(Painter& p, const TeamColors& team) {
   PaintPart(p, Shape::RoundedRect({bomb.x - 5, bomb.y + 14, 10, 6}, 2), Palette::IRON, 1.5f);
   PaintPart(p, Shape::TaperedCapsule(bomb + Vector2{1, 20}, bomb + Vector2{9, 31}, 2.5f, 2), Palette::WOOD, 1);
   Vector2 spark = bomb + Vector2{10, 33};
-  p.Fill(Shape::Star(spark, 6, 7, 3), FLAME);
+  p.Fill(Shape::Star(spark, 6, 7, 3), UNIT_FLAME);
   p.Fill(Shape::Circle(spark, 2.5f), Color::Hex(0xFFF3A0));
   Arm(p, {-6, 52}, {12, 36}, 8, team.Dark);
   Hand(p, {12, 36}, 5);
@@ -562,7 +562,7 @@ void DrawFigure(Painter& p, UnitLook look, const TeamColors& team) {
 
 constexpr float FRAME_PADDING = 4;
 constexpr float SHADOW_ROOM = 8;
-constexpr int ICON_SIZE = 192;
+constexpr int UNIT_ICON_SIZE = 192;
 }  // namespace
 
 Artwork PaintUnit(UnitLook look, Combat::UnitOwner owner) {
@@ -581,11 +581,11 @@ Artwork PaintUnit(UnitLook look, Combat::UnitOwner owner) {
 
 Artwork PaintUnitIcon(UnitLook look) {
   FigureFrame f = FrameOf(look);
-  float room = ICON_SIZE * 0.86f;
+  float room = UNIT_ICON_SIZE * 0.86f;
   float scale = std::min(room / (f.MaxX - f.MinX), room / (f.Top + SHADOW_ROOM));
-  Painter p(ICON_SIZE, ICON_SIZE);
+  Painter p(UNIT_ICON_SIZE, UNIT_ICON_SIZE);
   float centreX = (f.MinX + f.MaxX) * 0.5f;
-  p.SetView({ICON_SIZE * 0.5f - centreX * scale, (ICON_SIZE - f.Top * scale) * 0.5f}, scale);
+  p.SetView({UNIT_ICON_SIZE * 0.5f - centreX * scale, (UNIT_ICON_SIZE - f.Top * scale) * 0.5f}, scale);
   DrawFigure(p, look, Palette::Team(Combat::UnitOwner::Player));
   return UiArtwork(p);
 }

@@ -11,6 +11,10 @@ using Engine::Vector2;
 namespace {
 // Half the diagonal of a pixel: farther than this from an outline, a pixel is wholly on one side.
 constexpr float HALF_DIAGONAL = 0.7072f;
+// How far (pixels, and a fraction of the distance) a pixel's neighbours are kept from the
+// bound when it vouches for them.
+constexpr float SKIP_MARGIN = 0.05f;
+constexpr float SKIP_RELATIVE_MARGIN = 1e-4f;
 }  // namespace
 
 Painter::Painter(int width, int height, int samples)
@@ -24,8 +28,7 @@ void Painter::SetView(Vector2 origin, float scale) {
   _scale = scale > 0 ? scale : 1.f;
 }
 
-float Painter::Coverage(const Shape& shape, Vector2 pixelCentre, float softPixels) const {
-  float d = shape.Distance(ToDesign(pixelCentre)) * _scale;
+float Painter::Coverage(const Shape& shape, Vector2 pixelCentre, float d, float softPixels) const {
   if (softPixels > 1.f) return 1.f - Engine::Mathf::SmoothStep(0.f, 1.f, d / softPixels + 0.5f);
   if (d > HALF_DIAGONAL) return 0.f;
   if (d < -HALF_DIAGONAL) return 1.f;
@@ -64,11 +67,28 @@ void Painter::Fill(const Shape& shape, const Brush& brush, float softness) {
   int y0 = std::max(0, static_cast<int>(std::floor(_origin.y + b.y * _scale - margin)));
   int x1 = std::min(_width, static_cast<int>(std::ceil(_origin.x + (b.x + b.width) * _scale + margin)));
   int y1 = std::min(_height, static_cast<int>(std::ceil(_origin.y + (b.y + b.height) * _scale + margin)));
+  // A shape's distance changes no faster than the point moves (each primitive's is exact or
+  // scaled down, and combining them keeps that), so a pixel far from the outline vouches for
+  // the next ones along its row: as far outside, they are skipped; as deep inside, they are
+  // wholly covered and need no distance. Beyond `edge` a pixel's coverage is exactly 0 or 1.
+  const float edge = softPixels > 1.f ? softPixels * 0.5f : HALF_DIAGONAL;
   for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
+    for (int x = x0; x < x1;) {
       Vector2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-      float k = Coverage(effective, centre, softPixels);
+      float d = effective.Distance(ToDesign(centre)) * _scale;
+      float k = Coverage(effective, centre, d, softPixels);
       if (k > 0) Blend(x, y, brush.At(ToDesign(centre)), k);
+      ++x;
+      // Kept back from the bound: rounding in the distances must not move a pixel across it.
+      float sure = std::fabs(d) - edge - (SKIP_MARGIN + std::fabs(d) * SKIP_RELATIVE_MARGIN);
+      if (!(sure >= 1.f)) continue;  // NaN too
+      int run = std::min(static_cast<int>(sure), x1 - x);
+      if (d > 0) {
+        x += run;
+        continue;
+      }
+      for (int end = x + run; x < end; ++x)
+        Blend(x, y, brush.At(ToDesign({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f})), 1.f);
     }
   }
 }

@@ -62,7 +62,8 @@ class Painter {
   struct Premultiplied {
     float r = 0, g = 0, b = 0, a = 0;
   };
-  float Coverage(const Shape& shape, Engine::Vector2 pixelCentre, float softPixels) const;
+  /// Coverage of the pixel whose centre is `d` pixels from the outline.
+  float Coverage(const Shape& shape, Engine::Vector2 pixelCentre, float d, float softPixels) const;
   Engine::Vector2 ToDesign(Engine::Vector2 pixel) const { return (pixel - _origin) / _scale; }
   void Blend(int x, int y, const Engine::Color& c, float coverage);
 

@@ -1,6 +1,8 @@
 #include "game/content/sound/sound_bank.h"
 
+#include <future>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "engine/core/log.h"
@@ -12,9 +14,18 @@ namespace {
 constexpr const char* LOG_SOURCE = "SoundBank";
 constexpr std::string_view MUSIC_PREFIX = "music_";
 
-std::map<std::string, Engine::AudioClipRef, std::less<>>& Cache() {
-  static std::map<std::string, Engine::AudioClipRef, std::less<>> cache;
+// Every clip asked for, made or being made. Clips are made outside the lock: Get may run
+// while a thread makes music ahead.
+std::mutex g_mutex;
+std::map<std::string, std::shared_future<Engine::AudioClipRef>, std::less<>>& Cache() {
+  static std::map<std::string, std::shared_future<Engine::AudioClipRef>, std::less<>> cache;
   return cache;
+}
+
+Engine::AudioClipRef Make(const std::string& name) {
+  bool music = std::string_view(name).substr(0, MUSIC_PREFIX.size()) == MUSIC_PREFIX;
+  std::vector<float> samples = music ? SoundRecipes::Music(name) : SoundRecipes::Effect(name);
+  return Engine::AudioClip::FromFloat(name, std::move(samples), 1, SoundBank::SAMPLE_RATE);
 }
 }  // namespace
 
@@ -34,17 +45,30 @@ bool SoundBank::Has(std::string_view name) {
 }
 
 Engine::AudioClipRef SoundBank::Get(std::string_view name) {
-  auto& cache = Cache();
-  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  std::shared_future<Engine::AudioClipRef> known;
+  {
+    std::lock_guard lock(g_mutex);
+    if (auto it = Cache().find(name); it != Cache().end()) known = it->second;
+  }
+  if (known.valid()) return known.get();
   if (!Has(name)) {
     Engine::Log::Warning(LOG_SOURCE, "Unknown sound '" + std::string(name) + "'");
     return nullptr;
   }
-  bool music = name.substr(0, MUSIC_PREFIX.size()) == MUSIC_PREFIX;
-  std::vector<float> samples = music ? SoundRecipes::Music(name) : SoundRecipes::Effect(name);
-  Engine::AudioClipRef clip = Engine::AudioClip::FromFloat(std::string(name), std::move(samples), 1, SAMPLE_RATE);
-  cache.emplace(std::string(name), clip);
-  return clip;
+  Engine::AudioClipRef clip = Make(std::string(name));
+  std::promise<Engine::AudioClipRef> made;
+  made.set_value(clip);
+  std::lock_guard lock(g_mutex);
+  // Made meanwhile by another thread: both are alike, the first one stays.
+  return Cache().try_emplace(std::string(name), made.get_future().share()).first->second.get();
+}
+
+void SoundBank::MakeAhead(const std::vector<std::string_view>& names) {
+  std::lock_guard lock(g_mutex);
+  for (std::string_view name : names) {
+    if (!Has(name) || Cache().find(name) != Cache().end()) continue;
+    Cache().emplace(std::string(name), std::async(std::launch::async, Make, std::string(name)).share());
+  }
 }
 
 }  // namespace Project::Content

@@ -12,8 +12,12 @@ namespace Project::Content {
 
 class SoundBank {
  public:
-  /// The named clip, made once; null with a warning for an unknown name.
+  /// The named clip, made once; null with a warning for an unknown name. A clip being made
+  /// ahead is waited for.
   static Engine::AudioClipRef Get(std::string_view name);
+  /// Starts making the named clips on threads of their own, so that a later Get finds them made.
+  /// The windowed game has its music made while its window opens. Unknown names are left to Get.
+  static void MakeAhead(const std::vector<std::string_view>& names);
   /// True for a name Get can make.
   static bool Has(std::string_view name);
   /// Every name Get can make, effects first, then music.

@@ -6,14 +6,14 @@
 namespace Project::Content::SoundRecipes {
 
 namespace {
-constexpr int RATE = SoundBank::SAMPLE_RATE;
+constexpr int EFFECT_RATE = SoundBank::SAMPLE_RATE;
 // Effects peak a little below full scale so that a few at once rarely clip.
 constexpr float EFFECT_PEAK = 0.8f;
 
 float Note(int midi) { return Synth::NoteFrequency(midi); }
 
 std::vector<float> Click() {
-  Synth s(RATE, 0.06f);
+  Synth s(EFFECT_RATE, 0.06f);
   s.Add(Tone{
       .Length = 0.05f, .Frequency = 1800, .FrequencyEnd = 1100, .Amplitude = 0.6f, .Attack = 0.001f, .Decay = 0.012f});
   s.Add(Noise{.Length = 0.02f, .Amplitude = 0.25f, .Cutoff = 6000, .Attack = 0.001f, .Decay = 0.005f});
@@ -21,7 +21,7 @@ std::vector<float> Click() {
 }
 
 std::vector<float> Tick() {
-  Synth s(RATE, 0.08f);
+  Synth s(EFFECT_RATE, 0.08f);
   s.Add(Tone{.Length = 0.07f,
              .Frequency = 1250,
              .Amplitude = 0.6f,
@@ -33,7 +33,7 @@ std::vector<float> Tick() {
 }
 
 std::vector<float> CannonShot() {
-  Synth s(RATE, 0.8f);
+  Synth s(EFFECT_RATE, 0.8f);
   s.Add(
       Tone{.Length = 0.6f, .Frequency = 110, .FrequencyEnd = 38, .Amplitude = 0.9f, .Attack = 0.002f, .Decay = 0.16f});
   s.Add(Noise{.Length = 0.75f, .Amplitude = 1.f, .Cutoff = 2400, .CutoffEnd = 250, .Attack = 0.001f, .Decay = 0.14f});
@@ -42,7 +42,7 @@ std::vector<float> CannonShot() {
 }
 
 std::vector<float> Impact() {
-  Synth s(RATE, 0.3f);
+  Synth s(EFFECT_RATE, 0.3f);
   s.Add(
       Tone{.Length = 0.28f, .Frequency = 170, .FrequencyEnd = 55, .Amplitude = 0.9f, .Attack = 0.001f, .Decay = 0.07f});
   s.Add(Noise{.Length = 0.15f, .Amplitude = 0.7f, .Cutoff = 1500, .CutoffEnd = 300, .Attack = 0.001f, .Decay = 0.04f});
@@ -50,7 +50,7 @@ std::vector<float> Impact() {
 }
 
 std::vector<float> Coin() {
-  Synth s(RATE, 0.42f);
+  Synth s(EFFECT_RATE, 0.42f);
   s.Add(Tone{.Length = 0.08f,
              .Frequency = Note(83),
              .Amplitude = 0.5f,
@@ -69,7 +69,7 @@ std::vector<float> Coin() {
 
 // A quick rising sparkle: the shot gained soldiers. Short, so a burst of passes stays light.
 std::vector<float> GateChime() {
-  Synth s(RATE, 0.45f);
+  Synth s(EFFECT_RATE, 0.45f);
   const int notes[] = {84, 88, 91, 96};  // C E G C, two octaves up
   for (int i = 0; i < 4; ++i) {
     s.Add(Tone{.Start = 0.035f * i,
@@ -86,7 +86,7 @@ std::vector<float> GateChime() {
 
 // The King falls: a heavy low thud under a long falling horn.
 std::vector<float> KingFall() {
-  Synth s(RATE, 1.6f);
+  Synth s(EFFECT_RATE, 1.6f);
   s.Add(Tone{.Length = 1.4f,
              .Frequency = Note(55),
              .FrequencyEnd = Note(43),
@@ -114,13 +114,13 @@ std::vector<float> KingFall() {
 }
 
 std::vector<float> Whoosh() {
-  Synth s(RATE, 0.5f);
+  Synth s(EFFECT_RATE, 0.5f);
   s.Add(Noise{.Length = 0.48f, .Amplitude = 1.f, .Cutoff = 500, .CutoffEnd = 3500, .Attack = 0.2f, .Decay = 0.1f});
   return s.Finish(0.5f);
 }
 
 std::vector<float> Explosion() {
-  Synth s(RATE, 1.3f);
+  Synth s(EFFECT_RATE, 1.3f);
   s.Add(Tone{.Length = 1.f, .Frequency = 90, .FrequencyEnd = 28, .Amplitude = 0.8f, .Attack = 0.003f, .Decay = 0.3f});
   s.Add(Noise{.Length = 1.28f, .Amplitude = 1.f, .Cutoff = 3200, .CutoffEnd = 180, .Attack = 0.002f, .Decay = 0.32f});
   // Late crackles of debris.
@@ -131,7 +131,7 @@ std::vector<float> Explosion() {
 }
 
 std::vector<float> Hit() {
-  Synth s(RATE, 0.2f);
+  Synth s(EFFECT_RATE, 0.2f);
   s.Add(Noise{.Length = 0.12f, .Amplitude = 0.8f, .Cutoff = 2600, .CutoffEnd = 800, .Attack = 0.001f, .Decay = 0.03f});
   s.Add(Tone{.Length = 0.18f,
              .Frequency = 320,
@@ -144,7 +144,7 @@ std::vector<float> Hit() {
 }
 
 std::vector<float> Death() {
-  Synth s(RATE, 0.65f);
+  Synth s(EFFECT_RATE, 0.65f);
   s.Add(Tone{.Length = 0.6f,
              .Frequency = 620,
              .FrequencyEnd = 140,
@@ -165,7 +165,7 @@ std::vector<float> Death() {
 }
 
 std::vector<float> BuildPlace() {
-  Synth s(RATE, 0.34f);
+  Synth s(EFFECT_RATE, 0.34f);
   s.Add(Tone{
       .Length = 0.16f, .Frequency = 230, .FrequencyEnd = 110, .Amplitude = 0.8f, .Attack = 0.001f, .Decay = 0.05f});
   s.Add(Tone{
@@ -182,7 +182,7 @@ std::vector<float> BuildPlace() {
 }
 
 std::vector<float> Win() {
-  Synth s(RATE, 1.4f);
+  Synth s(EFFECT_RATE, 1.4f);
   const int notes[] = {72, 76, 79, 84};  // C E G C: a bright major arpeggio
   for (int i = 0; i < 4; ++i) {
     float start = 0.12f * i;
@@ -207,7 +207,7 @@ std::vector<float> Win() {
 }
 
 std::vector<float> Lose() {
-  Synth s(RATE, 1.6f);
+  Synth s(EFFECT_RATE, 1.6f);
   const int notes[] = {67, 66, 65, 64};  // G F# F E: a slow chromatic sigh
   for (int i = 0; i < 4; ++i) {
     float start = 0.28f * i;
@@ -232,7 +232,7 @@ std::vector<float> Lose() {
 }
 
 std::vector<float> Warning() {
-  Synth s(RATE, 0.5f);
+  Synth s(EFFECT_RATE, 0.5f);
   for (float start : {0.f, 0.22f})
     s.Add(Tone{.Start = start,
                .Length = 0.16f,
@@ -247,7 +247,7 @@ std::vector<float> Warning() {
 // A little cartoon yell: a voiced wail that rises and then falls away as the unit flies
 // off, with a wobble of fear. `pitch` sets the voice, `rise` how far it climbs.
 std::vector<float> Scream(float pitch, float rise, float length) {
-  Synth s(RATE, length + 0.05f);
+  Synth s(EFFECT_RATE, length + 0.05f);
   s.Add(Tone{.Length = length,
              .Frequency = pitch,
              .FrequencyEnd = pitch * rise,

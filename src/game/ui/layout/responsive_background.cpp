@@ -12,7 +12,7 @@
 namespace Project {
 
 namespace {
-constexpr const char* SOURCE = "ResponsiveBackground";
+constexpr const char* RESPONSIVE_BACKGROUND_LOG = "ResponsiveBackground";
 }
 
 void ResponsiveBackground::Awake() {
@@ -31,12 +31,12 @@ void ResponsiveBackground::UpdateScale() {
   Engine::SpriteRenderer* renderer = _renderer.Get();
   Engine::Camera* camera = _s.TargetCamera.Get();
   if (!renderer || !renderer->GetSprite() || !camera) {
-    Engine::Log::Warning(SOURCE, "ResponsiveBackground: Missing required components.");
+    Engine::Log::Warning(RESPONSIVE_BACKGROUND_LOG, "ResponsiveBackground: Missing required components.");
     return;
   }
   Engine::Vector2 size = renderer->GetSprite()->Size();
   if (size.x <= 0 || size.y <= 0) {
-    Engine::Log::Warning(SOURCE, "ResponsiveBackground: Sprite has invalid dimensions.");
+    Engine::Log::Warning(RESPONSIVE_BACKGROUND_LOG, "ResponsiveBackground: Sprite has invalid dimensions.");
     return;
   }
   float viewHeight = 2 * camera->OrthographicSize();

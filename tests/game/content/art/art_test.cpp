@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "game/content/art/contact_sheet.h"
 #include "game/content/art/image_effects.h"
 #include "game/content/art/paint_ahead.h"
+#include "game/content/art/painter.h"
 
 using Project::Combat::UnitOwner;
 using Project::Content::Art;
@@ -267,6 +269,61 @@ TEST(ArtTest, PaintingAheadOnWorkersGivesTheSamePixels) {
   for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(Pixels(ahead[i]), inline_[i]) << names[i];
 }
 
+// The painter takes pixels far from an outline in runs along a row. Every shape must come
+// out as if each pixel had been painted alone: here each is, on a canvas of one pixel.
+TEST(ArtTest, PaintingInRunsGivesThePixelsPaintedOneByOne) {
+  using Project::Content::Brush;
+  using Project::Content::Painter;
+  using Project::Content::Shape;
+  using Engine::Color;
+  struct Case {
+    const char* What;
+    std::function<void(Painter&)> Paint;
+  };
+  const Brush shaded = Brush::Vertical(0, Color::Hex(0x204060), 48, Color::Hex(0xE0C080));
+  const std::vector<Case> cases = {
+      {"a circle and an ellipse", [&](Painter& p) {
+         p.Fill(Shape::Circle({20, 24}, 13), shaded);
+         p.Fill(Shape::Ellipse({30, 16}, 14, 5), Color(1, 0, 0, 0.6f));
+       }},
+      {"a soft glow", [&](Painter& p) { p.Fill(Shape::Circle({24, 24}, 6), Color(1, 1, 0.8f, 0.7f), 18); }},
+      {"a turned star and a band round a box", [&](Painter& p) {
+         p.Fill(Shape::Star({24, 24}, 5, 20, 8).Rotated(17, {24, 24}), shaded);
+         p.Stroke(Shape::RoundedRect({4, 6, 40, 30}, 7), 3, Color::Hex(0x101010));
+       }},
+      {"ridges cut from ridges", [&](Painter& p) {
+         auto ridge = [](float base, float amp) {
+           return Shape::Below([=](float x) { return base + amp * std::sin(x * 0.3f); }, 0, 48, 0, base + amp + 1, amp * 0.3f);
+         };
+         p.Fill(ridge(30, 5).Subtract(ridge(18, 3)), shaded);
+       }},
+      {"a clipped tapered line and an arc", [&](Painter& p) {
+         p.PushClip(Shape::Circle({24, 24}, 18));
+         p.Fill(Shape::TaperedCapsule({2, 4}, {46, 40}, 14, 3), shaded);
+         p.PopClip();
+         p.Fill(Shape::Arc({24, 24}, 15, 4, 30, 250).Scaled(1.2f, {24, 24}), Color(0, 0.5f, 1, 0.8f));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    // Whole numbers and a power of two keep the pixel-to-design sums exact on either canvas.
+    const Engine::Vector2 origin{3, 2};
+    const float scale = 2;
+    Painter whole(100, 100);
+    whole.SetView(origin, scale);
+    c.Paint(whole);
+    Engine::Image expected(100, 100);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        Painter one(1, 1);
+        one.SetView(origin - Engine::Vector2{static_cast<float>(x), static_cast<float>(y)}, scale);
+        c.Paint(one);
+        expected.SetPixel(x, y, one.ToImage().GetPixel(0, 0));
+      }
+    EXPECT_EQ(whole.ToImage(), expected);
+  }
+}
+
 // A unit's frames are painted from its standing look. Asking for a frame before that look
 // was ever drawn must not leave the look painted blank by the frame's measuring run.
 TEST(ArtTest, AFrameAskedForFirstLeavesTheStandingLookIntact) {
@@ -284,17 +341,31 @@ TEST(ArtTest, AFrameAskedForFirstLeavesTheStandingLookIntact) {
 // written only means painting every time.
 TEST(ArtTest, BakedArtOnDiskGivesThePaintedPixels) {
   namespace fs = std::filesystem;
-  const std::vector<std::string> names = {"Castle_Player", "Soldier_Player_Run1", "Button_Red", "Effect_Smoke2"};
+  // A world sprite, a frame painted from another sprite, a UI sprite, an effect, and one that wraps.
+  const std::vector<std::string> names = {"Castle_Player", "Soldier_Player_Run1", "Button_Red", "Effect_Smoke2", "Ground"};
   std::vector<Engine::Image> painted;
+  std::vector<Engine::SpriteRef> sprites;
   Engine::TextureCache::Clear();
-  for (const std::string& name : names) painted.push_back(Pixels(Art::Sprite(name)));
+  for (const std::string& name : names) {
+    sprites.push_back(Art::Sprite(name));
+    painted.push_back(Pixels(sprites.back()));
+  }
 
   fs::path dir = fs::temp_directory_path() / "art_test_baked";
   fs::remove_all(dir);
   Engine::BakedImageCache::SetDirectory(dir);
   auto everyName = [&](const char* when) {
     Engine::TextureCache::Clear();
-    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(Pixels(Art::Sprite(names[i])), painted[i]) << names[i] << ", " << when;
+    for (size_t i = 0; i < names.size(); ++i) {
+      SCOPED_TRACE(names[i] + ", " + when);
+      Engine::SpriteRef s = Art::Sprite(names[i]);
+      // Cut as the painting was, before any pixels are read.
+      EXPECT_EQ(s->Pivot(), sprites[i]->Pivot());
+      EXPECT_EQ(s->PixelsPerUnit(), sprites[i]->PixelsPerUnit());
+      EXPECT_EQ(s->GetTexture()->Wrap(), sprites[i]->GetTexture()->Wrap());
+      EXPECT_EQ(s->GetTexture()->Width(), painted[i].Width());
+      EXPECT_EQ(Pixels(s), painted[i]);
+    }
   };
   everyName("baking");
   ASSERT_TRUE(fs::exists(dir / "Castle_Player.baked"));

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "game/content/sound/sound_effects.h"
 
 using Project::Content::SoundBank;
 
@@ -30,6 +34,25 @@ TEST(SoundBankTest, EverySoundIsMadeOnceAudibleAndWithinFullScale) {
     EXPECT_GT(Rms(*clip), 0.01f);
     EXPECT_EQ(SoundBank::Get(name), clip);  // cached, not made again
   }
+}
+
+// Music made ahead on its own thread is the music Get would have made, handed out once to
+// every caller however early they ask, while names Get does not know stay unknown.
+TEST(SoundBankTest, MusicMadeAheadIsTheSameClipForEveryCaller) {
+  SoundBank::MakeAhead({"music_menu", "music_battle", "no_such_track"});
+  Engine::AudioClipRef fromOtherThread;
+  std::thread other([&] { fromOtherThread = SoundBank::Get("music_battle"); });
+  Engine::AudioClipRef battle = SoundBank::Get("music_battle");
+  other.join();
+  ASSERT_NE(battle, nullptr);
+  EXPECT_EQ(fromOtherThread, battle);
+  std::vector<float> expected = Project::Content::SoundRecipes::Music("music_battle");
+  ASSERT_EQ(static_cast<size_t>(battle->Frames()), expected.size());
+  for (size_t i = 0; i < expected.size(); i += 997) ASSERT_FLOAT_EQ(battle->Data()[i], std::clamp(expected[i], -1.f, 1.f)) << i;
+  EXPECT_NE(SoundBank::Get("music_menu"), nullptr);
+  Engine::LogCapture cap;
+  EXPECT_EQ(SoundBank::Get("no_such_track"), nullptr);
+  EXPECT_TRUE(cap.Contains("[SoundBank] Unknown sound 'no_such_track'"));
 }
 
 TEST(SoundBankTest, EffectsAreShortAndStartAndEndInSilence) {
