@@ -1,5 +1,11 @@
-// World pass cost: collecting, sorting and mapping many sprites, and animators stepping.
+// World pass cost: collecting, sorting and mapping many sprites, and animators stepping;
+// and what a first start spends on each big piece of generated art, painted or read back
+// from the baked-art cache of a later start.
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
@@ -7,6 +13,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/baked_image_cache.h"
+#include "engine/render/texture_cache.h"
+#include "game/content/art/art.h"
 
 namespace {
 
@@ -46,6 +55,33 @@ void BM_AnimatorsStepping(benchmark::State& state) {
   World::Reset();
 }
 BENCHMARK(BM_AnimatorsStepping)->Arg(100)->Arg(1000);
+
+// The largest paintings of the battle's first frame, and a unit frame (painted from its look).
+const std::vector<std::string> ART = {"Sky", "Ground", "Castle_Enemy", "Panel", "Soldier_Player_Run0"};
+
+void MakeArt(benchmark::State& state) {
+  const std::string& name = ART[static_cast<size_t>(state.range(0))];
+  state.SetLabel(name);
+  for (auto _ : state) {
+    TextureCache::Clear();
+    benchmark::DoNotOptimize(Project::Content::Art::Sprite(name)->GetTexture()->Pixels().Width());
+  }
+  TextureCache::Clear();
+}
+
+void BM_PaintArt(benchmark::State& state) { MakeArt(state); }
+BENCHMARK(BM_PaintArt)->DenseRange(0, static_cast<int>(ART.size()) - 1)->Unit(benchmark::kMillisecond);
+
+void BM_ReadBakedArt(benchmark::State& state) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "render_bench_baked_art";
+  BakedImageCache::SetDirectory(dir);
+  TextureCache::Clear();
+  Project::Content::Art::Sprite(ART[static_cast<size_t>(state.range(0))])->GetTexture()->Pixels();  // baked once
+  MakeArt(state);
+  BakedImageCache::SetDirectory({});
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ReadBakedArt)->DenseRange(0, static_cast<int>(ART.size()) - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -54,6 +54,7 @@
 #include "game/scenes/battlefield_layout.h"
 #include "game/scenes/king_loadout.h"
 #include "game/scenes/match_outcome_reporter.h"
+#include "game/scenes/result_auto_player.h"
 #include "game/scenes/scene_names.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/tutorial_view.h"
@@ -562,6 +563,11 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
     auto_.Skill = AutoPlayerSkill::Find(spec.AutoplaySkill);
     if (!auto_.Skill) Engine::Log::Warning("BattleScene", "No autoplayer skill " + std::to_string(spec.AutoplaySkill) + ".");
     services->AddComponent<AutoPlayer>(auto_);
+    if (spec.AutoplayClosesResult) {
+      ResultAutoPlayerSettings close;
+      close.Popup = hud.ResultPopup;
+      services->AddComponent<ResultAutoPlayer>(close);
+    }
   }
 }
 

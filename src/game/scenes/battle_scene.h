@@ -16,6 +16,9 @@ struct BattleSceneSpec {
   std::string BrainName = "Default";        ///< BotBrain record of the opponent.
   bool Autoplay = false;                    ///< A bot plays the player's side too.
   int AutoplaySkill = 3;                    ///< AutoPlayerSkill record the autoplayer plays at.
+  /// The autoplayer also closes the result popup and so goes on to the next match (in the
+  /// window; headless runs collect through their driver).
+  bool AutoplayClosesResult = false;
   bool Tutorial = false;                    ///< The guided first match: a win completes part one.
   bool EnableDebugLogs = false;
 };

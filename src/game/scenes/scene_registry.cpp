@@ -20,6 +20,7 @@ void RegisterScenes(const LaunchSettings& settings) {
   battle.BrainName = settings.Brain.empty() ? "Default" : settings.Brain;
   battle.Autoplay = settings.Autoplay;
   battle.AutoplaySkill = settings.AutoplaySkill;
+  battle.AutoplayClosesResult = settings.Autoplay && !settings.Headless;
   battle.EnableDebugLogs = settings.DebugLogs;
   Engine::SceneManager::Register(SceneNames::DESERT_LANDS, [battle] { BuildBattleScene(battle); });
 

@@ -1,8 +1,7 @@
 #include "game/ui/player_hud_controller.h"
 
-#include <random>
-
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/ui/text.h"
 #include "game/player/player_profile_manager.h"
 #include "game/ui/matchmaking_config.h"
@@ -49,10 +48,10 @@ void PlayerHUDController::Start() {
     _resolvedEnemyName = _s.OpponentName;
     LogInfo("Enemy name from matchmaking: " + _resolvedEnemyName);
   } else {
-    // A name is for show: it takes nothing from the match's seeded random numbers.
+    // A name is for show: it takes nothing from the match's own random numbers, but the same
+    // seed still shows the same name.
     const auto& names = BotUsernames();
-    std::random_device device;
-    _resolvedEnemyName = names[std::uniform_int_distribution<size_t>(0, names.size() - 1)(device)];
+    _resolvedEnemyName = names[static_cast<size_t>(Engine::Random::Cosmetic().Range(0, static_cast<int>(names.size())))];
     LogInfo("Enemy name (random bot): " + _resolvedEnemyName);
   }
   SetText(_s.EnemyIdText, _resolvedEnemyName);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "game/meta/match_reward_processor.h"
 #include "game/player/player_progress_manager.h"
 #include "game/scenes/match_outcome_reporter.h"
 #include "game/scenes/scene_names.h"
@@ -55,6 +56,29 @@ TEST_F(FullMatchTest, IdlePlayerStillGetsADecidedMatch) {
   ASSERT_TRUE(outcome.Decided);
   EXPECT_FALSE(outcome.PlayerWon);
   EXPECT_EQ(outcome.UnitsFiredByPlayer, 0);
+}
+
+// Autoplay in the window has no driver to collect for it: the autoplayer closes the result
+// itself, the menu grants the rewards and sends it into the next battle.
+TEST_F(FullMatchTest, WindowedAutoplayGoesFromTheResultToTheNextBattle) {
+  Project::Scenes::LaunchSettings settings;
+  settings.Autoplay = true;
+  settings.Headless = false;
+  Project::Scenes::RegisterScenes(settings);
+  Project::Meta::MatchRewardProcessor::ResetAnyFinished();
+  ASSERT_TRUE(PlaySeededMatch(7).Decided);
+  MatchOutcomeReporter* first = Engine::FindFirstObjectByType<MatchOutcomeReporter>();
+  auto nextBattle = [first] {
+    MatchOutcomeReporter* now = Engine::FindFirstObjectByType<MatchOutcomeReporter>();
+    return now && now != first && !now->Outcome().Decided;
+  };
+  bool sawMenu = false;
+  auto menuThenBattle = [&] {
+    sawMenu |= Engine::SceneManager::ActiveSceneName() == SceneNames::MAIN_MENU;
+    return sawMenu && nextBattle();
+  };
+  EXPECT_TRUE(driver.StepUntil(menuThenBattle, 60 * 120)) << "the result closed, the menu came and the next battle began";
+  EXPECT_TRUE(Project::Meta::MatchRewardProcessor::AnyFinished()) << "the menu granted what the match paid";
 }
 
 }  // namespace

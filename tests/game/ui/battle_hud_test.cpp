@@ -9,6 +9,7 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_pipeline.h"
@@ -194,6 +195,24 @@ TEST_F(BattleHudTest, TheTimersAndHandTheSceneWiresShowFromTheFirstFrame) {
   ASSERT_NE(hud.HandView.Get(), nullptr);
   EXPECT_FALSE(hud.HandView->IsDeckVisible());
   EXPECT_NE(hud.ResultPopup.Get(), nullptr);
+}
+
+// A bot opponent's name is for show: the same seed shows the same name, and picking it
+// takes nothing from the match's own random numbers.
+TEST_F(BattleHudTest, ABotsNameFollowsTheSeedAndLeavesTheMatchsDrawsAlone) {
+  auto nameAndNextDraw = [this](uint64_t seed) {
+    World::Reset();
+    Random::Seed(seed);
+    BuildBattleHud({});
+    driver.StepFrames(1);
+    auto* names = FindFirstObjectByType<Project::Gameplay::PlayerHUDController>();
+    return std::make_pair(names ? names->ResolvedEnemyName() : std::string(), Random::Next());
+  };
+  auto first = nameAndNextDraw(11);
+  EXPECT_FALSE(first.first.empty());
+  EXPECT_EQ(nameAndNextDraw(11), first);
+  Random::Seed(11);
+  EXPECT_EQ(first.second, Random::Next()) << "the HUD drew from the match's numbers";
 }
 
 // What a player sees with the shipped cards at the smallest supported screen. Set
