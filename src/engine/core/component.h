@@ -62,9 +62,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The per-frame defaults note that the component has no such update: the loop then
+  // skips it, which in a battle is most of its components. An override must not call them.
+  virtual void FixedUpdate() { _idleUpdates |= IDLE_FIXED_UPDATE; }
+  virtual void Update() { _idleUpdates |= IDLE_UPDATE; }
+  virtual void LateUpdate() { _idleUpdates |= IDLE_LATE_UPDATE; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -102,19 +104,25 @@ class Component : public Object {
   bool _destroyCalled = false;
   int _listIndex = -1;
   uint8_t _unhandledContacts = 0;  // ContactCallbacks bits seen reaching the defaults above
+  static constexpr uint8_t IDLE_FIXED_UPDATE = 1 << 0;
+  static constexpr uint8_t IDLE_UPDATE = 1 << 1;
+  static constexpr uint8_t IDLE_LATE_UPDATE = 1 << 2;
+  uint8_t _idleUpdates = 0;        // IDLE_ bits of the per-frame defaults reached
 };
 
 /// Lets engine modules (physics) deliver callbacks without friendship of every class.
 class ComponentDispatch {
  public:
-  static void CollisionEnter(Component& c, const Collision2D& col) { if (Live(c)) c.OnCollisionEnter2D(col); }
-  static void CollisionStay(Component& c, const Collision2D& col) { if (Live(c)) c.OnCollisionStay2D(col); }
-  static void CollisionExit(Component& c, const Collision2D& col) { if (Live(c)) c.OnCollisionExit2D(col); }
-  static void TriggerEnter(Component& c, Collider2D& o) { if (Live(c)) c.OnTriggerEnter2D(o); }
-  static void TriggerStay(Component& c, Collider2D& o) { if (Live(c)) c.OnTriggerStay2D(o); }
-  static void TriggerExit(Component& c, Collider2D& o) { if (Live(c)) c.OnTriggerExit2D(o); }
+  // A component known not to handle the callback is passed over without a call.
+  static void CollisionEnter(Component& c, const Collision2D& col) { if (Wants(c, ContactCallbacks::COLLISION_ENTER)) c.OnCollisionEnter2D(col); }
+  static void CollisionStay(Component& c, const Collision2D& col) { if (Wants(c, ContactCallbacks::COLLISION_STAY)) c.OnCollisionStay2D(col); }
+  static void CollisionExit(Component& c, const Collision2D& col) { if (Wants(c, ContactCallbacks::COLLISION_EXIT)) c.OnCollisionExit2D(col); }
+  static void TriggerEnter(Component& c, Collider2D& o) { if (Wants(c, ContactCallbacks::TRIGGER_ENTER)) c.OnTriggerEnter2D(o); }
+  static void TriggerStay(Component& c, Collider2D& o) { if (Wants(c, ContactCallbacks::TRIGGER_STAY)) c.OnTriggerStay2D(o); }
+  static void TriggerExit(Component& c, Collider2D& o) { if (Wants(c, ContactCallbacks::TRIGGER_EXIT)) c.OnTriggerExit2D(o); }
 
  private:
+  static bool Wants(const Component& c, uint8_t callback) { return !(c._unhandledContacts & callback) && Live(c); }
   static bool Live(const Component& c);
 };
 

@@ -167,16 +167,16 @@ void World::RunPendingStarts() {
   }
 }
 
-#define ENGINE_FOR_EACH_BEHAVIOUR(CALL)                                   \
+#define ENGINE_FOR_EACH_BEHAVIOUR(CALL, IDLE)                             \
   for (size_t i = 0, n = _behaviours.size(); i < n; ++i) {                \
     Component* c = _behaviours[i];                                        \
-    if (!c || !c->_started || c->_destroyed || c->_gameObject->_markedForDestroy) continue; \
+    if (!c || (c->_idleUpdates & Component::IDLE) || !c->_started || c->_destroyed || c->_gameObject->_markedForDestroy) continue; \
     c->CALL();                                                            \
   }
 
-void World::RunFixedUpdate() { ENGINE_FOR_EACH_BEHAVIOUR(FixedUpdate) }
-void World::RunUpdate() { ENGINE_FOR_EACH_BEHAVIOUR(Update) }
-void World::RunLateUpdate() { ENGINE_FOR_EACH_BEHAVIOUR(LateUpdate) }
+void World::RunFixedUpdate() { ENGINE_FOR_EACH_BEHAVIOUR(FixedUpdate, IDLE_FIXED_UPDATE) }
+void World::RunUpdate() { ENGINE_FOR_EACH_BEHAVIOUR(Update, IDLE_UPDATE) }
+void World::RunLateUpdate() { ENGINE_FOR_EACH_BEHAVIOUR(LateUpdate, IDLE_LATE_UPDATE) }
 #undef ENGINE_FOR_EACH_BEHAVIOUR
 
 void World::SendApplicationPause(bool paused) {

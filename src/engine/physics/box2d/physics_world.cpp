@@ -362,7 +362,18 @@ void PhysicsWorld::AfterFixedSteps() {
   }
 }
 
+bool PhysicsWorld::AnyoneHearsStays() const {
+  constexpr uint8_t STAYS = ContactCallbacks::COLLISION_STAY | ContactCallbacks::TRIGGER_STAY;
+  for (const ColliderSlot& s : _colliders) {
+    if (s.Go->ContactListeners() & STAYS) return true;
+    if (s.Body && !s.OnBodyObject && (s.Body->GetGameObject().ContactListeners() & STAYS)) return true;
+  }
+  return false;
+}
+
 void PhysicsWorld::GatherStays() {
+  // One look over the colliders spares asking both sides of every touching contact.
+  if (!AnyoneHearsStays()) return;
   std::sort(_began.begin(), _began.end());
   for (b2Contact* c = _world->GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching() || !c->IsEnabled()) continue;

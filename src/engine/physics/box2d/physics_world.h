@@ -117,6 +117,8 @@ class PhysicsWorld {
   void WriteTransform(BodySlot& s, const b2Vec2& p, float angle);
   void WriteAfterStep();
   void SweepKinematicOverlaps();
+  /// True when some collider's object, or its body's, handles a stay callback.
+  bool AnyoneHearsStays() const;
   void GatherStays();
   void RunDeferred();
 
