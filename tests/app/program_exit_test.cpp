@@ -108,6 +108,8 @@ TEST_F(ProgramExitTest, AnAbsurdNumberInAnyDataFileIsRefusedWithItsFieldAndRange
        R"(SFXClip "ButtonClick": field "DefaultVolume": 80 is outside the allowed range 0 to 1)"},
       {"battle_hud.json", R"("CardScale": 1)", R"("CardScale": 1e9)",
        R"(BattleHudConfig "Default": field "CardScale": 1000000000 is outside the allowed range 0.1 to 5)"},
+      {"match_rules.json", R"("InitialDefenseMoves": 3)", R"("InitialDefenseMoves": 0)",
+       R"(MatchRules "Default": field "InitialDefenseMoves": 0 is outside the allowed range 1 to 20)"},
       {"difficulty.json", R"("KingHPPlus": 250)", R"("KingHPPlus": 1e12)",
        R"(DifficultyScaler "Default": field "ManualMilestones[0].KingHPPlus": 999999995904 is outside the allowed range 0 to 1000000)"},
   };

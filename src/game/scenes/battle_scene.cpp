@@ -40,6 +40,7 @@
 #include "game/gameplay/opponent_ai.h"
 #include "game/match/king_death_handler.h"
 #include "game/match/match_manager.h"
+#include "game/match/match_rules.h"
 #include "game/match/match_result_controller.h"
 #include "game/match/match_timer_controller.h"
 #include "game/match/turn_timer_controller.h"
@@ -472,6 +473,7 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   }
 
   Gameplay::MatchManagerSettings matchSettings;
+  if (const Gameplay::MatchRules* rules = Gameplay::MatchRules::Default()) matchSettings = rules->Apply(matchSettings);
   matchSettings.EnableDebugLogs = spec.EnableDebugLogs;
   Gameplay::MatchManagerReferences refs;
   refs.BattleDeckManager = deck;

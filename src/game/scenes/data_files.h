@@ -20,6 +20,7 @@ inline const std::vector<std::string>& RequiredDataFiles() {
       "decks.json",
       "difficulty.json",
       "match_rewards.json",
+      "match_rules.json",
       "matchmaking.json",
       "profile.json",
       "sections.json",

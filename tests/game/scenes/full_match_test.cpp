@@ -1,6 +1,9 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/time.h"
+#include "engine/ui/text.h"
 #include "game/meta/match_reward_processor.h"
 #include "game/player/player_progress_manager.h"
 #include "game/scenes/match_outcome_reporter.h"
@@ -79,6 +82,28 @@ TEST_F(FullMatchTest, WindowedAutoplayGoesFromTheResultToTheNextBattle) {
   };
   EXPECT_TRUE(driver.StepUntil(menuThenBattle, 60 * 120)) << "the result closed, the menu came and the next battle began";
   EXPECT_TRUE(Project::Meta::MatchRewardProcessor::AnyFinished()) << "the menu granted what the match paid";
+}
+
+// The player's moves are the designer's to set: the battle takes them from the data.
+TEST_F(FullMatchTest, ThePlayersMovesComeFromTheMatchRules) {
+  namespace fs = std::filesystem;
+  const fs::path copy = fs::temp_directory_path() / "cannonkeep_match_rules_test";
+  fs::remove_all(copy);
+  fs::copy(CANNONKEEP_DATA_DIR, copy, fs::copy_options::recursive);
+  std::ofstream(copy / "match_rules.json", std::ios::trunc)
+      << R"({"MatchRules": [{"name": "Default", "InitialDefenseMoves": 5, "InitialAttackMoves": 4,)"
+      << R"( "RefillDefenseMoves": 1, "RefillAttackMoves": 1}]})";
+  Engine::Config::Clear();
+  auto loaded = Engine::Config::LoadDirectory(copy);
+  fs::remove_all(copy);
+  ASSERT_TRUE(loaded.Ok) << loaded.Error;
+  Register(/*autoplay=*/false);
+  Engine::SceneManager::LoadSceneImmediate(SceneNames::DESERT_LANDS);
+  driver.StepSeconds(10);  // past the opening shot, into the player's first defense phase
+  std::string moves;
+  for (Engine::Text* text : Engine::FindObjectsByType<Engine::Text>())
+    if (text->GetGameObject().Name() == "MoveCounter_Value") moves = text->GetText();
+  EXPECT_EQ(moves, "5");
 }
 
 }  // namespace
