@@ -181,6 +181,43 @@ Slot& SlotFor(IndexState& s, const Entry& e) {
   return s.Sides[SideIndex(e.Owner)].Slots[static_cast<size_t>(s.SlotOf[static_cast<size_t>(e.Order)])];
 }
 
+// Calls `visit` for each slot of `grid` that may overlap a body of `radius` at `x`: the
+// buckets `reach` covers, each searched as wide as its own largest body, in bucket and x order.
+template <typename Visit>
+void ForEachSlotInReach(const Grid& grid, float x, float radius, float reach, float slack, Visit&& visit) {
+  if (grid.Buckets <= 0) return;
+  const int first = std::max(grid.BucketOf(x - reach), 0);
+  const int last = std::min(grid.BucketOf(x + reach), grid.Buckets - 1);
+  for (int b = first; b <= last; ++b) {
+    const float bucketReach = radius + grid.MaxRadius[static_cast<size_t>(b)] + slack;
+    const Slot* end = grid.End(b);
+    const Slot* sl = std::lower_bound(grid.Begin(b), end, x - bucketReach, [](const Slot& a, float v) { return a.X < v; });
+    for (; sl != end && sl->X <= x + bucketReach; ++sl) visit(*sl);
+  }
+}
+
+// Marks a registry position, so that what was found out of x order comes back in
+// registration order.
+void MarkOrder(std::vector<uint64_t>& bits, int order) {
+  const size_t at = static_cast<size_t>(order);
+  bits[at >> 6] |= uint64_t{1} << (at & 63);
+}
+
+// Calls `visit` with every marked registry position in ascending order, clearing the marks.
+template <typename Visit>
+void DrainInOrder(std::vector<uint64_t>& bits, Visit&& visit) {
+  for (size_t word = 0; word < bits.size(); ++word) {
+    uint64_t marked = bits[word];
+    if (!marked) continue;
+    bits[word] = 0;
+    while (marked) {
+      const size_t bit = static_cast<size_t>(std::countr_zero(marked));
+      marked &= marked - 1;
+      visit((word << 6) + bit);
+    }
+  }
+}
+
 }  // namespace
 
 void UnitSpatialIndex::MarkDirty() { State().Dirty = true; }
@@ -283,34 +320,14 @@ void UnitSpatialIndex::CollectNear(float x, float radius, bool playerSide, bool 
   bool any = false;
   for (int side = 0; side < SIDES; ++side) {
     if (!(side == 0 ? playerSide : enemySide)) continue;
-    const Grid& grid = s.Sides[side];
-    if (grid.Buckets <= 0) continue;
-    const int first = std::max(grid.BucketOf(x - reach), 0);
-    const int last = std::min(grid.BucketOf(x + reach), grid.Buckets - 1);
-    for (int b = first; b <= last; ++b) {
-      const float bucketReach = radius + grid.MaxRadius[static_cast<size_t>(b)] + slack;
-      const Slot* end = grid.End(b);
-      const Slot* sl =
-          std::lower_bound(grid.Begin(b), end, x - bucketReach, [](const Slot& a, float v) { return a.X < v; });
-      for (; sl != end && sl->X <= x + bucketReach; ++sl) {
-        if (std::fabs(sl->X - x) > radius + sl->Radius + slack) continue;
-        size_t order = static_cast<size_t>(sl->Order);
-        s.Bits[order >> 6] |= uint64_t{1} << (order & 63);
-        any = true;
-      }
-    }
+    ForEachSlotInReach(s.Sides[side], x, radius, reach, slack, [&](const Slot& sl) {
+      if (std::fabs(sl.X - x) > radius + sl.Radius + slack) return;
+      MarkOrder(s.Bits, sl.Order);
+      any = true;
+    });
   }
   if (!any) return;
-  for (size_t word = 0; word < s.Bits.size(); ++word) {
-    uint64_t bits = s.Bits[word];
-    if (!bits) continue;
-    s.Bits[word] = 0;
-    while (bits) {
-      size_t bit = static_cast<size_t>(std::countr_zero(bits));
-      bits &= bits - 1;
-      out.push_back(&s.Entries[(word << 6) + bit]);
-    }
-  }
+  DrainInOrder(s.Bits, [&](size_t order) { out.push_back(&s.Entries[order]); });
 }
 
 float UnitSpatialIndex::SeparationPush(const UnitAI& self, const SeparationQuery& q) {
@@ -329,48 +346,28 @@ float UnitSpatialIndex::SeparationPush(const UnitAI& self, const SeparationQuery
   for (int side = 0; side < SIDES; ++side) {
     const bool enemies = side != SideIndex(q.Owner);
     if (!enemies && !withComrades) continue;
-    const Grid& grid = s.Sides[side];
-    if (grid.Buckets <= 0) continue;
-    const int first = std::max(grid.BucketOf(x - reach), 0);
-    const int last = std::min(grid.BucketOf(x + reach), grid.Buckets - 1);
-    for (int b = first; b <= last; ++b) {
-      const float bucketReach = radius + grid.MaxRadius[static_cast<size_t>(b)] + slack;
-      const Slot* end = grid.End(b);
-      const Slot* sl =
-          std::lower_bound(grid.Begin(b), end, x - bucketReach, [](const Slot& a, float v) { return a.X < v; });
-      for (; sl != end && sl->X <= x + bucketReach; ++sl) {
-        if (sl->State != UnitState::Moving && sl->State != UnitState::Attacking) continue;
-        if (sl->Order == selfOrder) continue;
-        float strength = q.EnemyStrength;
-        if (!enemies) {
-          // Walking comrades overlap freely; only fighters make room for each other.
-          if (sl->State != UnitState::Attacking) continue;
-          strength = q.FriendlyStrength;
-        }
-        const float bodies = radius + sl->Radius;
-        const float dx = x - sl->CurrentX;
-        const float distance = std::fabs(dx);
-        if (!(distance < bodies && distance > q.MinDistance)) continue;
-        const float push = (bodies - distance) * 0.5f;
-        const size_t order = static_cast<size_t>(sl->Order);
-        s.Terms[order] = strength * (dx > 0 ? push : -push) * q.DeltaTime;
-        s.Bits[order >> 6] |= uint64_t{1} << (order & 63);
-        any = true;
+    ForEachSlotInReach(s.Sides[side], x, radius, reach, slack, [&](const Slot& sl) {
+      if (sl.State != UnitState::Moving && sl.State != UnitState::Attacking) return;
+      if (sl.Order == selfOrder) return;
+      float strength = q.EnemyStrength;
+      if (!enemies) {
+        // Walking comrades overlap freely; only fighters make room for each other.
+        if (sl.State != UnitState::Attacking) return;
+        strength = q.FriendlyStrength;
       }
-    }
+      const float bodies = radius + sl.Radius;
+      const float dx = x - sl.CurrentX;
+      const float distance = std::fabs(dx);
+      if (!(distance < bodies && distance > q.MinDistance)) return;
+      const float push = (bodies - distance) * 0.5f;
+      s.Terms[static_cast<size_t>(sl.Order)] = strength * (dx > 0 ? push : -push) * q.DeltaTime;
+      MarkOrder(s.Bits, sl.Order);
+      any = true;
+    });
   }
   float sum = 0;
   if (!any) return sum;
-  for (size_t word = 0; word < s.Bits.size(); ++word) {
-    uint64_t bits = s.Bits[word];
-    if (!bits) continue;
-    s.Bits[word] = 0;
-    while (bits) {
-      size_t bit = static_cast<size_t>(std::countr_zero(bits));
-      bits &= bits - 1;
-      sum += s.Terms[(word << 6) + bit];
-    }
-  }
+  DrainInOrder(s.Bits, [&](size_t order) { sum += s.Terms[order]; });
   return sum;
 }
 
