@@ -446,13 +446,16 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   Framing framing = FrameBattlefield(layout, camera.Cam->Aspect(), hud.BottomCover);
   camera.Controller->SetPositionImmediate(layout._cameraMinX, framing.GroundLift * layout._cameraSize);
 
+  const Gameplay::MatchRules* rules = Gameplay::MatchRules::Default();
   Gameplay::TurnTimerSettings turnSettings;
+  if (rules) turnSettings = rules->Apply(turnSettings);
   turnSettings.TimerValueText = hud.TurnTimerText;
   turnSettings.TimerRoot = hud.TurnTimerRoot;
   turnSettings.TickSFX = "TimerTick";
   turnSettings.ExpiredSFX = "TimerExpired";
   auto* turnTimer = services->AddComponent<Gameplay::TurnTimerController>(turnSettings);
   Gameplay::MatchTimerSettings matchTimerSettings;
+  if (rules) matchTimerSettings = rules->Apply(matchTimerSettings);
   matchTimerSettings.TimerValueText = hud.MatchTimerText;
   matchTimerSettings.TimerRoot = hud.MatchTimerRoot;
   auto* matchTimer = services->AddComponent<Gameplay::MatchTimerController>(matchTimerSettings);
@@ -473,7 +476,7 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   }
 
   Gameplay::MatchManagerSettings matchSettings;
-  if (const Gameplay::MatchRules* rules = Gameplay::MatchRules::Default()) matchSettings = rules->Apply(matchSettings);
+  if (rules) matchSettings = rules->Apply(matchSettings);
   matchSettings.EnableDebugLogs = spec.EnableDebugLogs;
   Gameplay::MatchManagerReferences refs;
   refs.BattleDeckManager = deck;
