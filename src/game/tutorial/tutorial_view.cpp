@@ -31,13 +31,17 @@ TutorialDialogue* BuildDialogue(GameObject* canvas, GameObject* holder) {
   Placement at;
   at.AnchorMin = at.AnchorMax = {0.5f, 0};
   at.Pivot = {0.5f, 0};
-  at.Size = {960, 300};
+  // No taller than the Kings' panel at the top of the battle screen, where the attack hints go.
+  at.Size = {960, 240};
   Engine::UIImage* box = UiFactory::CreateRoundedPanel(canvas, "TutorialDialogue", at);
   box->SetRaycastTarget(false);
   GameObject* root = &box->GetGameObject();
-  Engine::Text* text = UiFactory::CreateText(root, "Text", "", Placement::Stretch(40), 56, BOX_TEXT,
-                                             Engine::TextAnchor::MiddleCenter, true);
-  Engine::Text* skip = UiFactory::CreateText(root, "TapToContinue", "Tap to continue", Placement::At({0.5f, 0.1f}, {600, 60}), 40,
+  // Two lines of text, kept clear of the "tap to continue" line under them.
+  Placement lines = Placement::Stretch();
+  lines.Size = {-80, -76};
+  lines.Position = {0, 18};
+  Engine::Text* text = UiFactory::CreateText(root, "Text", "", lines, 56, BOX_TEXT, Engine::TextAnchor::MiddleCenter, true);
+  Engine::Text* skip = UiFactory::CreateText(root, "TapToContinue", "Tap to continue", Placement::At({0.5f, 0.12f}, {600, 50}), 36,
                                              UI::Palette::TITLE, Engine::TextAnchor::MiddleCenter, true);
   TutorialDialogueSettings s;
   s.DialogueRoot = Engine::Handle<GameObject>(root);
