@@ -353,6 +353,7 @@ void UnitAI::ApplySeparation() {
   query.EnemyStrength = _settings.SeparationStrength;
   query.FriendlyStrength = _settings.FriendlySeparationStrength;
   query.MinDistance = SEPARATION_MIN_DX;
+  query.MaxNeighbours = _settings.SeparationNeighbours;
   query.DeltaTime = Engine::Time::DeltaTime();
   float sum = UnitSpatialIndex::SeparationPush(*this, query);
   if (std::fabs(sum) > SEPARATION_MIN_PUSH) MoveBy(sum);
