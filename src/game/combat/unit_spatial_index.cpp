@@ -86,10 +86,18 @@ struct Grid {
   }
 };
 
+// A unit separation counts: how far from the pushed unit its slot lies, its place in the
+// registry, and its push.
+struct Pusher {
+  float Distance;
+  int Order;
+  float Term;
+};
+
 struct IndexState {
   std::vector<Entry> Entries;  // by registry position; Unit null for empty registry entries
   std::vector<int> SlotOf;     // by registry position: index in its side's Slots, -1 for none
-  std::vector<float> Terms;    // by registry position, scratch of SeparationPush
+  std::vector<Pusher> Pushers; // scratch of SeparationPush
   Grid Sides[SIDES];
   float MaxRadius = 0;
   std::vector<uint64_t> Bits;  // one bit per registry position, scratch of CollectNear
@@ -147,7 +155,6 @@ void Build(IndexState& s) {
     for (size_t i = 0; i < grid.Slots.size(); ++i) s.SlotOf[static_cast<size_t>(grid.Slots[i].Order)] = static_cast<int>(i);
   }
   s.Bits.assign((units.size() + 63) / 64, 0);
-  s.Terms.assign(units.size(), 0.f);
   s.Drift = 0;
   s.BuiltFrame = Engine::Time::FrameCount();
   s.BuiltCount = units.size();
@@ -333,41 +340,67 @@ void UnitSpatialIndex::CollectNear(float x, float radius, bool playerSide, bool 
 float UnitSpatialIndex::SeparationPush(const UnitAI& self, const SeparationQuery& q) {
   IndexState& s = Fresh();
   const float x = q.X, radius = q.Radius;
-  if (!std::isfinite(x) || !std::isfinite(radius)) return 0;
+  if (!std::isfinite(x) || !std::isfinite(radius) || q.MaxNeighbours <= 0) return 0;
   const Entry* own = EntryOf(s, self);
   const int selfOrder = own ? own->Order : -1;
   const float slack = s.Drift + ROUNDING_SLACK;
-  const float reach = radius + s.MaxRadius + slack;
+  // No body overlaps one farther away in x than this.
+  const float reach = radius + s.MaxRadius;
   const bool withComrades = q.Attacking && q.FriendlyStrength > 0;
-  // Each side's buckets give their overlapping bodies in x order; a push is worked out there,
-  // from the slot alone, and kept by registry position, so that the pushes are added up in
-  // registration order as a walk of the registry would.
-  bool any = false;
+  const size_t most = static_cast<size_t>(q.MaxNeighbours);
+  // The nearest pushers so far, nearest first, ties to the earlier registration. Nearness is
+  // measured to where the others stood when the grid was built, the order the slots lie in,
+  // so that the walk below can stop exactly; the push itself uses where they stand now.
+  std::vector<Pusher>& best = s.Pushers;
+  best.clear();
+  auto nearer = [](const Pusher& a, const Pusher& b) {
+    return a.Distance < b.Distance || (a.Distance == b.Distance && a.Order < b.Order);
+  };
+  auto consider = [&](const Slot& sl, float gap, bool enemies) {
+    if (sl.State != UnitState::Moving && sl.State != UnitState::Attacking) return;
+    if (sl.Order == selfOrder) return;
+    float strength = q.EnemyStrength;
+    if (!enemies) {
+      // Walking comrades overlap freely; only fighters make room for each other.
+      if (sl.State != UnitState::Attacking) return;
+      strength = q.FriendlyStrength;
+    }
+    const float bodies = radius + sl.Radius;
+    const float dx = x - sl.CurrentX;
+    const float distance = std::fabs(dx);
+    if (!(distance < bodies && distance > q.MinDistance)) return;
+    const float push = (bodies - distance) * 0.5f;
+    const Pusher p{gap, sl.Order, strength * (dx > 0 ? push : -push) * q.DeltaTime};
+    if (best.size() == most) {
+      if (!nearer(p, best.back())) return;
+      best.pop_back();
+    }
+    best.insert(std::upper_bound(best.begin(), best.end(), p, nearer), p);
+  };
+  // A side's slots lie in x order across its buckets: walk outward from x, always to the
+  // nearer of the two next slots, until nothing farther can overlap or be nearer than the
+  // farthest pusher kept. A crowd thus costs about the number kept, however dense it packs.
   for (int side = 0; side < SIDES; ++side) {
     const bool enemies = side != SideIndex(q.Owner);
     if (!enemies && !withComrades) continue;
-    ForEachSlotInReach(s.Sides[side], x, radius, reach, slack, [&](const Slot& sl) {
-      if (sl.State != UnitState::Moving && sl.State != UnitState::Attacking) return;
-      if (sl.Order == selfOrder) return;
-      float strength = q.EnemyStrength;
-      if (!enemies) {
-        // Walking comrades overlap freely; only fighters make room for each other.
-        if (sl.State != UnitState::Attacking) return;
-        strength = q.FriendlyStrength;
-      }
-      const float bodies = radius + sl.Radius;
-      const float dx = x - sl.CurrentX;
-      const float distance = std::fabs(dx);
-      if (!(distance < bodies && distance > q.MinDistance)) return;
-      const float push = (bodies - distance) * 0.5f;
-      s.Terms[static_cast<size_t>(sl.Order)] = strength * (dx > 0 ? push : -push) * q.DeltaTime;
-      MarkOrder(s.Bits, sl.Order);
-      any = true;
-    });
+    const std::vector<Slot>& slots = s.Sides[side].Slots;
+    size_t right = static_cast<size_t>(
+        std::lower_bound(slots.begin(), slots.end(), x, [](const Slot& a, float v) { return a.X < v; }) - slots.begin());
+    size_t left = right;
+    while (true) {
+      const float rightGap = right < slots.size() ? slots[right].X - x : INFINITY;
+      const float leftGap = left > 0 ? x - slots[left - 1].X : INFINITY;
+      const bool toRight = rightGap <= leftGap;
+      const float gap = toRight ? rightGap : leftGap;
+      if (!(gap - slack < reach) || (best.size() == most && gap > best.back().Distance)) break;
+      consider(toRight ? slots[right++] : slots[--left], gap, enemies);
+    }
   }
+  // Added in registration order: with no more overlapping bodies than are kept, exactly the
+  // sum a walk of the registry gives.
+  std::sort(best.begin(), best.end(), [](const Pusher& a, const Pusher& b) { return a.Order < b.Order; });
   float sum = 0;
-  if (!any) return sum;
-  DrainInOrder(s.Bits, [&](size_t order) { sum += s.Terms[order]; });
+  for (const Pusher& p : best) sum += p.Term;
   return sum;
 }
 
