@@ -390,10 +390,6 @@ void UnitAI::OnCollisionEnter2D(const Engine::Collision2D& collision) {
   if (collision.Collider) HandleBlockingBuildingCollision(*collision.Collider);
 }
 
-void UnitAI::OnCollisionStay2D(const Engine::Collision2D& collision) {
-  if (collision.Collider) HandleBlockingBuildingCollision(*collision.Collider);
-}
-
 void UnitAI::ListenToHealth() {
   UnitHealth* health = Health();
   if (!health) return;

@@ -368,7 +368,8 @@ TEST_F(UnitAITest, StunnedUnitKeepsItsStateAndTimerButDoesNotHit) {
 }
 
 // An enemy wall in the unit's way becomes its target and takes the building share of
-// its damage every attack period; a wall behind the unit is never its target.
+// its damage every attack period; a wall behind the unit is never its target; a wall
+// already touched when the unit gets up becomes its target then.
 TEST_F(UnitAITest, WallInTheWayIsAttackedAndAWallBehindIsIgnored) {
   auto loaded = Config::LoadFile(std::string(CANNONKEEP_DATA_DIR) + "/buildings.json");
   ASSERT_TRUE(loaded.Ok) << loaded.Error;
@@ -404,6 +405,17 @@ TEST_F(UnitAITest, WallInTheWayIsAttackedAndAWallBehindIsIgnored) {
   EXPECT_EQ(backer->CurrentState(), UnitState::Moving);
   EXPECT_EQ(backer->Combat()->CurrentBuildingTarget(), nullptr);
   EXPECT_FLOAT_EQ(behind->Health()->CurrentHP(), wallData->MaxHP());
+
+  // A contact that began while the unit was still getting up, when it could not take the
+  // wall, makes the wall its target once it walks: the rule runs on every step of a contact.
+  PlacedBuilding* against = makeWall(6.3f);
+  UnitAI* riser = Ground("Soldier", UnitOwner::Player, 6);
+  _driver.StepFrames(3);
+  ASSERT_EQ(riser->CurrentState(), UnitState::Idle);
+  EXPECT_EQ(riser->Combat()->CurrentBuildingTarget(), nullptr);
+  _driver.StepSeconds(1);
+  EXPECT_EQ(riser->Combat()->CurrentBuildingTarget(), against);
+  EXPECT_EQ(riser->CurrentState(), UnitState::Attacking);
 }
 
 // A unit without stats cannot activate and says so; it stays out of the registry.
