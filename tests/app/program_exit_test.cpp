@@ -110,6 +110,10 @@ TEST_F(ProgramExitTest, AnAbsurdNumberInAnyDataFileIsRefusedWithItsFieldAndRange
        R"(BattleHudConfig "Default": field "CardScale": 1000000000 is outside the allowed range 0.1 to 5)"},
       {"match_rules.json", R"("InitialDefenseMoves": 3)", R"("InitialDefenseMoves": 0)",
        R"(MatchRules "Default": field "InitialDefenseMoves": 0 is outside the allowed range 1 to 20)"},
+      {"match_rules.json", R"("MatchDuration": 300)", R"("MatchDuration": -5)",
+       R"(MatchRules "Default": field "MatchDuration": -5 is outside the allowed range 30 to 36000)"},
+      {"match_rules.json", R"("DefenseTimeLimit": 60)", R"("DefenseTimeLimit": 1e9)",
+       R"(MatchRules "Default": field "DefenseTimeLimit": 1000000000 is outside the allowed range 5 to 3600)"},
       {"difficulty.json", R"("KingHPPlus": 250)", R"("KingHPPlus": 1e12)",
        R"(DifficultyScaler "Default": field "ManualMilestones[0].KingHPPlus": 999999995904 is outside the allowed range 0 to 1000000)"},
   };

@@ -33,6 +33,13 @@ class SingleInstance {
     }
     return nullptr;
   }
+  /// The live instance, known or loaded, or null; never creates one.
+  static T* InstanceIfAny() {
+    if (T* t = _instance.Get(); t && !t->IsMarkedForDestruction()) return t;
+    T* found = World::Current().FindFirstObjectByType<T>(true);
+    if (found) _instance = Handle<T>(found);
+    return found;
+  }
   /// True when a live instance is known or loaded; never creates one.
   static bool HasInstance() {
     if (T* t = _instance.Get(); t && !t->IsMarkedForDestruction()) return true;

@@ -20,14 +20,6 @@ constexpr const char* DEFENSE_DRAG_HANDLER_LOG = "DefenseDragHandler";
 constexpr const char* STAT_HEALTH = "Health";
 constexpr const char* STAT_ATTACK = "Attack";
 
-Gameplay::BattleDeckManager* BattleHand() {
-  return Gameplay::BattleDeckManager::HasInstance() ? Gameplay::BattleDeckManager::Instance() : nullptr;
-}
-
-Gameplay::MatchManager* PhaseCycle() {
-  return Gameplay::MatchManager::HasInstance() ? Gameplay::MatchManager::Instance() : nullptr;
-}
-
 // The definition behind a defense card's template: the one its own building carries, else
 // the first loaded definition whose template is this very template.
 const BuildingData* FindBuildingData(const Engine::PrefabRef& prefab) {
@@ -133,9 +125,9 @@ void DefenseDragHandler::UpdateDrag(const Engine::PointerEventData& eventData) {
 bool DefenseDragHandler::DropStillAllowed() const {
   // The drag began while moves were left in the player's defense phase; the release may come
   // after the timer ran out or the deck changed, and then it must not place or spend anything.
-  const Gameplay::BattleDeckManager* hand = BattleHand();
+  const Gameplay::BattleDeckManager* hand = Gameplay::BattleDeckManager::InstanceIfAny();
   if (!hand || hand->ActiveDeckType() != Meta::DeckType::Defense || !hand->HasMovesRemaining()) return false;
-  if (const Gameplay::MatchManager* match = PhaseCycle()) {
+  if (const Gameplay::MatchManager* match = Gameplay::MatchManager::InstanceIfAny()) {
     if (match->IsMatchOver() || !match->IsPhaseActive() || match->CurrentPhase() != Gameplay::MatchPhase::PlayerDefense)
       return false;
   }
@@ -152,7 +144,7 @@ bool DefenseDragHandler::EndDrag(const Engine::PointerEventData& /*eventData*/) 
   }
   const Meta::CardData* card = _battleCard->CardData();
   const Meta::CardInstance* instance = _battleCard->CardInstance();
-  const Gameplay::BattleDeckManager* hand = BattleHand();
+  const Gameplay::BattleDeckManager* hand = Gameplay::BattleDeckManager::InstanceIfAny();
   PlacedBuilding* placed = nullptr;
   if (card && instance && !(hand && hand->UsePrefabStatsForPlayer())) {
     int level = instance->Level();
@@ -175,7 +167,7 @@ void DefenseDragHandler::Cleanup() {
 }
 
 void DefenseDragHandler::WatchPhase() {
-  Gameplay::MatchManager* match = PhaseCycle();
+  Gameplay::MatchManager* match = Gameplay::MatchManager::InstanceIfAny();
   if (!match) return;
   // Whichever phase ends, it is the one this drag began in.
   match->OnPhaseEnding().Add([this](Gameplay::MatchPhase) { CancelDrag(); }, this);

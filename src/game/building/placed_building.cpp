@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/collision2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/ui/canvas.h"
 #include "game/building/building_data.h"
@@ -190,6 +192,11 @@ void PlacedBuilding::OnDestroy() {
 }
 
 void PlacedBuilding::OnCollisionStay2D(const Engine::Collision2D& collision) {
+  // A walker hears the going-on of its contact with a building here: heard on the walker's
+  // side, every walker's ground contact would be gathered and delivered every step.
+  if (collision.Collider && collision.OwnCollider)
+    if (auto* unit = collision.Collider->GetGameObject().GetComponentInParent<Combat::UnitAI>())
+      unit->HandleBlockingBuildingCollision(*collision.OwnCollider);
   if (!_forwardsContacts) return;
   for (BuildingPart* part : Parts()) part->HandleCollisionFromParent(collision);
 }

@@ -353,6 +353,7 @@ void UnitAI::ApplySeparation() {
   query.EnemyStrength = _settings.SeparationStrength;
   query.FriendlyStrength = _settings.FriendlySeparationStrength;
   query.MinDistance = SEPARATION_MIN_DX;
+  query.MaxNeighbours = _settings.SeparationNeighbours;
   query.DeltaTime = Engine::Time::DeltaTime();
   float sum = UnitSpatialIndex::SeparationPush(*this, query);
   if (std::fabs(sum) > SEPARATION_MIN_PUSH) MoveBy(sum);
@@ -386,10 +387,6 @@ void UnitAI::HandleBlockingBuildingCollision(Engine::Collider2D& other) {
 }
 
 void UnitAI::OnCollisionEnter2D(const Engine::Collision2D& collision) {
-  if (collision.Collider) HandleBlockingBuildingCollision(*collision.Collider);
-}
-
-void UnitAI::OnCollisionStay2D(const Engine::Collision2D& collision) {
   if (collision.Collider) HandleBlockingBuildingCollision(*collision.Collider);
 }
 

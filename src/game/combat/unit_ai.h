@@ -83,7 +83,8 @@ class UnitAI : public Engine::Component {
   void Stun(float duration);
   /// Throws a grounded unit back into the air; it reactivates after landing.
   void Relaunch(Engine::Vector2 velocity);
-  /// The contact rule that makes an enemy defense in the unit's way its target.
+  /// The contact rule that makes an enemy defense in the unit's way its target: the unit calls
+  /// it when a contact begins, the building it touches every step the contact goes on.
   void HandleBlockingBuildingCollision(Engine::Collider2D& other);
   /// Moves the unit along x now (separation, walking without a body), keeping scans exact.
   void MoveBy(float dx);
@@ -104,7 +105,6 @@ class UnitAI : public Engine::Component {
   void OnDestroy() override;
   void OnCloned(const Engine::CloneMap& map) override;
   void OnCollisionEnter2D(const Engine::Collision2D& collision) override;
-  void OnCollisionStay2D(const Engine::Collision2D& collision) override;
 
  private:
   void SetState(UnitState state);

@@ -8,6 +8,7 @@ struct UnitAISettings {
   float GetUpDelay = 0;                 ///< Seconds between activation and walking.
   float SeparationStrength = 8;         ///< Push between overlapping units of opposite sides.
   float FriendlySeparationStrength = 3; ///< Push between attacking units of one side; 0 disables it.
+  int SeparationNeighbours = 8;         ///< How many of the nearest overlapping bodies push; 0: none.
   float WalkColliderHeight = 0.1f;      ///< Height of the box collider while walking.
   int GroundLayer = 0;                  ///< Mask of what counts as ground for the landing-on-a-building test.
   int ObstacleLayer = 0;                ///< Mask of what counts as a building for that test.

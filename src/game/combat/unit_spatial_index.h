@@ -2,7 +2,8 @@
 // A per-frame bucket grid over the registered units, so that target scans and
 // separation look only at units near by x instead of walking the whole registry.
 // Results are exactly those of a walk in registration order: scans break distance
-// ties by registry position and separation sums in that order.
+// ties by registry position and separation sums in that order. Separation counts only
+// the nearest few bodies, so that a unit's cost stays flat as a crowd packs tighter.
 //
 // The grid is built from the registry at the first query of a frame and again after
 // any registration change (UnitAI marks those). Within the frame it keeps each unit's
@@ -72,11 +73,13 @@ class UnitSpatialIndex {
     float EnemyStrength = 0;
     float FriendlyStrength = 0;  ///< 0 or less: comrades never push.
     float MinDistance = 0;       ///< Bodies closer in x than this give no direction to push in.
+    int MaxNeighbours = 8;       ///< Only this many of the nearest pushers count; 0 or less: none.
     float DeltaTime = 0;
   };
-  /// The x move separation gives `self` this frame: over every other registered unit that is
-  /// moving or fighting and whose body overlaps in x (enemies, and fighting comrades when `self`
-  /// fights), strength * half the overlap * DeltaTime away from it, added in registration order.
+  /// The x move separation gives `self` this frame: over the MaxNeighbours nearest in x (ties to
+  /// the earlier registration) of the other registered units that are moving or fighting and whose
+  /// bodies overlap in x (enemies, and fighting comrades when `self` fights), strength * half the
+  /// overlap * DeltaTime away from each, added in registration order.
   static float SeparationPush(const UnitAI& self, const SeparationQuery& query);
 
   /// Number of builds so far (for benchmarks and tests).

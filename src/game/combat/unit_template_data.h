@@ -37,6 +37,7 @@ class UnitTemplateData {
   float GetUpDelay() const { return _getUpDelay; }
   float SeparationStrength() const { return _separationStrength; }
   float FriendlySeparationStrength() const { return _friendlySeparationStrength; }
+  int SeparationNeighbours() const { return _separationNeighbours; }
   float WalkColliderHeight() const { return _walkColliderHeight; }
   float DeathDelay() const { return _deathDelay; }
   /// Width and height of the flight collider and the sprite, world units; the feet at the origin.
@@ -59,6 +60,7 @@ class UnitTemplateData {
   float _getUpDelay = 0;
   float _separationStrength = 8;
   float _friendlySeparationStrength = 3;
+  int _separationNeighbours = 8;
   float _walkColliderHeight = 0.1f;
   float _deathDelay = 0.5f;
   Engine::Vector2 _bodySize{0.3f, 0.36f};
@@ -78,6 +80,7 @@ class UnitTemplateData {
   ENGINE_CONFIG_RECORD(UnitTemplateData, "UnitTemplate", _stats, ENGINE_OPTIONAL(_owner), ENGINE_OPTIONAL(_king),
                        ENGINE_OPTIONAL(_activateOnStart), ENGINE_RANGE(_getUpDelay, 0, 10),
                        ENGINE_RANGE(_separationStrength, 0, 100), ENGINE_RANGE(_friendlySeparationStrength, 0, 100),
+                       ENGINE_RANGE(_separationNeighbours, 0, 64),
                        ENGINE_RANGE(_walkColliderHeight, 0.01, 5), ENGINE_RANGE(_deathDelay, 0, 10),
                        ENGINE_RANGE(_bodySize, 0.05, 5), ENGINE_OPTIONAL(_shape), ENGINE_RANGE(_color, 0, 1),
                        ENGINE_OPTIONAL(_kind), ENGINE_OPTIONAL(_bomber), ENGINE_OPTIONAL(_goblin),

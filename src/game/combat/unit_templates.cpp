@@ -147,6 +147,7 @@ void BuildInto(Engine::GameObject& root, const UnitTemplateData& data, const std
   settings.GetUpDelay = data.GetUpDelay();
   settings.SeparationStrength = data.SeparationStrength();
   settings.FriendlySeparationStrength = data.FriendlySeparationStrength();
+  settings.SeparationNeighbours = data.SeparationNeighbours();
   settings.WalkColliderHeight = data.WalkColliderHeight();
   settings.GroundLayer = GameLayers::GroundMask();
   settings.ObstacleLayer = GameLayers::ObstacleMask();

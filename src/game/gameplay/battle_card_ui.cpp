@@ -59,7 +59,7 @@ void BattleCardUI::Awake() {
 
 BattleDeckManager* BattleCardUI::Manager() const {
   if (BattleDeckManager* manager = _deckManager.Get()) return manager;
-  return BattleDeckManager::HasInstance() ? BattleDeckManager::Instance() : nullptr;
+  return BattleDeckManager::InstanceIfAny();
 }
 
 void BattleCardUI::Setup(const BattleCard& card, Meta::DeckType deckType, const Meta::CardMetaConfig* meta) {

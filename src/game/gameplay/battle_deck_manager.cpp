@@ -17,14 +17,6 @@ namespace Project::Gameplay {
 
 namespace {
 constexpr const char* SOURCE = "BattleDeckManager";
-
-Meta::PlayerDeckManager* Decks() {
-  return Meta::PlayerDeckManager::HasInstance() ? Meta::PlayerDeckManager::Instance() : nullptr;
-}
-
-Meta::PlayerCardCollection* Collection() {
-  return Meta::PlayerCardCollection::HasInstance() ? Meta::PlayerCardCollection::Instance() : nullptr;
-}
 }  // namespace
 
 BattleDeckManager::BattleDeckManager(const BattleDeckManagerSettings& settings)
@@ -83,7 +75,7 @@ void BattleDeckManager::OnDestroy() {
 
 void BattleDeckManager::Subscribe() {
   Unsubscribe();
-  if (Meta::PlayerDeckManager* decks = Decks()) {
+  if (Meta::PlayerDeckManager* decks = Meta::PlayerDeckManager::InstanceIfAny()) {
     decks->OnDecksLoaded.Add([this] { HandleDecksLoaded(); }, this);
     _subscribedDecks = Engine::Handle<Meta::PlayerDeckManager>(decks);
   }
@@ -106,7 +98,7 @@ void BattleDeckManager::Unsubscribe() {
 
 void BattleDeckManager::Start() {
   if (!IsTheInstance()) return;
-  Meta::PlayerDeckManager* decks = Decks();
+  Meta::PlayerDeckManager* decks = Meta::PlayerDeckManager::InstanceIfAny();
   if (decks && decks->AttackDeck()) {
     Engine::Log::Info(SOURCE, "PlayerDeckManager ready at Start — initializing.");
     Initialize();
@@ -133,7 +125,7 @@ void BattleDeckManager::Initialize() {
 
 void BattleDeckManager::DealHand() {
   _currentHand.clear();
-  Meta::PlayerDeckManager* decks = Decks();
+  Meta::PlayerDeckManager* decks = Meta::PlayerDeckManager::InstanceIfAny();
   if (!decks) {
     Engine::Log::Warning(SOURCE, "PlayerDeckManager not found — cannot deal.");
     return;
@@ -144,7 +136,7 @@ void BattleDeckManager::DealHand() {
                                               deck ? deck->TotalSlots() : 0));
   std::vector<const Meta::CardData*> cards = decks->PickCardsForBattle(_activeDeckType);
   Engine::Log::Info(SOURCE, Engine::StrFormat("PickCardsForBattle returned {0} card(s).", static_cast<int>(cards.size())));
-  Meta::PlayerCardCollection* collection = Collection();
+  Meta::PlayerCardCollection* collection = Meta::PlayerCardCollection::InstanceIfAny();
   for (size_t i = 0; i < cards.size(); ++i) {
     const Meta::CardData* card = cards[i];
     const Meta::CardInstance* instance = collection ? collection->GetCardInstance(card->CardId()) : nullptr;

@@ -13,14 +13,10 @@ constexpr const char* CARD_UPGRADE_SERVICE_INITIALIZER_LOG = "CardUpgradeService
 constexpr const char* COINS = "Coins";
 constexpr const char* GEMS = "Gems";
 
-Player::PlayerProfileManager* Profiles() {
-  return Player::PlayerProfileManager::HasInstance() ? Player::PlayerProfileManager::Instance() : nullptr;
-}
-
 void WarnUnknown(const std::string& key) { Engine::Log::Warning(CARD_UPGRADE_SERVICE_INITIALIZER_LOG, "Unknown currency key: " + key); }
 
 bool CanAfford(const std::string& key, int amount) {
-  auto* manager = Profiles();
+  auto* manager = Player::PlayerProfileManager::InstanceIfAny();
   if (!manager) return false;
   if (key == COINS) return manager->Coins() >= amount;
   if (key == GEMS) return manager->Gems() >= amount;
@@ -29,7 +25,7 @@ bool CanAfford(const std::string& key, int amount) {
 }
 
 bool Spend(const std::string& key, int amount) {
-  auto* manager = Profiles();
+  auto* manager = Player::PlayerProfileManager::InstanceIfAny();
   if (!manager) return false;
   if (key == COINS) return manager->SpendCoins(amount, false);
   if (key == GEMS) return manager->SpendGems(amount, false);
@@ -38,7 +34,7 @@ bool Spend(const std::string& key, int amount) {
 }
 
 void Refund(const std::string& key, int amount) {
-  auto* manager = Profiles();
+  auto* manager = Player::PlayerProfileManager::InstanceIfAny();
   if (!manager) return;
   if (key == COINS) manager->AddCoins(amount, false);
   else if (key == GEMS) manager->AddGems(amount, false);

@@ -9,10 +9,6 @@ namespace Project::Meta {
 
 namespace {
 constexpr const char* PLAYER_CARD_COLLECTION_LOG = "PlayerCardCollection";
-
-Player::PlayerProfileManager* CollectionProfiles() {
-  return Player::PlayerProfileManager::HasInstance() ? Player::PlayerProfileManager::Instance() : nullptr;
-}
 }  // namespace
 
 void PlayerCardCollection::Log(const std::string& message) const {
@@ -89,7 +85,7 @@ std::vector<CardInstance*> PlayerCardCollection::GetInstancesForDeckType(DeckTyp
 
 void PlayerCardCollection::LoadCollection() {
   _collection.clear();
-  if (auto* manager = CollectionProfiles()) {
+  if (auto* manager = Player::PlayerProfileManager::InstanceIfAny()) {
     Player::PlayerProfile& profile = manager->Profile();
     CardInstanceList stored = manager->GetExtension(COLLECTION_KEY, CardInstanceList{});
     if (stored.Cards.empty()) {
@@ -125,7 +121,7 @@ void PlayerCardCollection::LoadCollection() {
 }
 
 void PlayerCardCollection::SaveCollection() {
-  auto* manager = CollectionProfiles();
+  auto* manager = Player::PlayerProfileManager::InstanceIfAny();
   if (!manager) return;
   CardInstanceList list;
   for (const auto& c : _collection) list.Cards.emplace_back(c->CardId(), c->Level(), c->IsUnlocked());

@@ -11,10 +11,6 @@ namespace Project::Meta {
 namespace {
 constexpr const char* PLAYER_DECK_MANAGER_LOG = "PlayerDeckManager";
 
-Player::PlayerProfileManager* DeckProfiles() {
-  return Player::PlayerProfileManager::HasInstance() ? Player::PlayerProfileManager::Instance() : nullptr;
-}
-
 const char* KeyOf(DeckType deckType) {
   switch (deckType) {
     case DeckType::King: return PlayerDeckManager::KING_DECK_KEY;
@@ -61,7 +57,7 @@ void PlayerDeckManager::Awake() {
 void PlayerDeckManager::OnEnable() {
   if (!IsTheInstance()) return;
   StopListeningToLevels();
-  Player::PlayerProfileManager* profiles = DeckProfiles();
+  Player::PlayerProfileManager* profiles = Player::PlayerProfileManager::InstanceIfAny();
   if (!profiles) return;
   profiles->OnLevelChanged.Add([this](int oldLevel, int newLevel) { HandlePlayerLevelChanged(oldLevel, newLevel); },
                                this);
@@ -107,7 +103,7 @@ std::unique_ptr<PlayerDeck> PlayerDeckManager::CreateDeck(DeckType deckType, int
 
 void PlayerDeckManager::LoadDecks() {
   StopListeningToDecks();
-  Player::PlayerProfileManager* profiles = DeckProfiles();
+  Player::PlayerProfileManager* profiles = Player::PlayerProfileManager::InstanceIfAny();
   Engine::Log::Info(PLAYER_DECK_MANAGER_LOG, Engine::StrFormat("LoadDecks called. ProfileManager.HasInstance={0}", profiles != nullptr));
   int playerLevel = profiles ? profiles->PlayerLevel() : 1;
 
@@ -173,7 +169,7 @@ void PlayerDeckManager::StopListeningToDecks() {
 }
 
 void PlayerDeckManager::SaveDecks() {
-  Player::PlayerProfileManager* profiles = DeckProfiles();
+  Player::PlayerProfileManager* profiles = Player::PlayerProfileManager::InstanceIfAny();
   if (!profiles) return;
   for (DeckType type : {DeckType::Attack, DeckType::Defense, DeckType::King})
     if (const PlayerDeck* deck = GetDeck(type)) profiles->SetExtension(KeyOf(type), *deck, false);

@@ -320,8 +320,8 @@ void BuildGate(const GateLayout& g, const Combat::CannonConfig* config) {
   GameObject* labelCanvas = go->CreateChild("Label");
   labelCanvas->GetTransform().SetLocalPosition({0, g._height * 0.5f + 0.45f});
   labelCanvas->AddComponent<Engine::Canvas>(Engine::RenderMode::WorldSpace);
-  auto* rt = labelCanvas->AddComponent<Engine::RectTransform>();
-  rt->SetSizeDelta({2.4f, 0.9f});
+  // The canvas brings its own rectangle: size that one, not a second.
+  labelCanvas->GetOrAddComponent<Engine::RectTransform>()->SetSizeDelta({2.4f, 0.9f});
   auto* text = labelCanvas->CreateChild("Value")->AddComponent<Engine::Text>();
   auto* trt = text->GetGameObject().GetComponent<Engine::RectTransform>();
   if (!trt) trt = text->GetGameObject().AddComponent<Engine::RectTransform>();
@@ -446,13 +446,16 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   Framing framing = FrameBattlefield(layout, camera.Cam->Aspect(), hud.BottomCover);
   camera.Controller->SetPositionImmediate(layout._cameraMinX, framing.GroundLift * layout._cameraSize);
 
+  const Gameplay::MatchRules* rules = Gameplay::MatchRules::Default();
   Gameplay::TurnTimerSettings turnSettings;
+  if (rules) turnSettings = rules->Apply(turnSettings);
   turnSettings.TimerValueText = hud.TurnTimerText;
   turnSettings.TimerRoot = hud.TurnTimerRoot;
   turnSettings.TickSFX = "TimerTick";
   turnSettings.ExpiredSFX = "TimerExpired";
   auto* turnTimer = services->AddComponent<Gameplay::TurnTimerController>(turnSettings);
   Gameplay::MatchTimerSettings matchTimerSettings;
+  if (rules) matchTimerSettings = rules->Apply(matchTimerSettings);
   matchTimerSettings.TimerValueText = hud.MatchTimerText;
   matchTimerSettings.TimerRoot = hud.MatchTimerRoot;
   auto* matchTimer = services->AddComponent<Gameplay::MatchTimerController>(matchTimerSettings);
@@ -473,7 +476,7 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   }
 
   Gameplay::MatchManagerSettings matchSettings;
-  if (const Gameplay::MatchRules* rules = Gameplay::MatchRules::Default()) matchSettings = rules->Apply(matchSettings);
+  if (rules) matchSettings = rules->Apply(matchSettings);
   matchSettings.EnableDebugLogs = spec.EnableDebugLogs;
   Gameplay::MatchManagerReferences refs;
   refs.BattleDeckManager = deck;
@@ -547,9 +550,9 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
     guide.Grid = Engine::Handle<Building::GridManager>(playerGrid);
     guide.OpeningDialogueY = 1150;
     guide.DefenseDialogueY = 1180;
-    // High over the field: lower down the box would hide the cannon it speaks of.
-    guide.AttackChooseDialogueY = 1180;
-    guide.AttackAimDialogueY = 1180;
+    // Over the Kings' panel: lower down the box would hide the cannon it speaks of or the
+    // gates' labels, wherever the camera puts them.
+    guide.AttackDialoguesAtTop = true;
     guide.CannonAimDragOffset = {220, 220};
     guide.HandFollowsCannon = true;
     Tutorial::BuildBattleTutorial(Engine::CreateGameObject("TutorialManager"), guide);

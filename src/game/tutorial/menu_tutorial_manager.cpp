@@ -14,6 +14,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/meta/player_deck_manager.h"
 #include "game/player/player_progress_manager.h"
+#include "game/tutorial/tutorial_dialogue.h"
 #include "game/tutorial/tutorial_hand_icon.h"
 #include "game/ui/armory_info_controller.h"
 #include "game/ui/armory_unit_list_controller.h"
@@ -208,7 +209,19 @@ void MenuTutorialManager::Tap(Engine::Vector2 fallback, const Engine::GameObject
 void MenuTutorialManager::Deactivate() {
   HideHandPointer();
   if (TutorialHandIcon* hand = _r.HandIcon.Get()) hand->Hide();
+  if (TutorialDialogue* dialogue = _r.Dialogue.Get()) dialogue->HideImmediate();
   if (Engine::GameObject* canvas = _r.TutorialCanvas.Get()) canvas->SetActive(false);
+}
+
+void MenuTutorialManager::Say(const std::string& text) {
+  TutorialDialogue* dialogue = _r.Dialogue.Get();
+  if (!dialogue) return;
+  dialogue->SetAnchoredY(_s.DialogueY);
+  dialogue->Show(text, false);
+}
+
+void MenuTutorialManager::Quiet() {
+  if (TutorialDialogue* dialogue = _r.Dialogue.Get()) dialogue->Hide();
 }
 
 // ---- Shared steps ------------------------------------------------------------------------
@@ -295,7 +308,9 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
   Disable(_r.ItemsButton.Get());
   Disable(_r.PlayButton.Get());
   ShowHandPointer(Over(_r.WarDeckButton.Get() ? &_r.WarDeckButton.Get()->GetGameObject() : nullptr, _s.HandPointerPosition));
+  Say(_s.WarRoomText);
   co_await WaitForTabPress(_r.WarDeckButton);
+  Quiet();
 
   Debug("Step 1 complete — WarDeck_Btn pressed.");
   Debug("Step 2: Waiting for card selection...");
@@ -318,6 +333,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
           break;
         }
     Tap(_s.UnitCardHandPosition, firstCard);
+    Say(_s.PickCardText);
   }
   {
     // The list's own selection on rebuild came before this listener and does not count.
@@ -335,6 +351,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
   Debug("Step 3: Waiting for upgrade...");
   Restore(_r.UpgradeButton.Get());
   Tap(_s.UpgradeHandPosition, _r.UpgradeButton.Get() ? &_r.UpgradeButton.Get()->GetGameObject() : nullptr);
+  Say(_s.UpgradeText);
   {
     // A refused purchase moves on too: a player who cannot afford this card must never be
     // stuck in a menu where nothing else can be pressed.
@@ -365,7 +382,9 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
   Restore(_r.WarDeckButton.Get());
   Restore(_r.BattleButton.Get());
   ShowHandPointer(Over(_r.BattleButton.Get() ? &_r.BattleButton.Get()->GetGameObject() : nullptr, _s.BattleBtnHandPosition));
+  Say(_s.BackToBattleText);
   co_await WaitForTabPress(_r.BattleButton);
+  Quiet();
 
   HideHandPointer();
   Debug("Step 4 complete — Battle_Btn pressed.");
@@ -375,6 +394,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
   Disable(_r.WarDeckButton.Get());
   Restore(_r.PlayButton.Get());
   Tap(_s.PlayBtnHandPosition, _r.PlayButton.Get() ? &_r.PlayButton.Get()->GetGameObject() : nullptr);
+  Say(_s.PlayText);
   {
     _playButtonPressed = false;
     Engine::Subscription pressed;
@@ -448,7 +468,9 @@ Engine::Sequence MenuTutorialManager::PartThree() {
   } else {
     Engine::Log::Warning(SOURCE, "_handPointer is not assigned.");
   }
+  Say(_s.P3WarRoomText);
   co_await WaitForTabPress(_r.WarDeckButton);
+  Quiet();
 
   Debug("P3 Step 1 complete — WarDeck_Btn pressed.");
   Debug("P3 Step 2: Highlighting DeckBuilder_Btn...");
@@ -460,6 +482,7 @@ Engine::Sequence MenuTutorialManager::PartThree() {
     Disable(b);
   Disable(_r.WarDeckButton.Get());
   Tap(_s.DeckBuilderHandPosition, _r.DeckBuilderButton.Get() ? &_r.DeckBuilderButton.Get()->GetGameObject() : nullptr);
+  Say(_s.DeckBuilderText);
   {
     _deckBuilderButtonPressed = false;
     Engine::Subscription pressed;
@@ -473,6 +496,7 @@ Engine::Sequence MenuTutorialManager::PartThree() {
   Disable(_r.DeckBuilderButton.Get());
   co_await Engine::WaitSeconds(_s.CardListSettleDelay);
   ShowDeckDragHint();
+  Say(_s.DragToDeckText);
   {
     _cardAddedToDeck = false;
     Engine::Subscription changed;
@@ -491,6 +515,7 @@ Engine::Sequence MenuTutorialManager::PartThree() {
   Restore(_r.WarDeckButton.Get());
   Restore(_r.BattleButton.Get());
   ShowHandPointer(Over(_r.BattleButton.Get() ? &_r.BattleButton.Get()->GetGameObject() : nullptr, _s.BattleBtnHandPosition));
+  Say(_s.BackToBattleText);
   co_await WaitForTabPress(_r.BattleButton);
   Debug("P3 Step 4 complete — Battle_Btn pressed.");
   Debug("P3 Step 5: Tutorial Part 3 complete!");

@@ -34,6 +34,7 @@ class WarRoomController;
 
 namespace Project::Tutorial {
 
+class TutorialDialogue;
 class TutorialHandIcon;
 
 struct MenuTutorialReferences {
@@ -54,6 +55,8 @@ struct MenuTutorialReferences {
   Engine::Handle<Engine::RectTransform> HandPointer;
   /// The animated hand (taps and drags).
   Engine::Handle<TutorialHandIcon> HandIcon;
+  /// The speech box that says what each step asks for; without one the hands point alone.
+  Engine::Handle<TutorialDialogue> Dialogue;
 };
 
 struct MenuTutorialSettings {
@@ -66,6 +69,17 @@ struct MenuTutorialSettings {
   Engine::Vector2 DeckBuilderHandPosition{0, -200};
   Engine::Vector2 DragStartPosition{0, -600};
   Engine::Vector2 DragEndPosition{0, -200};
+  /// What each step says, short enough for one or two lines of the speech box.
+  std::string WarRoomText = "The War Room is open! Tap it.";
+  std::string PickCardText = "Tap a card to see it.";
+  std::string UpgradeText = "Upgrade it to make it stronger!";
+  std::string BackToBattleText = "Back to battle!";
+  std::string PlayText = "Press BATTLE! to fight again.";
+  std::string P3WarRoomText = "Time to build a deck: tap the War Room.";
+  std::string DeckBuilderText = "Tap DECK to see your decks.";
+  std::string DragToDeckText = "Drag a card into a deck slot.";
+  /// The speech box's y, up from the bottom of the screen: between BATTLE! and the tab bar.
+  float DialogueY = 250;
   /// Places each hand over the control it points at, as laid out, instead of at the tuned
   /// positions above (which stay the fallback).
   bool PointAtTargets = false;
@@ -121,6 +135,9 @@ class MenuTutorialManager : public Engine::Component {
   void ShowHandPointer(Engine::Vector2 position);
   void HideHandPointer();
   void Tap(Engine::Vector2 fallback, const Engine::GameObject* target);
+  /// Shows the step's words in the speech box; Quiet hides them between steps.
+  void Say(const std::string& text);
+  void Quiet();
   void Deactivate();
   Engine::Vector2 Over(const Engine::GameObject* target, Engine::Vector2 fallback) const;
   void Info(const std::string& message) const;

@@ -7,7 +7,9 @@
 #include "engine/ui/ui_image.h"
 #include "game/content/art/art.h"
 #include "game/tutorial/menu_tutorial_manager.h"
+#include "game/tutorial/tutorial_dialogue.h"
 #include "game/tutorial/tutorial_hand_icon.h"
+#include "game/tutorial/tutorial_view.h"
 #include "game/ui/main_menu_controller.h"
 #include "game/ui/ui_factory.h"
 
@@ -41,6 +43,10 @@ MenuTutorialManager* BuildMenuTutorial(const UI::MainMenuParts& menu, bool enabl
   TutorialHandIconSettings hand;
   hand.HandIcon = Engine::Handle<Engine::RectTransform>(MakeHand(area, "HandIcon"));
   refs.HandIcon = Engine::Handle<TutorialHandIcon>(canvas->AddComponent<TutorialHandIcon>(hand));
+  // Under the hands, which point at what it speaks of.
+  Engine::GameObject* holder = Engine::CreateGameObject("MenuTutorialDialogue");
+  refs.Dialogue = Engine::Handle<TutorialDialogue>(BuildTutorialDialogue(canvas, holder, {960, 200}, 50));
+  area->GetTransform().SetAsLastSibling();
   refs.SectionUnlocks = menu.SectionUnlocks;
   refs.BattleButton = menu.BattleButton;
   refs.WarDeckButton = menu.WarDeckButton;

@@ -159,4 +159,13 @@ void TutorialDialogue::SetAnchoredY(float y) {
   if (auto* rect = root->GetComponent<Engine::RectTransform>()) rect->SetAnchoredY(y);
 }
 
+float TutorialDialogue::TopAnchoredY(float margin) const {
+  Engine::GameObject* root = _s.DialogueRoot.Get();
+  auto* rect = root ? root->GetComponent<Engine::RectTransform>() : nullptr;
+  Engine::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
+  if (!parent) return 0;
+  // The box stands on its y: its bottom edge, measured up from the parent's bottom.
+  return parent->Size().y - rect->Size().y - margin;
+}
+
 }  // namespace Project::Tutorial

@@ -44,6 +44,9 @@ class TutorialDialogue : public Engine::Component {
   void HideImmediate();
   /// Moves the box up or down only.
   void SetAnchoredY(float y);
+  /// The y that puts the box's top edge `margin` canvas units under the top of its parent,
+  /// whatever the screen's height; 0 without a box.
+  float TopAnchoredY(float margin) const;
 
   bool IsVisible() const { return _isVisible; }
   bool IsTyping() const { return _isTyping; }

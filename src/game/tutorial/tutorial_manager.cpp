@@ -68,6 +68,11 @@ void TutorialManager::ShowDialogue(float y, const std::string& text, bool intera
   dialogue->Show(text, interactive);
 }
 
+float TutorialManager::AttackDialogueY(float y) const {
+  const TutorialDialogue* dialogue = _s.Dialogue.Get();
+  return _s.AttackDialoguesAtTop && dialogue ? dialogue->TopAnchoredY(_s.TopDialogueMargin) : y;
+}
+
 void TutorialManager::HideHints() {
   if (TutorialHandIcon* hand = _s.HandIcon.Get()) hand->Hide();
   if (TutorialDialogue* dialogue = _s.Dialogue.Get()) dialogue->Hide();
@@ -215,7 +220,7 @@ Engine::Sequence TutorialManager::AttackStep() {
     FirstCardLocal(at);
     hand->ShowTapAnimation(at);
   }
-  ShowDialogue(_s.AttackChooseDialogueY, _s.AttackChooseText, false);
+  ShowDialogue(AttackDialogueY(_s.AttackChooseDialogueY), _s.AttackChooseText, false);
   _attackCardUsed = false;
   if (Gameplay::BattleDeckManager* deck = _s.DeckManager.Get()) {
     _stepWatch = Engine::Subscription(deck->OnCardUsed(), [this](int) { _attackCardUsed = true; });
@@ -225,7 +230,7 @@ Engine::Sequence TutorialManager::AttackStep() {
   HideHints();
   co_await Engine::WaitSeconds(SETTLE);
 
-  ShowDialogue(_s.AttackAimDialogueY, _s.AttackAimText, false);
+  ShowDialogue(AttackDialogueY(_s.AttackAimDialogueY), _s.AttackAimText, false);
   if (TutorialHandIcon* hand = _s.HandIcon.Get()) {
     Engine::Vector2 start = CannonAimHandStart();
     hand->ShowDragAnimation(start, start + _s.CannonAimDragOffset);
@@ -237,14 +242,20 @@ Engine::Sequence TutorialManager::AttackStep() {
   co_await Engine::WaitUntil([this] { return _cannonFired; });
   _stepWatch.Reset();
   HideHints();
-  ResumeTurnTimer();
-  _guardState = TutorialGuardState::Inactive;
 
+  // The guided turn stays held to its end: the view follows the shot to the enemy's castle
+  // and rests there, and a new player watching that first landing would otherwise lose the
+  // moves left to the turn timer. The guard lets go once the turn is over.
   _defensePhaseStarted = false;
   if (Gameplay::MatchManager* match = _s.MatchManager.Get()) {
     _stepWatch = Engine::Subscription(match->OnPhaseStarted(), [this](Gameplay::MatchPhase p) {
+      if (p != Gameplay::MatchPhase::PlayerAttack && _guardState == TutorialGuardState::AttackGuard)
+        _guardState = TutorialGuardState::Inactive;
       if (p == Gameplay::MatchPhase::PlayerDefense) _defensePhaseStarted = true;
     });
+  } else {
+    ResumeTurnTimer();
+    _guardState = TutorialGuardState::Inactive;
   }
   co_await Engine::WaitUntil([this] { return _defensePhaseStarted; });
   _stepWatch.Reset();

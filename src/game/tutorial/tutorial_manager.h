@@ -1,7 +1,7 @@
 #pragma once
 // Guides the first match: an opening word, how to place a defense, how to load and aim the
 // cannon, how to look around; meanwhile it holds the hand and the turn timer back while a step
-// is explained, keeps the player's King above a floor, runs with no match time limit, and
+// is explained (the turn timer for the whole of the guided first attack), keeps the player's King above a floor, runs with no match time limit, and
 // marks the first part of the tutorial done when the player wins.
 #include <string>
 
@@ -66,6 +66,11 @@ struct TutorialManagerSettings {
   float AttackChooseDialogueY = 577;
   std::string AttackAimText = "Drag on the cannon to aim and release to fire!";
   float AttackAimDialogueY = 166;
+  /// Puts both attack hints' box against the top of the screen, over the Kings' panel, instead
+  /// of at their y: lower down, on one screen or another, it hides the gates' labels the player
+  /// aims through. TopDialogueMargin is the gap left above it, in canvas units.
+  bool AttackDialoguesAtTop = false;
+  float TopDialogueMargin = 12;
   Engine::Vector2 AttackCardHandPos{0, -870};
   Engine::Vector2 CannonAimHandStart{0, 600};
   Engine::Vector2 CannonAimDragOffset{0, 400};
@@ -103,6 +108,8 @@ class TutorialManager : public Engine::Component {
   Engine::Sequence CameraGuideStep();
   void ReleaseGuard();
   void ShowDialogue(float y, const std::string& text, bool interactive);
+  /// The attack hints' y: the given one, or against the top when they go there.
+  float AttackDialogueY(float y) const;
   void HideHints();
   bool HandHasCards() const;
   void PointAtFirstCard();

@@ -26,28 +26,6 @@ constexpr Color BOX_TEXT = Color(1, 1, 1, 1);
 constexpr Color HAND = Color(1.f, 0.86f, 0.3f, 1.f);
 constexpr Color GUIDE_SCRIM = Color(0.02f, 0.03f, 0.08f, 0.72f);
 
-TutorialDialogue* BuildDialogue(GameObject* canvas, GameObject* holder) {
-  // Anchored to the bottom centre: the manager moves it up and down by its y.
-  Placement at;
-  at.AnchorMin = at.AnchorMax = {0.5f, 0};
-  at.Pivot = {0.5f, 0};
-  at.Size = {960, 300};
-  Engine::UIImage* box = UiFactory::CreateRoundedPanel(canvas, "TutorialDialogue", at);
-  box->SetRaycastTarget(false);
-  GameObject* root = &box->GetGameObject();
-  Engine::Text* text = UiFactory::CreateText(root, "Text", "", Placement::Stretch(40), 56, BOX_TEXT,
-                                             Engine::TextAnchor::MiddleCenter, true);
-  Engine::Text* skip = UiFactory::CreateText(root, "TapToContinue", "Tap to continue", Placement::At({0.5f, 0.1f}, {600, 60}), 40,
-                                             UI::Palette::TITLE, Engine::TextAnchor::MiddleCenter, true);
-  TutorialDialogueSettings s;
-  s.DialogueRoot = Engine::Handle<GameObject>(root);
-  s.DialogueText = Engine::Handle<Engine::Text>(text);
-  s.SkipText = Engine::Handle<Engine::Text>(skip);
-  s.ShowSFX = "RewardPop";
-  s.TypingSFX = "TimerTick";
-  return holder->AddComponent<TutorialDialogue>(s);
-}
-
 TutorialHandIcon* BuildHand(GameObject* canvas, GameObject* holder) {
   Engine::RectTransform* area = UiFactory::CreateRect(canvas, "TutorialHandArea", Placement::Stretch());
   // A raised finger, big and warm against the battlefield; its tip is the point it shows.
@@ -75,11 +53,40 @@ Engine::CanvasGroup* BuildCameraGuide(GameObject* canvas) {
 
 }  // namespace
 
+TutorialDialogue* BuildTutorialDialogue(GameObject* canvas, GameObject* holder, Engine::Vector2 size, float fontSize) {
+  // Anchored to the bottom centre: the manager moves it up and down by its y.
+  Placement at;
+  at.AnchorMin = at.AnchorMax = {0.5f, 0};
+  at.Pivot = {0.5f, 0};
+  at.Size = size;
+  Engine::UIImage* box = UiFactory::CreateRoundedPanel(canvas, "TutorialDialogue", at);
+  box->SetRaycastTarget(false);
+  GameObject* root = &box->GetGameObject();
+  // Two lines of text, kept clear of the "tap to continue" line under them.
+  Placement lines = Placement::Stretch();
+  lines.Size = {-80, -76};
+  lines.Position = {0, 18};
+  Engine::Text* text = UiFactory::CreateText(root, "Text", "", lines, fontSize, BOX_TEXT, Engine::TextAnchor::MiddleCenter, true);
+  Engine::Text* skip = UiFactory::CreateText(root, "TapToContinue", "Tap to continue", Placement::At({0.5f, 0.12f}, {600, 50}), 36,
+                                             UI::Palette::TITLE, Engine::TextAnchor::MiddleCenter, true);
+  // The box only speaks: touches go through it to whatever lies under.
+  text->SetRaycastTarget(false);
+  skip->SetRaycastTarget(false);
+  TutorialDialogueSettings s;
+  s.DialogueRoot = Engine::Handle<GameObject>(root);
+  s.DialogueText = Engine::Handle<Engine::Text>(text);
+  s.SkipText = Engine::Handle<Engine::Text>(skip);
+  s.ShowSFX = "RewardPop";
+  s.TypingSFX = "TimerTick";
+  return holder->AddComponent<TutorialDialogue>(s);
+}
+
 TutorialManager* BuildBattleTutorial(GameObject* holder, TutorialManagerSettings settings) {
   GameObject* canvas = UiFactory::CreateCanvas("TutorialCanvas", TUTORIAL_SORTING_ORDER);
   settings.CameraGuide = Engine::Handle<Engine::CanvasGroup>(BuildCameraGuide(canvas));
   settings.HandIcon = Engine::Handle<TutorialHandIcon>(BuildHand(canvas, holder));
-  settings.Dialogue = Engine::Handle<TutorialDialogue>(BuildDialogue(canvas, holder));
+  // No taller than the Kings' panel at the top of the battle screen, where the attack hints go.
+  settings.Dialogue = Engine::Handle<TutorialDialogue>(BuildTutorialDialogue(canvas, holder, {960, 240}));
   return holder->AddComponent<TutorialManager>(settings);
 }
 

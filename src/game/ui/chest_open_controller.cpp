@@ -194,7 +194,7 @@ void ChestOpenController::ReleaseCards() {
     ShowCollectButton();
     return;
   }
-  Meta::PlayerCardCollection* collection = Meta::PlayerCardCollection::HasInstance() ? Meta::PlayerCardCollection::Instance() : nullptr;
+  Meta::PlayerCardCollection* collection = Meta::PlayerCardCollection::InstanceIfAny();
   for (const Meta::ChestDrop& drop : _currentResult->DroppedCards()) {
     if (!drop.Card) continue;
     Placement at;

@@ -39,10 +39,6 @@ constexpr float ICON_PUNCH = 0.15f;
 constexpr float TARGET_PUNCH_SECONDS = 0.3f;
 constexpr float LEVEL_PAUSE = 0.1f;
 constexpr RewardType KINDS[] = {RewardType::Coin, RewardType::Gem, RewardType::XP};
-
-Player::PlayerXPManager* FlyExperience() {
-  return Player::PlayerXPManager::HasInstance() ? Player::PlayerXPManager::Instance() : nullptr;
-}
 }  // namespace
 
 struct CurrencyFlyAnimator::Flight {
@@ -77,7 +73,7 @@ std::vector<float> CurrencyFlyAnimator::GroupCentres(int kindsPresent, float spa
 
 std::vector<CurrencyFlyAnimator::XPSegment> CurrencyFlyAnimator::BuildXPSegments(int xp, int level, int required, int gained) {
   std::vector<XPSegment> segments;
-  Player::PlayerXPManager* manager = FlyExperience();
+  Player::PlayerXPManager* manager = Player::PlayerXPManager::InstanceIfAny();
   int r = required;
   float x = static_cast<float>(xp);
   long long left = gained;
@@ -117,8 +113,8 @@ void CurrencyFlyAnimator::PlayCurrencyCollection(const std::vector<Meta::RewardD
   if (MainMenuInputBlocker* blocker = MainMenuInputBlocker::Instance()) flight->Block = blocker->BlockUntilReleased();
   _current = flight;
 
-  Player::PlayerProfileManager* profiles = Player::PlayerProfileManager::HasInstance() ? Player::PlayerProfileManager::Instance() : nullptr;
-  Player::PlayerXPManager* xpManager = FlyExperience();
+  Player::PlayerProfileManager* profiles = Player::PlayerProfileManager::InstanceIfAny();
+  Player::PlayerXPManager* xpManager = Player::PlayerXPManager::InstanceIfAny();
   long long oldCoins = profiles ? profiles->Coins() : 0;
   long long oldGems = profiles ? profiles->Gems() : 0;
   int startXP = xpManager ? xpManager->CurrentXP() : 0;

@@ -25,10 +25,6 @@ using Engine::Color;
 namespace {
 constexpr Color LOCK_TEXT{0.85f, 0.88f, 1.f, 1};
 
-Meta::PlayerDeckManager* Decks() {
-  return Meta::PlayerDeckManager::HasInstance() ? Meta::PlayerDeckManager::Instance() : nullptr;
-}
-
 void SetSprite(Engine::UIImage* image, const std::string& name) {
   if (!image || name.empty()) return;
   if (Engine::SpriteRef sprite = Content::Art::Sprite(name)) image->SetSprite(sprite);
@@ -58,7 +54,7 @@ void DeckSlotUI::OnDestroy() {
 }
 
 Meta::DeckSlot* DeckSlotUI::DeckSlot() const {
-  if (Meta::PlayerDeckManager* decks = Decks())
+  if (Meta::PlayerDeckManager* decks = Meta::PlayerDeckManager::InstanceIfAny())
     if (Meta::PlayerDeck* deck = decks->GetDeck(_deckType)) return deck->GetSlot(_slotIndex);
   return _deckSlot;
 }
@@ -113,7 +109,7 @@ void DeckSlotUI::ShowOpen() {
 }
 
 void DeckSlotUI::ShowEquipped(const std::string& cardId) {
-  Meta::PlayerDeckManager* decks = Decks();
+  Meta::PlayerDeckManager* decks = Meta::PlayerDeckManager::InstanceIfAny();
   const Meta::CardData* card = decks ? decks->GetCardDataForSlot(_deckType, _slotIndex) : nullptr;
   if (!card) {
     ShowOpen();
@@ -130,8 +126,8 @@ void DeckSlotUI::ShowEquipped(const std::string& cardId) {
     t->SetOverflowMode(Engine::TextOverflowMode::Ellipsis);
     t->SetText(card->CardName());
   }
-  Meta::CardInstance* copy =
-      Meta::PlayerCardCollection::HasInstance() ? Meta::PlayerCardCollection::Instance()->GetCardInstance(cardId) : nullptr;
+  Meta::PlayerCardCollection* collection = Meta::PlayerCardCollection::InstanceIfAny();
+  Meta::CardInstance* copy = collection ? collection->GetCardInstance(cardId) : nullptr;
   if (Engine::Text* t = _cardLevelValue.Get(); t && copy) t->SetText(Engine::StrFormat("Lv.{0}", copy->Level()));
   if (Engine::Button* b = _slotButton.Get()) b->SetInteractable(true);
   if (auto* drag = GetGameObject().GetComponent<DraggableCard>()) {

@@ -33,10 +33,6 @@ namespace {
 constexpr const char* LEVEL_UP_CONTROLLER_LOG = "LevelUpController";
 constexpr int LEVEL_UP_SORTING_ORDER = 55;
 
-Player::PlayerXPManager* LevelUpExperience() {
-  return Player::PlayerXPManager::HasInstance() ? Player::PlayerXPManager::Instance() : nullptr;
-}
-
 void SetLevelUpShown(const Engine::Handle<Engine::GameObject>& h, bool shown) {
   if (Engine::GameObject* go = h.Get()) go->SetActive(shown);
 }
@@ -61,7 +57,7 @@ void LevelUpController::Start() {
   if (!_isShowing) SetLevelUpShown(_s.Canvas, false);
   SetLevelUpShown(_s.LevelUpBackVFX, false);
   if (Engine::Button* b = _s.CollectButton.Get()) b->OnClick().Add([this] { OnCollectPressed(); }, this);
-  if (Player::PlayerXPManager* xp = LevelUpExperience()) {
+  if (Player::PlayerXPManager* xp = Player::PlayerXPManager::InstanceIfAny()) {
     xp->OnPlayerLeveledUp.Add([this](int from, int to) { HandleLeveledUp(from, to); }, this);
     _subscribed = true;
   }
@@ -70,14 +66,14 @@ void LevelUpController::Start() {
 void LevelUpController::OnDestroy() {
   if (Engine::Button* b = _s.CollectButton.Get()) b->OnClick().RemoveAllOwner(this);
   if (_subscribed)
-    if (Player::PlayerXPManager* xp = LevelUpExperience()) xp->OnPlayerLeveledUp.RemoveAllOwner(this);
+    if (Player::PlayerXPManager* xp = Player::PlayerXPManager::InstanceIfAny()) xp->OnPlayerLeveledUp.RemoveAllOwner(this);
   _animation.Kill();
   _block.Release();
 }
 
 LevelUpController::LevelRewards LevelUpController::RewardsBetween(int oldLevel, int newLevel) {
   LevelRewards r;
-  Player::PlayerXPManager* xp = LevelUpExperience();
+  Player::PlayerXPManager* xp = Player::PlayerXPManager::InstanceIfAny();
   if (!xp) return r;
   for (int level = oldLevel + 1; level <= newLevel; ++level) {
     r.Gems += std::max(0, xp->GetGemRewardForLevel(level));
@@ -237,7 +233,8 @@ void LevelUpController::Close() {
 }
 
 void LevelUpController::TestLevelUpPopup() {
-  int level = Player::PlayerProfileManager::HasInstance() ? Player::PlayerProfileManager::Instance()->PlayerLevel() : 2;
+  Player::PlayerProfileManager* profiles = Player::PlayerProfileManager::InstanceIfAny();
+  int level = profiles ? profiles->PlayerLevel() : 2;
   ShowLevelUpPopup(std::max(1, level - 1), level);
 }
 

@@ -17,6 +17,7 @@
 #include "game/ui/matchmaking_shutter_opener.h"
 #include "game/ui/matchmaking_screen.h"
 #include "game/ui/menu_tabs.h"
+#include "game/ui/menu_walkers.h"
 #include "game/ui/nav_bar_controller.h"
 #include "game/ui/nav_bar_view.h"
 #include "game/ui/player_profile_display.h"
@@ -48,6 +49,7 @@ MainMenuParts BuildMainMenu(const MainMenuOptions& options) {
   parts.CastleScene = &UiFactory::CreatePanel(canvas, "CastleScene", Placement::Stretch(), Engine::Color::White(),
                                               Content::Art::Sprite("MenuBackdrop"))
                            ->GetGameObject();
+  BuildMenuWalkers(parts.CastleScene.Get());
 
   // Battle tab: the title, the profile and BATTLE.
   Engine::RectTransform* battleTab = UiFactory::CreateRect(canvas, "BattleTab", Placement::Stretch());

@@ -8,10 +8,6 @@
 namespace Project::UI {
 
 namespace {
-Player::PlayerProfileManager* Profiles() {
-  return Player::PlayerProfileManager::HasInstance() ? Player::PlayerProfileManager::Instance() : nullptr;
-}
-
 void WriteAll(const std::vector<Engine::Handle<Engine::Text>>& texts, const std::string& value) {
   for (const auto& h : texts)
     if (Engine::Text* t = h.Get()) t->SetText(value);
@@ -22,7 +18,7 @@ PlayerProfileDisplay::PlayerProfileDisplay(PlayerProfileDisplaySettings settings
 
 void PlayerProfileDisplay::Start() {
   _started = true;
-  if (Player::PlayerProfileManager* profiles = Profiles()) {
+  if (Player::PlayerProfileManager* profiles = Player::PlayerProfileManager::InstanceIfAny()) {
     _profileEvents.Add(profiles->OnCoinsChanged, [this](int, int) { if (!_suppressUpdates) RefreshCoins(); });
     _profileEvents.Add(profiles->OnGemsChanged, [this](int, int) { if (!_suppressUpdates) RefreshGems(); });
     _profileEvents.Add(profiles->OnLevelChanged, [this](int, int) { if (!_suppressUpdates) RefreshLevel(); });
@@ -34,7 +30,7 @@ void PlayerProfileDisplay::Start() {
 }
 
 void PlayerProfileDisplay::OnEnable() {
-  if (_started && Profiles()) RefreshAll();
+  if (_started && Player::PlayerProfileManager::InstanceIfAny()) RefreshAll();
 }
 
 void PlayerProfileDisplay::OnDestroy() { _profileEvents.Clear(); }
@@ -47,19 +43,19 @@ void PlayerProfileDisplay::RefreshAll() {
 }
 
 void PlayerProfileDisplay::RefreshCoins() {
-  if (Player::PlayerProfileManager* p = Profiles()) WriteAll(_s.CoinValueTexts, Core::NumberFormatter::FormatCompact(p->Coins(), _s.UseCompactNumbers));
+  if (Player::PlayerProfileManager* p = Player::PlayerProfileManager::InstanceIfAny()) WriteAll(_s.CoinValueTexts, Core::NumberFormatter::FormatCompact(p->Coins(), _s.UseCompactNumbers));
 }
 
 void PlayerProfileDisplay::RefreshGems() {
-  if (Player::PlayerProfileManager* p = Profiles()) WriteAll(_s.GemValueTexts, Core::NumberFormatter::FormatCompact(p->Gems(), _s.UseCompactNumbers));
+  if (Player::PlayerProfileManager* p = Player::PlayerProfileManager::InstanceIfAny()) WriteAll(_s.GemValueTexts, Core::NumberFormatter::FormatCompact(p->Gems(), _s.UseCompactNumbers));
 }
 
 void PlayerProfileDisplay::RefreshName() {
-  if (Player::PlayerProfileManager* p = Profiles()) WriteAll(_s.UsernameTexts, p->BattleId());
+  if (Player::PlayerProfileManager* p = Player::PlayerProfileManager::InstanceIfAny()) WriteAll(_s.UsernameTexts, p->BattleId());
 }
 
 void PlayerProfileDisplay::RefreshLevel() {
-  if (Player::PlayerProfileManager* p = Profiles()) WriteAll(_s.LevelValueTexts, std::to_string(p->PlayerLevel()));
+  if (Player::PlayerProfileManager* p = Player::PlayerProfileManager::InstanceIfAny()) WriteAll(_s.LevelValueTexts, std::to_string(p->PlayerLevel()));
 }
 
 }  // namespace Project::UI

@@ -4,10 +4,6 @@
 
 namespace Project::UI {
 
-namespace {
-MusicManager* Music() { return MusicManager::HasInstance() ? MusicManager::Instance() : nullptr; }
-}  // namespace
-
 void RewardPopupStage::ShowMenu(bool shown) {
   for (const auto& h : MainMenuObjects)
     if (Engine::GameObject* go = h.Get()) go->SetActive(shown);
@@ -23,7 +19,7 @@ void RewardPopupStage::Enter() {
   if (Engine::GameObject* nav = NavigationBar.Get(); nav && nav->ActiveSelf()) _shownBefore.push_back(NavigationBar);
   _entered = true;
   ShowMenu(false);
-  if (MusicManager* music = Music()) {
+  if (MusicManager* music = MusicManager::InstanceIfAny()) {
     _wasMusicPlaying = music->IsPlaying();
     _previousTrack = music->CurrentTrack();
     if (_wasMusicPlaying) music->Stop(MENU_MUSIC_FADE_OUT);
@@ -31,11 +27,11 @@ void RewardPopupStage::Enter() {
 }
 
 void RewardPopupStage::PlayLoop(const MusicTrack* track, float fadeIn) {
-  if (MusicManager* music = Music(); music && track) music->Play(track, fadeIn);
+  if (MusicManager* music = MusicManager::InstanceIfAny(); music && track) music->Play(track, fadeIn);
 }
 
 void RewardPopupStage::Leave(float resumeFadeIn) {
-  MusicManager* music = Music();
+  MusicManager* music = MusicManager::InstanceIfAny();
   if (music && music->IsPlaying()) music->Stop(0);
   if (_entered) {
     for (const auto& h : _shownBefore)

@@ -48,7 +48,7 @@ Engine::Handle<XPBarDisplay> BuildXPBar(Engine::GameObject* profilePanel) {
   Engine::UIImage* frame = UiFactory::CreatePanel(profilePanel, "XPBar", Placement::At({0.6f, 0.385f}, {520, 54}), Engine::Color::White(),
                                                   Content::Art::Sprite("HPBar_Frame"));
   Engine::RectTransform* area = UiFactory::CreateRect(&frame->GetGameObject(), "XPFillArea", Placement::Stretch(4));
-  Engine::UIImage* fill = UiFactory::CreatePanel(&area->GetGameObject(), "XPFill", Placement::Stretch(), Palette::XP,
+  Engine::UIImage* fill = UiFactory::CreatePanel(&area->GetGameObject(), "XPFill", Placement::Stretch(), Palette::XP_BAR,
                                                  Content::Art::Sprite("HPBar_Fill"));
   fill->SetRaycastTarget(false);
   auto* slider = frame->GetGameObject().AddComponent<Engine::Slider>();

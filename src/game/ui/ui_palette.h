@@ -8,6 +8,8 @@ inline constexpr Engine::Color PANEL = Engine::Color::Hex(0x0E1626, 0.85f);
 inline constexpr Engine::Color TITLE = Engine::Color::Hex(0xFFD54A);
 inline constexpr Engine::Color SUBTLE_TEXT = Engine::Color::Hex(0xB8C4DA);
 inline constexpr Engine::Color XP = Engine::Color::Hex(0x9BE36B);
+// The experience bar's fill: deep enough that the white figures on it read at phone size.
+inline constexpr Engine::Color XP_BAR = Engine::Color::Hex(0x2A7A32);
 inline constexpr Engine::Color COIN = Engine::Color::Hex(0xFFC93C);
 inline constexpr Engine::Color GEM = Engine::Color::Hex(0x6FD3FF);
 inline constexpr Engine::Color PLAY_BUTTON = Engine::Color::Hex(0xE8542F);

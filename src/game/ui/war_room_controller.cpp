@@ -22,10 +22,6 @@ namespace {
 constexpr Engine::Color HINT_COLOR{0.72f, 0.77f, 0.86f, 1};
 constexpr Engine::Color REFUSAL_COLOR{1, 0.45f, 0.4f, 1};
 
-Meta::PlayerDeckManager* WarRoomDecks() {
-  return Meta::PlayerDeckManager::HasInstance() ? Meta::PlayerDeckManager::Instance() : nullptr;
-}
-
 void SetWarRoomShown(const Engine::Handle<Engine::GameObject>& h, bool shown) {
   if (Engine::GameObject* go = h.Get()) go->SetActive(shown);
 }
@@ -87,7 +83,7 @@ void WarRoomController::Awake() {
 
 void WarRoomController::OnEnable() {
   _deckEvents.Clear();
-  if (Meta::PlayerDeckManager* decks = WarRoomDecks()) {
+  if (Meta::PlayerDeckManager* decks = Meta::PlayerDeckManager::InstanceIfAny()) {
     _deckEvents.Add(decks->OnDeckSlotChanged, [this](Meta::DeckType deck, int slot) { HandleDeckSlotChanged(deck, slot); });
     _deckEvents.Add(decks->OnDecksLoaded, [this] { RefreshActiveSection(); });
   }
@@ -170,7 +166,7 @@ void WarRoomController::ListenToDropTarget(DeckSlotUI* slot) {
 }
 
 void WarRoomController::RefreshDeckView() {
-  Meta::PlayerDeckManager* decks = WarRoomDecks();
+  Meta::PlayerDeckManager* decks = Meta::PlayerDeckManager::InstanceIfAny();
   if (!decks) return;
   Meta::PlayerDeck* deck = decks->GetDeck(_activeTab);
   const Meta::DeckSlotConfig* config = decks->GetDeckSlotConfig();
@@ -205,7 +201,7 @@ void WarRoomController::UpdateDeckInfoTexts() {
   if (Engine::Text* t = _s.DeckTitleText.Get()) t->SetText(name + " Deck");
   if (Engine::Text* t = _s.DeckSummaryText.Get()) t->SetText(king ? "Choose Your King" : "Setup " + name + " Deck");
   Engine::Text* status = _s.DeckErrorText.Get();
-  Meta::PlayerDeckManager* decks = WarRoomDecks();
+  Meta::PlayerDeckManager* decks = Meta::PlayerDeckManager::InstanceIfAny();
   const Meta::PlayerDeck* deck = decks ? decks->GetDeck(_activeTab) : nullptr;
   if (!status || !deck) return;
   status->GetGameObject().SetActive(true);

@@ -14,12 +14,6 @@
 
 namespace Project::UI {
 
-namespace {
-Player::PlayerXPManager* Experience() {
-  return Player::PlayerXPManager::HasInstance() ? Player::PlayerXPManager::Instance() : nullptr;
-}
-}  // namespace
-
 XPBarDisplay::XPBarDisplay(XPBarDisplaySettings settings) : _s(std::move(settings)) {}
 
 void XPBarDisplay::Start() {
@@ -28,7 +22,7 @@ void XPBarDisplay::Start() {
     slider->SetMaxValue(1);
     slider->SetInteractable(false);
   }
-  if (Player::PlayerXPManager* xp = Experience()) {
+  if (Player::PlayerXPManager* xp = Player::PlayerXPManager::InstanceIfAny()) {
     _events.Add(xp->OnXPGained, [this](int, int, int) { if (!_suppressUpdates) Refresh(); });
     _events.Add(xp->OnMaxLevelReached, [this](int) { if (!_suppressUpdates) Refresh(); });
     _events.Add(xp->OnPlayerLeveledUp, [this](int, int) {
@@ -56,7 +50,7 @@ void XPBarDisplay::SyncTargetFillToSlider() {
 }
 
 void XPBarDisplay::Refresh() {
-  Player::PlayerXPManager* xp = Experience();
+  Player::PlayerXPManager* xp = Player::PlayerXPManager::InstanceIfAny();
   if (!xp) return;
   _targetFill = Engine::Mathf::Clamp01(xp->XPProgress());
   if (Engine::Slider* slider = _s.XPBarSlider.Get(); slider && !_s.AnimateFill) slider->SetValue(_targetFill);

@@ -210,7 +210,9 @@ TEST_F(UnitAITest, SpatialIndexAgreesWithARegistryWalk) {
 }
 
 // Separation's push from the grid equals, to the last bit, the sum over a walk of the
-// registry in order, for walkers and fighters, after the crowd has moved within the frame.
+// registry in order of the nearest pushers (by where they stood when the frame's grid was
+// built), for walkers and fighters, for a cap that bites and one that never does, after
+// the crowd has moved within the frame.
 TEST_F(UnitAITest, SeparationPushAgreesWithARegistryWalk) {
   MakeGround();
   MakeKing(UnitOwner::Player, -12);
@@ -223,10 +225,23 @@ TEST_F(UnitAITest, SeparationPushAgreesWithARegistryWalk) {
   // Until the fronts meet: some fight, some walk, some have died.
   _driver.StepSeconds(2.5f);
 
-  auto reference = [](const UnitAI& self, const UnitSpatialIndex::SeparationQuery& q) {
-    float sum = 0;
-    for (const auto& handle : UnitRegistry::ActiveUnits()) {
-      const UnitAI* other = handle.Get();
+  // Where each unit stood when this frame's grid was built.
+  std::vector<std::pair<const UnitAI*, float>> builtAt;
+  auto startX = [&](const UnitAI* unit) {
+    for (const auto& [u, x] : builtAt)
+      if (u == unit) return x;
+    return unit->GetTransform().Position().x;
+  };
+  auto reference = [&](const UnitAI& self, const UnitSpatialIndex::SeparationQuery& q) {
+    struct Term {
+      float Nearness;
+      size_t Order;
+      float Push;
+    };
+    std::vector<Term> terms;
+    const auto& registry = UnitRegistry::ActiveUnits();
+    for (size_t i = 0; i < registry.size(); ++i) {
+      const UnitAI* other = registry[i].Get();
       if (!other || other == &self) continue;
       UnitState state = other->CurrentState();
       if (state != UnitState::Moving && state != UnitState::Attacking) continue;
@@ -240,65 +255,91 @@ TEST_F(UnitAITest, SeparationPushAgreesWithARegistryWalk) {
       float distance = std::fabs(dx);
       if (distance < bodies && distance > q.MinDistance) {
         float push = (bodies - distance) * 0.5f;
-        sum += strength * (dx > 0 ? push : -push) * q.DeltaTime;
+        terms.push_back({std::fabs(q.X - startX(other)), i, strength * (dx > 0 ? push : -push) * q.DeltaTime});
       }
     }
-    return sum;
+    const size_t overlapping = terms.size();
+    std::stable_sort(terms.begin(), terms.end(), [](const Term& a, const Term& b) { return a.Nearness < b.Nearness; });
+    if (terms.size() > static_cast<size_t>(q.MaxNeighbours)) terms.resize(static_cast<size_t>(q.MaxNeighbours));
+    std::sort(terms.begin(), terms.end(), [](const Term& a, const Term& b) { return a.Order < b.Order; });
+    float sum = 0;
+    for (const Term& t : terms) sum += t.Push;
+    return std::pair{sum, overlapping};
   };
   auto check = [&]() {
-    int fighting = 0, pushed = 0;
+    int fighting = 0, pushed = 0, capped = 0;
     for (UnitAI* self : Units()) {
       if (!UnitRegistry::Contains(self)) continue;
       fighting += self->CurrentState() == UnitState::Attacking ? 1 : 0;
-      for (bool attacking : {false, true}) {
-        UnitSpatialIndex::SeparationQuery q;
-        q.X = self->GetTransform().Position().x;
-        q.Radius = self->RuntimeBodyRadius();
-        q.Owner = self->Owner();
-        q.Attacking = attacking;
-        q.EnemyStrength = self->Settings().SeparationStrength;
-        q.FriendlyStrength = self->Settings().FriendlySeparationStrength;
-        q.MinDistance = 0.001f;
-        q.DeltaTime = 1.f / 60;
-        float expected = reference(*self, q);
-        ASSERT_EQ(UnitSpatialIndex::SeparationPush(*self, q), expected) << "unit at x " << q.X;
-        pushed += expected != 0 ? 1 : 0;
-      }
+      for (int most : {3, 1000})
+        for (bool attacking : {false, true}) {
+          UnitSpatialIndex::SeparationQuery q;
+          q.X = self->GetTransform().Position().x;
+          q.Radius = self->RuntimeBodyRadius();
+          q.Owner = self->Owner();
+          q.Attacking = attacking;
+          q.EnemyStrength = self->Settings().SeparationStrength;
+          q.FriendlyStrength = self->Settings().FriendlySeparationStrength;
+          q.MinDistance = 0.001f;
+          q.MaxNeighbours = most;
+          q.DeltaTime = 1.f / 60;
+          auto [expected, overlapping] = reference(*self, q);
+          ASSERT_EQ(UnitSpatialIndex::SeparationPush(*self, q), expected) << "unit at x " << q.X << ", cap " << most;
+          pushed += expected != 0 ? 1 : 0;
+          capped += most == 3 && overlapping > 3 ? 1 : 0;
+        }
     }
     EXPECT_GT(fighting, 10);
     EXPECT_GT(pushed, 50);
+    EXPECT_GT(capped, 10);  // the crowd is dense enough for the cap to matter
   };
+  // The grid is built again from where everyone stands now.
+  UnitSpatialIndex::MarkDirty();
   check();
   // Moves within the frame (separation makes them as it goes).
+  for (UnitAI* unit : Units()) builtAt.emplace_back(unit, unit->GetTransform().Position().x);
   std::vector<UnitAI*> units = Units();
   for (size_t i = 0; i < units.size(); i += 5) units[i]->MoveBy(Random::Range(-0.3f, 0.3f));
   check();
 }
 
 // Walking comrades overlap freely; fighting ones make room for each other, and enemies
-// push apart.
+// push apart. A packed crowd, more than separation counts at once, still spreads out.
 TEST_F(UnitAITest, SeparationPushesFightersAndEnemiesApart) {
   struct Case {
     const char* Name;
-    UnitOwner Second;
+    int Crowd;  // units packed 0.02 wide beside the first, on its side unless EnemiesAmong
+    bool EnemiesAmong;
     bool EnemyToFight;
     bool DriftApart;
   };
   const Case cases[] = {
-      {"walking comrades", UnitOwner::Player, false, false},
-      {"comrades fighting one enemy", UnitOwner::Player, true, true},
-      {"enemies", UnitOwner::Enemy, false, true},
+      {"walking comrades", 1, false, false, false},
+      {"comrades fighting one enemy", 1, false, true, true},
+      {"enemies", 1, true, false, true},
+      {"a packed crowd of walking comrades", 30, false, false, false},
+      {"a packed crowd of comrades fighting one enemy", 30, false, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     World::Reset();
     MakeGround();
-    UnitAI* a = Ground("Soldier", UnitOwner::Player, 0);
-    UnitAI* b = Ground("Soldier", c.Second, 0.02f);
-    if (c.EnemyToFight) Ground("Knight", UnitOwner::Enemy, 0.4f);
-    float before = std::fabs(a->GetTransform().Position().x - b->GetTransform().Position().x);
+    std::vector<UnitAI*> crowd{Ground("Soldier", UnitOwner::Player, 0)};
+    for (int i = 1; i <= c.Crowd; ++i)
+      crowd.push_back(Ground("Soldier", c.EnemiesAmong ? UnitOwner::Enemy : UnitOwner::Player,
+                             0.02f * static_cast<float>(i) / static_cast<float>(c.Crowd)));
+    if (c.EnemyToFight) Ground("Knight", UnitOwner::Enemy, 0.4f)->SetCardOverrides(1e6f, 0);
+    auto spread = [&] {
+      float lo = INFINITY, hi = -INFINITY;
+      for (UnitAI* u : crowd) {
+        lo = std::min(lo, u->GetTransform().Position().x);
+        hi = std::max(hi, u->GetTransform().Position().x);
+      }
+      return hi - lo;
+    };
+    float before = spread();
     _driver.StepSeconds(1);
-    float after = std::fabs(a->GetTransform().Position().x - b->GetTransform().Position().x);
+    float after = spread();
     if (c.DriftApart) EXPECT_GT(after, before + 0.02f);
     else EXPECT_NEAR(after, before, 1e-4f);
   }
@@ -327,7 +368,8 @@ TEST_F(UnitAITest, StunnedUnitKeepsItsStateAndTimerButDoesNotHit) {
 }
 
 // An enemy wall in the unit's way becomes its target and takes the building share of
-// its damage every attack period; a wall behind the unit is never its target.
+// its damage every attack period; a wall behind the unit is never its target; a wall
+// already touched when the unit gets up becomes its target then.
 TEST_F(UnitAITest, WallInTheWayIsAttackedAndAWallBehindIsIgnored) {
   auto loaded = Config::LoadFile(std::string(CANNONKEEP_DATA_DIR) + "/buildings.json");
   ASSERT_TRUE(loaded.Ok) << loaded.Error;
@@ -363,6 +405,17 @@ TEST_F(UnitAITest, WallInTheWayIsAttackedAndAWallBehindIsIgnored) {
   EXPECT_EQ(backer->CurrentState(), UnitState::Moving);
   EXPECT_EQ(backer->Combat()->CurrentBuildingTarget(), nullptr);
   EXPECT_FLOAT_EQ(behind->Health()->CurrentHP(), wallData->MaxHP());
+
+  // A contact that began while the unit was still getting up, when it could not take the
+  // wall, makes the wall its target once it walks: the rule runs on every step of a contact.
+  PlacedBuilding* against = makeWall(6.3f);
+  UnitAI* riser = Ground("Soldier", UnitOwner::Player, 6);
+  _driver.StepFrames(3);
+  ASSERT_EQ(riser->CurrentState(), UnitState::Idle);
+  EXPECT_EQ(riser->Combat()->CurrentBuildingTarget(), nullptr);
+  _driver.StepSeconds(1);
+  EXPECT_EQ(riser->Combat()->CurrentBuildingTarget(), against);
+  EXPECT_EQ(riser->CurrentState(), UnitState::Attacking);
 }
 
 // A unit without stats cannot activate and says so; it stays out of the registry.

@@ -4,6 +4,8 @@
 
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
+#include "game/match/match_manager.h"
+#include "game/match/turn_timer_controller.h"
 #include "game/meta/match_reward_processor.h"
 #include "game/player/player_progress_manager.h"
 #include "game/scenes/match_outcome_reporter.h"
@@ -84,15 +86,17 @@ TEST_F(FullMatchTest, WindowedAutoplayGoesFromTheResultToTheNextBattle) {
   EXPECT_TRUE(Project::Meta::MatchRewardProcessor::AnyFinished()) << "the menu granted what the match paid";
 }
 
-// The player's moves are the designer's to set: the battle takes them from the data.
-TEST_F(FullMatchTest, ThePlayersMovesComeFromTheMatchRules) {
+// The player's moves and the timers' lengths are the designer's to set: the battle takes
+// them from the data.
+TEST_F(FullMatchTest, ThePlayersMovesAndTimersComeFromTheMatchRules) {
   namespace fs = std::filesystem;
   const fs::path copy = fs::temp_directory_path() / "cannonkeep_match_rules_test";
   fs::remove_all(copy);
   fs::copy(CANNONKEEP_DATA_DIR, copy, fs::copy_options::recursive);
   std::ofstream(copy / "match_rules.json", std::ios::trunc)
       << R"({"MatchRules": [{"name": "Default", "InitialDefenseMoves": 5, "InitialAttackMoves": 4,)"
-      << R"( "RefillDefenseMoves": 1, "RefillAttackMoves": 1}]})";
+      << R"( "RefillDefenseMoves": 1, "RefillAttackMoves": 1,)"
+      << R"( "DefenseTimeLimit": 42, "AttackTimeLimit": 17, "MatchDuration": 120}]})";
   Engine::Config::Clear();
   auto loaded = Engine::Config::LoadDirectory(copy);
   fs::remove_all(copy);
@@ -100,10 +104,24 @@ TEST_F(FullMatchTest, ThePlayersMovesComeFromTheMatchRules) {
   Register(/*autoplay=*/false);
   Engine::SceneManager::LoadSceneImmediate(SceneNames::DESERT_LANDS);
   driver.StepSeconds(10);  // past the opening shot, into the player's first defense phase
-  std::string moves;
-  for (Engine::Text* text : Engine::FindObjectsByType<Engine::Text>())
+  std::string moves, matchClock;
+  for (Engine::Text* text : Engine::FindObjectsByType<Engine::Text>()) {
     if (text->GetGameObject().Name() == "MoveCounter_Value") moves = text->GetText();
+    if (text->GetGameObject().Name() == "MatchTimer_Value") matchClock = text->GetText();
+  }
   EXPECT_EQ(moves, "5");
+  EXPECT_EQ(matchClock.substr(0, 3), "01:") << matchClock << ": the clock counts down from two minutes";
+  auto* turnTimer = Engine::FindFirstObjectByType<Project::Gameplay::TurnTimerController>();
+  ASSERT_NE(turnTimer, nullptr);
+  EXPECT_EQ(turnTimer->DefenseTimeLimit(), 42.f);
+  EXPECT_EQ(turnTimer->AttackTimeLimit(), 17.f);
+  // Played out, the idle player's defense turn ends on the rules' limit, not the old 60 s.
+  auto* match = Engine::FindFirstObjectByType<Project::Gameplay::MatchManager>();
+  ASSERT_NE(match, nullptr);
+  ASSERT_EQ(match->CurrentPhase(), Project::Gameplay::MatchPhase::PlayerDefense);
+  EXPECT_TRUE(driver.StepUntil([&] { return match->CurrentPhase() != Project::Gameplay::MatchPhase::PlayerDefense; },
+                               60 * 45))
+      << "the defense turn ended by its 42 s limit";
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/building/grid_manager.h"
 #include "game/combat/cannon_controller.h"
+#include "game/combat/multiplier_gate.h"
 #include "game/combat/unit_health.h"
 #include "game/gameplay/battle_card_ui.h"
 #include "game/gameplay/battle_deck_manager.h"
@@ -85,6 +87,11 @@ class BattleTutorialTest : public GameSceneTest {
       if (c.Get()) return c.Get();
     return nullptr;
   }
+  Project::Gameplay::BattleCardUI* FirstUnusedCard() {
+    for (const auto& c : deckUI->SpawnedCards())
+      if (c.Get() && !c->IsUsed()) return c.Get();
+    return nullptr;
+  }
   GridManager* PlayerGrid() {
     for (GridManager* g : FindObjectsByType<GridManager>())
       if (g->Owner() == UnitOwner::Player) return g;
@@ -94,6 +101,29 @@ class BattleTutorialTest : public GameSceneTest {
     for (CannonController* c : FindObjectsByType<CannonController>())
       if (c->Owner() == UnitOwner::Player) return c;
     return nullptr;
+  }
+  // The gate labels the speech box hides, as the camera shows them now.
+  std::string GateLabelsUnderTheBox() {
+    Canvas::ForceUpdateCanvases();
+    GameObject* box = World::Current().FindByName("TutorialDialogue");
+    if (!box || !box->ActiveInHierarchy()) return "";
+    Rect boxRect = box->GetComponent<RectTransform>()->ScreenRect();
+    std::string hidden;
+    for (Project::Combat::MultiplierGate* gate : FindObjectsByType<Project::Combat::MultiplierGate>()) {
+      Text* label = gate->GetGameObject().GetComponentInChildren<Text>();
+      if (label && label->GetGameObject().GetComponent<RectTransform>()->ScreenRect().Overlaps(boxRect))
+        hidden += label->GetText() + " ";
+    }
+    return hidden;
+  }
+  // Steps a while (the +5 gate rides up and down) and reports any gate label the box hid.
+  std::string GateLabelsHiddenOver(float seconds) {
+    std::string hidden;
+    for (int f = 0; f < static_cast<int>(seconds * 60) && hidden.empty(); ++f) {
+      driver.StepFrames(1);
+      hidden = GateLabelsUnderTheBox();
+    }
+    return hidden;
   }
   void DismissOpening() {
     ASSERT_TRUE(Step([&] { return dialogue->IsVisible() && dialogue->IsTyping(); }));
@@ -153,6 +183,8 @@ TEST_F(BattleTutorialTest, ScriptedTouchesPlayTheGuidedStepsAndTheWinCompletesTh
   EXPECT_EQ(guide->GuardState(), TutorialGuardState::AttackGuard);
   CannonController* cannon = PlayerCannon();
   ASSERT_TRUE(Step([&] { return deckUI->IsDeckVisible() && !deckUI->DeckAnimation().IsActive(); }, 10));
+  ASSERT_TRUE(dialogue->IsVisible());
+  EXPECT_EQ(GateLabelsHiddenOver(3), "") << "the card hint hides no gate label";
   ScriptedInput::Tap(0, CentreOf(*FirstCard()));
   ASSERT_TRUE(Step([&] { return cannon->CurrentState() != Project::Combat::CannonState::Empty; }, 2)) << "the tap loads";
   ASSERT_TRUE(Step([&] { return hand->IsShown() && dialogue->IsVisible() && !dialogue->IsTyping(); }, 5));
@@ -162,10 +194,31 @@ TEST_F(BattleTutorialTest, ScriptedTouchesPlayTheGuidedStepsAndTheWinCompletesTh
     muzzle = ScreenOf(cannon->GetGameObject().GetTransform().Position() + Vector2{0, 0.3f});
     return muzzle.x > 20 && muzzle.x < Screen::Width() - 20;
   }, 5));
-  driver.StepSeconds(1);
+  EXPECT_EQ(GateLabelsHiddenOver(3), "") << "the aiming hint hides no gate label";
   muzzle = ScreenOf(cannon->GetGameObject().GetTransform().Position() + Vector2{0, 0.3f});
   released = ScriptedInput::Drag(0, muzzle, muzzle + Vector2{110, 110}, 20);
-  ASSERT_TRUE(Step([&] { return guide->GuardState() == TutorialGuardState::Inactive; }, 5)) << "the shot frees the hand";
+  ASSERT_TRUE(Step([&] { return !hand->IsShown() && !dialogue->IsVisible(); }, 5)) << "the shot ends the hints";
+
+  // A new player watching the first landing keeps the moves left: the guided turn is not
+  // timed, however long they look, and ends when they are fired.
+  auto* moves = FindFirstObjectByType<Project::Gameplay::BattleDeckManager>();
+  float heldAt = turnTimer->TimeRemaining();
+  driver.StepSeconds(turnTimer->AttackTimeLimit() + 5);
+  EXPECT_EQ(match->CurrentPhase(), MatchPhase::PlayerAttack) << "the first attack outlasts its timer";
+  EXPECT_FLOAT_EQ(turnTimer->TimeRemaining(), heldAt);
+  EXPECT_EQ(guide->GuardState(), TutorialGuardState::AttackGuard);
+  while (match->CurrentPhase() == MatchPhase::PlayerAttack && moves->MovesRemaining() > 0) {
+    ASSERT_TRUE(Step([&] { return deckUI->IsDeckVisible() && !deckUI->DeckAnimation().IsActive() && FirstUnusedCard(); }, 10));
+    ScriptedInput::Tap(0, CentreOf(*FirstUnusedCard()));
+    ASSERT_TRUE(Step([&] { return cannon->CurrentState() == Project::Combat::CannonState::Loaded; }, 5));
+    driver.StepSeconds(1.5f);  // the view comes back to the cannon
+    muzzle = ScreenOf(cannon->GetGameObject().GetTransform().Position() + Vector2{0, 0.3f});
+    int before = moves->MovesRemaining();
+    ScriptedInput::Drag(0, muzzle, muzzle + Vector2{110, 110}, 20);
+    ASSERT_TRUE(Step([&] { return moves->MovesRemaining() < before; }, 5)) << "fired";
+  }
+  ASSERT_TRUE(Step([&] { return match->CurrentPhase() != MatchPhase::PlayerAttack; }, 30));
+  EXPECT_EQ(guide->GuardState(), TutorialGuardState::Inactive) << "the end of the turn frees the hand";
 
   // The next defense phase brings the look-around guide; a tap ends the guidance.
   ASSERT_TRUE(Step([&] { return match->CurrentPhase() == MatchPhase::PlayerDefense; }, 180));

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/meta/player_deck_manager.h"
 #include "game/player/player_profile_manager.h"
@@ -17,6 +18,7 @@
 #include "game/scenes/scene_names.h"
 #include "game/scenes/scene_test_fixture.h"
 #include "game/tutorial/menu_tutorial_manager.h"
+#include "game/tutorial/tutorial_dialogue.h"
 #include "game/tutorial/tutorial_hand_icon.h"
 #include "game/meta/deck_slot.h"
 #include "game/ui/card_ui.h"
@@ -96,6 +98,11 @@ class MenuTutorialTest : public GameSceneTest {
         if (t->GetGameObject().Name() == listRoot && c->GetGameObject().ActiveInHierarchy()) return c;
     return nullptr;
   }
+  static std::string SpokenText() {
+    GameObject* box = World::Current().FindByName("TutorialDialogue");
+    Text* text = box && box->ActiveInHierarchy() ? box->GetComponentInChildren<Text>() : nullptr;
+    return text ? text->GetText() : "";
+  }
   bool PartTwoSaved() { return PlayerProgressManager::Instance()->Progress().TutorialPartTwoComplete(); }
   bool PartThreeSaved() { return PlayerProgressManager::Instance()->Progress().TutorialPartThreeComplete(); }
 
@@ -109,6 +116,10 @@ TEST_F(MenuTutorialTest, PartTwoLeadsThroughTheArmoryToAnUpgradeAndOnToBattle) {
   CloseCelebration();
   ASSERT_TRUE(Step([&] { return Named("PlayButton") && !Named("PlayButton")->Interactable(); }, 5));
   EXPECT_FALSE(Named("PlayButton")->Press()) << "BATTLE waits while the War Room is pointed at";
+  // The first step says what it points at, not only where.
+  auto* words = FindFirstObjectByType<Project::Tutorial::TutorialDialogue>();
+  ASSERT_NE(words, nullptr);
+  EXPECT_TRUE(Step([&] { return SpokenText() == "The War Room is open! Tap it." && !words->IsTyping(); }, 5)) << SpokenText();
 
   TapOn(Tab("WarRoom_Btn")->GetGameObject());
   ASSERT_TRUE(Step([&] { return warRoom->ActiveSection() == WarRoomController::WarRoomSection::Armory; }, 5));
@@ -120,6 +131,7 @@ TEST_F(MenuTutorialTest, PartTwoLeadsThroughTheArmoryToAnUpgradeAndOnToBattle) {
   ASSERT_TRUE(hand && hand->IsShown() && hand->Icon());
   EXPECT_TRUE(card->GetGameObject().GetComponent<RectTransform>()->ScreenRect().Contains(hand->Icon()->ScreenRect().Center()))
       << "the hand points off the first card";
+  EXPECT_TRUE(Step([&] { return SpokenText() == "Tap a card to see it."; }, 3)) << SpokenText();
   TapOn(card->GetGameObject());
   driver.StepSeconds(0.3f);
   Button* upgrade = Named("UpgradeButton");

@@ -17,10 +17,6 @@ namespace Project {
 
 namespace {
 
-Player::PlayerProfileManager* Profiles() {
-  return Player::PlayerProfileManager::HasInstance() ? Player::PlayerProfileManager::Instance() : nullptr;
-}
-
 std::string Trim(const std::string& s) {
   const char* space = " \t\r\n\f\v";
   size_t first = s.find_first_not_of(space);
@@ -47,7 +43,7 @@ void ChangeIDPopupController::EnsureInitialized() {
   if (Engine::Button* b = _s.BuyButton.Get()) _subscriptions.Add(b->OnClick(), [this] { Purchase(); });
   // The disabled button only shows why; pressing it does nothing.
   if (Engine::Button* b = _s.DisabledButton.Get()) _subscriptions.Add(b->OnClick(), [] {});
-  if (Player::PlayerProfileManager* profiles = Profiles()) {
+  if (Player::PlayerProfileManager* profiles = Player::PlayerProfileManager::InstanceIfAny()) {
     _subscriptions.Add(profiles->OnGemsChanged, [this](int, int) {
       if (!_isOpen) return;
       UpdatePriceColor();
@@ -67,7 +63,7 @@ void ChangeIDPopupController::OnDestroy() {
 void ChangeIDPopupController::Open() {
   EnsureInitialized();
   if (_isOpen) return;
-  Player::PlayerProfileManager* profiles = Profiles();
+  Player::PlayerProfileManager* profiles = Player::PlayerProfileManager::InstanceIfAny();
   _originalBattleId = profiles ? profiles->BattleId() : std::string();
   if (Engine::InputField* input = _s.IdInput.Get()) input->SetTextWithoutNotify(_originalBattleId);
   HideWarningNow();
@@ -94,7 +90,7 @@ std::string ChangeIDPopupController::Validate(const std::string& candidate) cons
   if (candidate == _originalBattleId) return _s.SameUsernameMessage;
   int length = Engine::Utf8::Length(candidate);
   if (length > _s.MaxIdLength) return Engine::StrFormat(_s.TooLongMessage, _s.MaxIdLength);
-  Player::PlayerProfileManager* profiles = Profiles();
+  Player::PlayerProfileManager* profiles = Player::PlayerProfileManager::InstanceIfAny();
   if (profiles && profiles->Config() && length < profiles->Config()->MinBattleIdLength()) {
     return Engine::StrFormat(_s.TooShortMessage, profiles->Config()->MinBattleIdLength());
   }
@@ -115,7 +111,7 @@ void ChangeIDPopupController::UpdateButtons() {
 void ChangeIDPopupController::UpdatePriceColor() {
   Engine::Text* price = _s.PriceText.Get();
   if (!price) return;
-  Player::PlayerProfileManager* profiles = Profiles();
+  Player::PlayerProfileManager* profiles = Player::PlayerProfileManager::InstanceIfAny();
   bool affordable = profiles && profiles->Profile().CanAffordGems(_s.IdChangeCost);
   price->SetColor(affordable ? _s.AffordableColor : _s.UnaffordableColor);
 }
@@ -132,7 +128,7 @@ void ChangeIDPopupController::Purchase() {
     UpdateButtons();
     return;
   }
-  Player::PlayerProfileManager* profiles = Profiles();
+  Player::PlayerProfileManager* profiles = Player::PlayerProfileManager::InstanceIfAny();
   if (!profiles || !profiles->Profile().CanAffordGems(_s.IdChangeCost) || !profiles->SpendGems(_s.IdChangeCost, false)) {
     Core::OneShotSounds::Play(_s.FailSound);
     ShowWarning(_s.NotEnoughGemsMessage);
