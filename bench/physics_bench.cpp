@@ -1,7 +1,7 @@
 // Physics cost through our layer against raw Box2D, both built from one scene
-// description, and a frame of walking units. BM_CirclesRatio runs the two in turn and
-// reports the median of the pairs' ratios, the figure least moved by other work on a
-// shared machine; the line at the end compares the fastest run of each.
+// description, and a frame of walking units. BM_CirclesRatio runs our layer, whole frames
+// and raw Box2D in turn and reports the medians of the rounds' ratios, the figures least
+// moved by other work on a shared machine; the line at the end repeats its medians.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -59,14 +59,18 @@ const CircleScene& Scene() {
   return scene;
 }
 
-// Fastest run of each, the figure least disturbed by other work on the machine.
-double g_ourMs = 0, g_rawMs = 0;
-
-void KeepFastest(double& best, double ms) { best = best > 0 ? std::min(best, ms) : ms; }
-
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Medians of BM_CirclesRatio's rounds, for the line printed at the end.
+double g_ourMs = 0, g_fullMs = 0, g_rawMs = 0, g_ratio = 0;
 
 void BuildOurScene() {
   using namespace Engine;
@@ -130,67 +134,97 @@ double RunOurs() {
   return MillisecondsSince(start);
 }
 
+// Whole frames, one fixed step each: adds the core loop's calls on the 4,000 components.
+// Milliseconds, or a negative figure when the frames did not run exactly STEPS steps.
+double RunFullFrames() {
+  int steps = 0;
+  Engine::FrameLoop::OnPhysicsStep().Add([&steps](float) { ++steps; }, &steps);
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < STEPS; ++i) Engine::FrameLoop::Tick(STEP);
+  double ms = MillisecondsSince(start);
+  Engine::FrameLoop::OnPhysicsStep().RemoveAllOwner(&steps);
+  return steps == STEPS ? ms : -1;
+}
+
 double RunRaw(b2World& world) {
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < STEPS; ++i) world.Step(STEP, 8, 3);
   return MillisecondsSince(start);
 }
 
-void BM_CirclesOurLayer(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    BuildOurScene();
-    state.ResumeTiming();
-    KeepFastest(g_ourMs, RunOurs());
-  }
-  Engine::World::Reset();
-  Engine::Physics2D::ResetSettings();
-}
-BENCHMARK(BM_CirclesOurLayer)->Unit(benchmark::kMillisecond)->Iterations(5);
+enum class Run { Ours, FullFrames, Raw };
 
-// Whole frames (one step each): adds the core loop's calls on the 4,000 components.
-void BM_CirclesOurLayerFullFrames(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    BuildOurScene();
-    state.ResumeTiming();
-    for (int i = 0; i < STEPS; ++i) Engine::FrameLoop::Tick(STEP);
-  }
-  Engine::World::Reset();
-  Engine::Physics2D::ResetSettings();
-}
-BENCHMARK(BM_CirclesOurLayerFullFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-void BM_CirclesRawBox2D(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
+// Builds the scene for one run, runs it and tears it down, so that every run starts from
+// an empty world whatever ran before it. Milliseconds.
+double BuildAndRun(Run run) {
+  if (run == Run::Raw) {
     std::unique_ptr<b2World> world = BuildRawScene();
-    state.ResumeTiming();
-    KeepFastest(g_rawMs, RunRaw(*world));
-    state.PauseTiming();
-    world.reset();
-    state.ResumeTiming();
+    return RunRaw(*world);
+  }
+  BuildOurScene();
+  double ms = run == Run::Ours ? RunOurs() : RunFullFrames();
+  Engine::World::Reset();
+  Engine::Physics2D::ResetSettings();
+  return ms;
+}
+
+// One kind of run alone, for profiling one side (perf record with a filter). Each
+// iteration's build and teardown are left out of the time; the first run warms up.
+void RunAlone(benchmark::State& state, Run run) {
+  BuildAndRun(run);
+  for (auto _ : state) {
+    double ms = BuildAndRun(run);
+    if (ms < 0) {
+      state.SkipWithError("whole frames did not run one fixed step each");
+      return;
+    }
+    state.SetIterationTime(ms / 1000);
   }
 }
-BENCHMARK(BM_CirclesRawBox2D)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_CirclesOurLayer(benchmark::State& state) { RunAlone(state, Run::Ours); }
+void BM_CirclesOurLayerFullFrames(benchmark::State& state) { RunAlone(state, Run::FullFrames); }
+void BM_CirclesRawBox2D(benchmark::State& state) { RunAlone(state, Run::Raw); }
+BENCHMARK(BM_CirclesOurLayer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_CirclesOurLayerFullFrames)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_CirclesRawBox2D)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-// Our layer and raw Box2D in turn, seven pairs: "ratio" is the median of the pairs' ratios.
+// The three kinds in turn, seven rounds, each round in a rotated order so that none always
+// follows the same one: "ratio" is the median of the rounds' our-layer/raw ratios,
+// "full_frames_ratio" the same for whole frames, and *_ms the median time of each kind.
+// Work elsewhere on the machine slows the runs of a round alike, so the ratios move less
+// than the times.
 void BM_CirclesRatio(benchmark::State& state) {
-  constexpr int PAIRS = 7;
-  std::vector<double> ratios;
+  constexpr int ROUNDS = 7;
+  const Run order[] = {Run::Ours, Run::FullFrames, Run::Raw};
+  std::vector<double> ours, full, raw, ratios, fullRatios;
   for (auto _ : state) {
-    for (int pair = 0; pair < PAIRS; ++pair) {
-      BuildOurScene();
-      double ours = RunOurs();
-      Engine::World::Reset();
-      std::unique_ptr<b2World> world = BuildRawScene();
-      ratios.push_back(ours / RunRaw(*world));
+    BuildAndRun(Run::Ours);  // warm-up
+    for (int round = 0; round < ROUNDS; ++round) {
+      double ms[3] = {};
+      for (int k = 0; k < 3; ++k) {
+        Run run = order[(round + k) % 3];
+        ms[static_cast<int>(run)] = BuildAndRun(run);
+      }
+      if (ms[1] < 0) {
+        state.SkipWithError("whole frames did not run one fixed step each");
+        return;
+      }
+      ours.push_back(ms[0]);
+      full.push_back(ms[1]);
+      raw.push_back(ms[2]);
+      ratios.push_back(ms[0] / ms[2]);
+      fullRatios.push_back(ms[1] / ms[2]);
     }
   }
-  std::sort(ratios.begin(), ratios.end());
-  state.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
-  Engine::World::Reset();
-  Engine::Physics2D::ResetSettings();
+  g_ourMs = Median(ours);
+  g_fullMs = Median(full);
+  g_rawMs = Median(raw);
+  g_ratio = Median(ratios);
+  state.counters["ratio"] = g_ratio;
+  state.counters["full_frames_ratio"] = Median(fullRatios);
+  state.counters["ours_ms"] = g_ourMs;
+  state.counters["full_frames_ms"] = g_fullMs;
+  state.counters["raw_ms"] = g_rawMs;
 }
 BENCHMARK(BM_CirclesRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -256,8 +290,9 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (g_ourMs > 0 && g_rawMs > 0)
-    std::printf("%d circles, %d steps, fastest runs: our layer %.1f ms, raw Box2D %.1f ms, ratio %.2fx\n", CIRCLES, STEPS, g_ourMs, g_rawMs,
-                g_ourMs / g_rawMs);
+  if (g_rawMs > 0)
+    std::printf("%d circles, %d steps, medians of BM_CirclesRatio's rounds: our layer %.1f ms, whole frames %.1f ms, raw Box2D %.1f ms, "
+                "ratio %.2fx\n",
+                CIRCLES, STEPS, g_ourMs, g_fullMs, g_rawMs, g_ratio);
   return 0;
 }

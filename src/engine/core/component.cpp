@@ -41,7 +41,9 @@ void Component::StopAllSequences() { World::Current().StopAllSequences(*this); }
 void Component::NoteUnhandled(uint8_t callback) {
   if ((_unhandledContacts & callback) == callback) return;
   _unhandledContacts |= callback;
-  if (_gameObject) _gameObject->_contactListenersKnown = false;
+  if (!_gameObject) return;
+  _gameObject->_contactListenersKnown = false;
+  ++GameObject::_contactListenerChanges;
 }
 
 bool ComponentDispatch::Live(const Component& c) {

@@ -2,6 +2,7 @@
 // Behaviour attached to a scene object, with the lifecycle the frame loop drives.
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/object.h"
@@ -92,6 +93,12 @@ class Component : public Object {
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
   void NoteUnhandled(uint8_t callback);
+  /// The ContactCallbacks bits T leaves to the defaults above, as far as its declarations
+  /// tell: a default that T can name here and whose member pointer is still Component's is
+  /// not overridden anywhere between. An override T hides (protected or private) counts
+  /// as handled, so the answer never drops a real handler; learning at delivery does the rest.
+  template <typename T>
+  static constexpr uint8_t ContactsLeftToDefault();
 
   GameObject* _gameObject = nullptr;
   Cloner _cloner = nullptr;
@@ -109,6 +116,25 @@ class Component : public Object {
   static constexpr uint8_t IDLE_LATE_UPDATE = 1 << 2;
   uint8_t _idleUpdates = 0;        // IDLE_ bits of the per-frame defaults reached
 };
+
+template <typename T>
+constexpr uint8_t Component::ContactsLeftToDefault() {
+  using C = ContactCallbacks;
+  uint8_t bits = 0;
+  if constexpr (requires { &T::OnCollisionEnter2D; })
+    if constexpr (std::is_same_v<decltype(&T::OnCollisionEnter2D), void (Component::*)(const Collision2D&)>) bits |= C::COLLISION_ENTER;
+  if constexpr (requires { &T::OnCollisionStay2D; })
+    if constexpr (std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)>) bits |= C::COLLISION_STAY;
+  if constexpr (requires { &T::OnCollisionExit2D; })
+    if constexpr (std::is_same_v<decltype(&T::OnCollisionExit2D), void (Component::*)(const Collision2D&)>) bits |= C::COLLISION_EXIT;
+  if constexpr (requires { &T::OnTriggerEnter2D; })
+    if constexpr (std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D&)>) bits |= C::TRIGGER_ENTER;
+  if constexpr (requires { &T::OnTriggerStay2D; })
+    if constexpr (std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)>) bits |= C::TRIGGER_STAY;
+  if constexpr (requires { &T::OnTriggerExit2D; })
+    if constexpr (std::is_same_v<decltype(&T::OnTriggerExit2D), void (Component::*)(Collider2D&)>) bits |= C::TRIGGER_EXIT;
+  return bits;
+}
 
 /// Lets engine modules (physics) deliver callbacks without friendship of every class.
 class ComponentDispatch {

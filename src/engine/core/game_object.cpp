@@ -77,9 +77,16 @@ GameObject* GameObject::CreateChild(std::string name, bool active) {
 
 uint8_t GameObject::FindContactListeners() const {
   uint8_t any = 0;
-  for (const auto& c : _components)
-    if (!c->_destroyed) any |= static_cast<uint8_t>(~c->_unhandledContacts & ContactCallbacks::ALL);
+  uint64_t handlers = 0;
+  for (size_t i = 0; i < _components.size(); ++i) {
+    const Component& c = *_components[i];
+    if (c._destroyed) continue;
+    auto handled = static_cast<uint8_t>(~c._unhandledContacts & ContactCallbacks::ALL);
+    any |= handled;
+    if (handled) handlers |= uint64_t{1} << std::min<size_t>(i, 63);
+  }
   _contactListeners = any;
+  _contactHandlers = handlers;
   _contactListenersKnown = true;
   return any;
 }

@@ -63,6 +63,15 @@ class GameObject : public Object {
   /// The physics callbacks (ContactCallbacks bits) some component here may handle: all of
   /// them for a component that has not yet shown it leaves one to the default.
   uint8_t ContactListeners() const { return _contactListenersKnown ? _contactListeners : FindContactListeners(); }
+  /// Which components (bit i for index i; indices from 63 on share bit 63) may handle some
+  /// physics callback, so that delivery can pass over the rest without touching them.
+  uint64_t ContactHandlers() const {
+    if (!_contactListenersKnown) FindContactListeners();
+    return _contactHandlers;
+  }
+  /// Grows whenever what any object's components handle may have changed, so that a cache of
+  /// ContactListeners() needs looking over only then.
+  static unsigned ContactListenerChanges() { return _contactListenerChanges; }
 
   /// The template this object was instantiated from, or null (also for copies of live objects).
   std::shared_ptr<const Prefab> SourcePrefab() const { return _sourcePrefab.lock(); }
@@ -108,10 +117,13 @@ class GameObject : public Object {
   mutable std::vector<std::pair<const std::type_info*, void*>> _lookupCache;
   uint8_t FindContactListeners() const;
   mutable uint8_t _contactListeners = 0;
+  mutable uint64_t _contactHandlers = 0;
   mutable bool _contactListenersKnown = false;
+  inline static unsigned _contactListenerChanges = 0;
   void InvalidateLookups() const {
     _lookupCache.clear();
     _contactListenersKnown = false;
+    ++_contactListenerChanges;
   }
   std::weak_ptr<const Prefab> _sourcePrefab;
   ObjectStore* _store = nullptr;
@@ -123,6 +135,9 @@ T* GameObject::AddComponent(A&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
   auto comp = std::make_unique<T>(std::forward<A>(args)...);
   T* raw = comp.get();
+  // Known from the type: the physics layer records nothing for callbacks no one here handles,
+  // from the first contact on (copies made by Instantiate carry the bits).
+  raw->_unhandledContacts |= Component::ContactsLeftToDefault<T>();
   AttachComponent(std::move(comp), &GameObject::CloneAs<T>);
   return raw;
 }

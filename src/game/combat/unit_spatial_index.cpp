@@ -26,13 +26,16 @@ constexpr int SIDES = 2;
 constexpr float ROUNDING_SLACK = 1e-3f;
 
 // A unit in a bucket: its x and radius when the grid was built and where its entry is, and
-// the copies of its current x and state that separation reads without visiting the entry.
+// the copies of its current place and state that scans and separation read without visiting
+// the entry.
 struct Slot {
   float X;
   float Radius;
   int Order;
   float CurrentX;
+  float Y;
   UnitState State;
+  bool Stationary;
 };
 
 // Buckets over x in compressed form, each sorted by x: slots of bucket b are
@@ -53,14 +56,6 @@ struct Grid {
     return static_cast<int>(f);
   }
   int Clamped(float x) const { return std::clamp(static_cast<int>((x - MinX) / Cell), 0, Buckets - 1); }
-  // Nearest x distance from x to any point of bucket b.
-  float Gap(int b, float x) const {
-    float lo = MinX + static_cast<float>(b) * Cell;
-    float hi = lo + Cell;
-    if (x < lo) return lo - x;
-    if (x > hi) return x - hi;
-    return 0;
-  }
   const Slot* Begin(int b) const { return Slots.data() + Start[static_cast<size_t>(b)]; }
   const Slot* End(int b) const { return Slots.data() + Start[static_cast<size_t>(b) + 1]; }
 
@@ -147,7 +142,7 @@ void Build(IndexState& s) {
     e.Stationary = unit->IsStationary();
     s.MaxRadius = std::max(s.MaxRadius, e.Radius);
     unit->IndexSlot() = {s.BuildId, e.Order, 0};
-    bySide[SideIndex(e.Owner)].push_back({p.x, e.Radius, e.Order, p.x, e.State});
+    bySide[SideIndex(e.Owner)].push_back({p.x, e.Radius, e.Order, p.x, p.y, e.State, e.Stationary});
   }
   for (int side = 0; side < SIDES; ++side) {
     Grid& grid = s.Sides[side];
@@ -250,52 +245,39 @@ void UnitSpatialIndex::NoteState(UnitAI& unit, UnitState state) {
 
 namespace {
 
-// The living unit in `grid` other than `self` with the smallest distance(e) strictly below
-// `range`, ties to the earlier registration. Every distance is at least the gap in x.
+// The living unit in `grid` other than `self` with the smallest distance(slot) strictly below
+// `range`, ties to the earlier registration. Every distance is at least the gap in x, and the
+// side's slots lie in x order across its buckets: walk outward from x, always to the nearer of
+// the two next slots, until the gap alone exceeds the best distance. Empty stretches of the
+// field and the buckets between cost nothing.
 template <typename Distance>
 UnitAI* Nearest(const IndexState& s, const Grid& grid, const UnitAI* self, float x, float range, Distance distance) {
-  if (grid.Buckets <= 0 || !(range > 0) || !std::isfinite(x)) return nullptr;
-  const int home = std::clamp(grid.BucketOf(x), 0, grid.Buckets - 1);
+  const std::vector<Slot>& slots = grid.Slots;
+  if (slots.empty() || !(range > 0) || !std::isfinite(x)) return nullptr;
   // x moved at most by the drift since the build.
   const float slack = s.Drift + ROUNDING_SLACK;
-
-  const Entry* best = nullptr;
+  const Slot* best = nullptr;
+  const Entry* bestEntry = nullptr;
   float bestDistance = range;
-  auto consider = [&](const Slot& slot) {
-    const Entry& e = s.Entries[static_cast<size_t>(slot.Order)];
-    if (e.Unit == self) return;
-    float d = distance(e);
-    if (!(d < bestDistance || (best && d == bestDistance && e.Order < best->Order))) return;
-    if (!e.Health || e.Health->IsDead()) return;
-    best = &e;
+  size_t right = static_cast<size_t>(
+      std::lower_bound(slots.begin(), slots.end(), x, [](const Slot& a, float v) { return a.X < v; }) - slots.begin());
+  size_t left = right;
+  while (true) {
+    const float rightGap = right < slots.size() ? slots[right].X - x : INFINITY;
+    const float leftGap = left > 0 ? x - slots[left - 1].X : INFINITY;
+    const bool toRight = rightGap <= leftGap;
+    // A slot this far off holds no nearer or tied candidate, nor does anything past it.
+    if ((toRight ? rightGap : leftGap) - slack > bestDistance) break;
+    const Slot& sl = toRight ? slots[right++] : slots[--left];
+    const float d = distance(sl);
+    if (!(d < bestDistance || (best && d == bestDistance && sl.Order < best->Order))) continue;
+    const Entry& e = s.Entries[static_cast<size_t>(sl.Order)];
+    if (e.Unit == self || !e.Health || e.Health->IsDead()) continue;
+    best = &sl;
+    bestEntry = &e;
     bestDistance = d;
-  };
-  // Inside a bucket walk outward from x on both sides until the gap in x alone exceeds the
-  // best distance.
-  auto visit = [&](int b) {
-    const Slot* begin = grid.Begin(b);
-    const Slot* end = grid.End(b);
-    const Slot* mid = std::lower_bound(begin, end, x, [](const Slot& sl, float v) { return sl.X < v; });
-    for (const Slot* sl = mid; sl != end && sl->X - x - slack <= bestDistance; ++sl) consider(*sl);
-    for (const Slot* sl = mid; sl != begin && x - (sl - 1)->X - slack <= bestDistance; --sl) consider(*(sl - 1));
-  };
-  // Buckets outward from the unit's own; gaps only grow outward, so a side whose next bucket
-  // lies beyond the best distance holds no nearer or tied candidate, nor does anything past it.
-  bool leftOpen = true, rightOpen = true;
-  for (int r = 0; leftOpen || rightOpen; ++r) {
-    if (leftOpen) {
-      int left = home - r;
-      if (left < 0 || grid.Gap(left, x) - slack > bestDistance) leftOpen = false;
-      else visit(left);
-    }
-    if (r == 0) continue;
-    if (rightOpen) {
-      int right = home + r;
-      if (right >= grid.Buckets || grid.Gap(right, x) - slack > bestDistance) rightOpen = false;
-      else visit(right);
-    }
   }
-  return best ? best->Unit : nullptr;
+  return bestEntry ? bestEntry->Unit : nullptr;
 }
 
 }  // namespace
@@ -304,15 +286,15 @@ UnitAI* UnitSpatialIndex::FindNearest(const UnitAI& self, UnitOwner side, float 
   IndexState& s = Fresh();
   const Engine::Vector2 here = self.GetTransform().Position();
   const bool selfStationary = self.IsStationary();
-  return Nearest(s, s.Sides[SideIndex(side)], &self, here.x, range, [&](const Entry& e) {
-    return UnitDistance(here, selfStationary, {e.X, e.Y}, e.Stationary);
+  return Nearest(s, s.Sides[SideIndex(side)], &self, here.x, range, [&](const Slot& sl) {
+    return UnitDistance(here, selfStationary, {sl.CurrentX, sl.Y}, sl.Stationary);
   });
 }
 
 UnitAI* UnitSpatialIndex::FindNearestTo(Engine::Vector2 point, UnitOwner side, float range) {
   IndexState& s = Fresh();
   return Nearest(s, s.Sides[SideIndex(side)], nullptr, point.x, range,
-                 [&](const Entry& e) { return Engine::Vector2::Distance(point, {e.X, e.Y}); });
+                 [&](const Slot& sl) { return Engine::Vector2::Distance(point, {sl.CurrentX, sl.Y}); });
 }
 
 void UnitSpatialIndex::CollectNear(float x, float radius, bool playerSide, bool enemySide,

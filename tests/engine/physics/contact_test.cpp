@@ -108,6 +108,93 @@ TEST_F(PhysicsTest, ListenersAddedDuringAContactHearItFromTheNextStep) {
   EXPECT_EQ(crateLog.Count("CollisionEnter"), 0);
 }
 
+// A handler added between steps and a collider switched off before the next one: the exit
+// is recorded outside the step, and must ask the objects rather than what the step knew.
+TEST_F(PhysicsTest, ListenerAddedJustBeforeItsColliderGoesHearsTheExit) {
+  StaticBox("Ground", {0, -0.5f}, {20, 1});
+  GameObject* crate = Ball("Crate", {0, 0.25f}, 0.25f);
+  driver.StepFrames(30);
+  ContactLog& log = Log(crate);
+  crate->GetComponent<CircleCollider2D>()->SetEnabled(false);
+  driver.StepFrames(1);
+  EXPECT_EQ(log.Count("CollisionExit", "Ground"), 1);
+  EXPECT_EQ(log.Count("CollisionStay"), 0);
+}
+
+// What an object handles is read off its components' types when they are added, so that
+// nothing is recorded for the engine's own components. Every way of declaring an override
+// must still count as handling it, or the handler would never be called.
+struct Heard {
+  int Enters = 0;
+  int Points = 0;
+  void Note(const Collision2D& c) {
+    ++Enters;
+    Points = c.ContactCount;
+  }
+};
+class ProtectedHandler : public Component {
+ public:
+  Heard H;
+
+ protected:
+  void OnCollisionEnter2D(const Collision2D& c) override { H.Note(c); }
+};
+class PrivateHandler : public Component {
+ public:
+  Heard H;
+
+ private:
+  void OnCollisionEnter2D(const Collision2D& c) override { H.Note(c); }
+};
+class PublicHandler : public Component {
+ public:
+  Heard H;
+  void OnCollisionEnter2D(const Collision2D& c) override { H.Note(c); }
+};
+class InheritedHandler : public ProtectedHandler {};
+class FinalHandler : public Component {
+ public:
+  Heard H;
+
+ protected:
+  void OnCollisionEnter2D(const Collision2D& c) final { H.Note(c); }
+};
+
+TEST_F(PhysicsTest, HandlersHearContactsHoweverTheirOverrideIsDeclared) {
+  StaticBox("Ground", {0, -0.5f}, {40, 1});
+  GameObject* plain = Ball("Plain", {-12, 1}, 0.25f);
+  EXPECT_EQ(plain->ContactListeners(), 0);
+
+  struct Case {
+    const char* Name;
+    Heard* (*Add)(GameObject*);
+  };
+  const Case cases[] = {
+      {"protected", [](GameObject* g) { return &g->AddComponent<ProtectedHandler>()->H; }},
+      {"private", [](GameObject* g) { return &g->AddComponent<PrivateHandler>()->H; }},
+      {"public", [](GameObject* g) { return &g->AddComponent<PublicHandler>()->H; }},
+      {"inherited", [](GameObject* g) { return &static_cast<ProtectedHandler*>(g->AddComponent<InheritedHandler>())->H; }},
+      {"final", [](GameObject* g) { return &g->AddComponent<FinalHandler>()->H; }},
+  };
+  std::vector<std::pair<GameObject*, Heard*>> balls;
+  float x = -8;
+  for (const Case& c : cases) {
+    GameObject* ball = Ball(c.Name, {x, 1}, 0.25f);
+    x += 3;
+    balls.push_back({ball, c.Add(ball)});
+  }
+  for (auto [ball, heard] : balls) {
+    SCOPED_TRACE(ball->Name());
+    EXPECT_EQ(ball->ContactListeners(), ContactCallbacks::COLLISION_ENTER);
+  }
+  driver.StepSeconds(1.f);
+  for (auto [ball, heard] : balls) {
+    SCOPED_TRACE(ball->Name());
+    EXPECT_EQ(heard->Enters, 1);
+    EXPECT_EQ(heard->Points, 1);
+  }
+}
+
 TEST_F(PhysicsTest, PairwiseExclusionLetsOnePairPassWhileOthersStillCollide) {
   Physics2D::SetGravity({0, 0});
   GameObject* a = Ball("A", {-2, 0}, 0.25f);

@@ -1,5 +1,7 @@
 #include "engine/physics/box2d/contact_dispatch.h"
 
+#include <bit>
+
 #include "engine/core/game_object.h"
 #include "engine/physics/box2d/physics_world.h"
 #include "engine/physics/collider2d.h"
@@ -16,7 +18,9 @@ T* Resolve(ObjectId id) {
 
 // Index loop with fresh lookups: a callback may add components, or (through an
 // immediate scene load) free objects; the walk stops when either side is gone.
-// Objects are named by id, since an earlier delivery may have freed them.
+// Objects are named by id, since an earlier delivery may have freed them. Only the
+// components that handle some callback are visited: a unit carries a dozen, one or two
+// of which listen.
 template <typename Fn>
 void ForEachComponent(ObjectId self, ObjectId other, uint8_t callback, Fn fn) {
   if (self.IsNull()) return;
@@ -24,6 +28,11 @@ void ForEachComponent(ObjectId self, ObjectId other, uint8_t callback, Fn fn) {
   for (size_t i = 0;; ++i) {
     auto* g = Resolve<GameObject>(self);
     if (!g || !Object::Lookup(other)) return;
+    if (i < 63) {
+      uint64_t later = g->ContactHandlers() >> i;
+      if (later == 0) return;
+      i += static_cast<size_t>(std::countr_zero(later));
+    }
     const auto& comps = g->Components();
     if (i >= comps.size()) return;
     fn(*comps[i]);

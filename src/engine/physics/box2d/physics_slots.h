@@ -2,6 +2,8 @@
 // Table entries of the physics world: one per enabled body, one per enabled collider.
 #include <box2d/box2d.h>
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 
 namespace Engine {
@@ -37,6 +39,8 @@ struct PhysicsColliderSlot {
   bool OnBodyObject = false;
   unsigned Version = 0;            // chain version of the part of the hierarchy the shape depends on
   Vector2 Scale;
+  int Layer = 0;                   // the object's layer the fixture was last filtered with
+  uint8_t Listens = 0;             // ContactCallbacks handled here or on the body's object, as of the last look
 };
 
 }  // namespace Engine

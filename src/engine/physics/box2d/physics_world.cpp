@@ -28,6 +28,7 @@ namespace {
 
 constexpr int VELOCITY_ITERATIONS = 8;
 constexpr int POSITION_ITERATIONS = 3;
+constexpr uint8_t STAYS = ContactCallbacks::COLLISION_STAY | ContactCallbacks::TRIGGER_STAY;
 
 b2BodyType ToB2Type(RigidbodyType2D t) {
   switch (t) {
@@ -65,6 +66,7 @@ void PhysicsWorld::MakeWorld() {
   _world->SetContactListener(&_recorder);
   _world->SetContactFilter(&_filter);
   _world->SetAllowSleeping(true);
+  _listenerChanges = GameObject::ContactListenerChanges() - 1;  // look everything over at the first step
 }
 
 void PhysicsWorld::Reset() {
@@ -78,6 +80,8 @@ void PhysicsWorld::Reset() {
   _ignoredPairs.clear();
   _kinematicBodies = 0;
   _interpolatedBodies = 0;
+  _stayListeners = 0;
+  _listenersCurrent = false;
   _world->SetContactListener(nullptr);
   _world.reset();
   _events.clear();
@@ -255,11 +259,14 @@ void PhysicsWorld::Step(float dt) {
   // step went there. It runs only in steps where a body that asked for it is moving.
   _world->SetContinuousPhysics(_sweepNeeded);
   _began.clear();
+  // From here to delivery no game code runs, so what PreStep found out about listeners holds.
+  _listenersCurrent = true;
   _world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
   RunDeferred();
   SweepKinematicOverlaps();
   WriteAfterStep();
   GatherStays();
+  _listenersCurrent = false;
   DispatchContacts(_events);
 }
 
@@ -277,16 +284,43 @@ void PhysicsWorld::PreStep(bool capturePreviousPose) {
       s.PrevAngle = s.Body->GetAngle();
     }
   }
+  // What the colliders' objects handle is looked over only after some object's components
+  // changed (or showed that they leave a callback to the default).
+  const unsigned listenerChanges = GameObject::ContactListenerChanges();
+  const bool relisten = listenerChanges != _listenerChanges;
+  _listenerChanges = listenerChanges;
+  int stayListeners = 0;
   for (ColliderSlot& s : _colliders) {
+    if (relisten) {
+      uint8_t listens = ListenersOf(s);
+      stayListeners += (listens & STAYS) ? 1 : 0;
+      if (listens != s.Listens) {
+        s.Listens = listens;
+        // Box2D reads groupIndex only in its own default filter, which ours replaces. Written in
+        // place: SetFilterData would send every contact of the fixture through the filter again.
+        if (s.Fixture) const_cast<b2Filter&>(s.Fixture->GetFilterData()).groupIndex = listens;
+      }
+    }
     int layer = s.Go->Layer();
-    if (layer != s.Owner->_layer) {
-      s.Owner->_layer = layer;
-      if (s.Fixture) s.Fixture->SetFilterData(FilterOf(*s.Owner));
+    if (layer != s.Layer) {
+      s.Owner->_layer = s.Layer = layer;
+      Refilter(s);
     }
     if (s.OnBodyObject) continue;
     unsigned v = ShapeVersion(s);
     if (v != s.Version) SyncCollider(s, v);
   }
+  if (relisten) _stayListeners = stayListeners;
+}
+
+uint8_t PhysicsWorld::ListenersOf(const ColliderSlot& s) const {
+  uint8_t listens = s.Go->ContactListeners();
+  if (s.Body && !s.OnBodyObject) listens |= s.Body->GetGameObject().ContactListeners();
+  return listens;
+}
+
+void PhysicsWorld::Refilter(ColliderSlot& s) {
+  if (s.Fixture) s.Fixture->SetFilterData(FilterOf(*s.Owner, s.Listens));
 }
 
 // Game code moved the body's transform: the body jumps there.
@@ -362,18 +396,9 @@ void PhysicsWorld::AfterFixedSteps() {
   }
 }
 
-bool PhysicsWorld::AnyoneHearsStays() const {
-  constexpr uint8_t STAYS = ContactCallbacks::COLLISION_STAY | ContactCallbacks::TRIGGER_STAY;
-  for (const ColliderSlot& s : _colliders) {
-    if (s.Go->ContactListeners() & STAYS) return true;
-    if (s.Body && !s.OnBodyObject && (s.Body->GetGameObject().ContactListeners() & STAYS)) return true;
-  }
-  return false;
-}
-
 void PhysicsWorld::GatherStays() {
-  // One look over the colliders spares asking both sides of every touching contact.
-  if (!AnyoneHearsStays()) return;
+  // Colliders made since the step began touch nothing yet, so PreStep's count is complete.
+  if (_stayListeners == 0) return;
   std::sort(_began.begin(), _began.end());
   for (b2Contact* c = _world->GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
@@ -413,6 +438,9 @@ void PhysicsWorld::WakeAround(b2Body& body) {
 }
 
 bool PhysicsWorld::Heard(const b2Fixture& f, uint8_t callback) const {
+  // Read off the fixture, which Box2D has at hand: asking the objects costs a cache miss or
+  // three per side, for every contact that begins or ends.
+  if (_listenersCurrent) return (static_cast<uint16_t>(f.GetFilterData().groupIndex) & callback) != 0;
   const Collider2D* c = ColliderOf(&f);
   if (!c || c->_slot < 0) return false;
   const ColliderSlot& s = _colliders[static_cast<size_t>(c->_slot)];
@@ -430,11 +458,11 @@ uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
 }
 }  // namespace
 
-b2Filter PhysicsWorld::FilterOf(const Collider2D& c) {
+b2Filter PhysicsWorld::FilterOf(const Collider2D& c, uint8_t listens) {
   b2Filter f;
   f.categoryBits = static_cast<uint16_t>(c._layer);
   f.maskBits = c._ignoreCount > 0 ? 1 : 0;
-  f.groupIndex = 0;
+  f.groupIndex = listens;
   return f;
 }
 
@@ -461,8 +489,8 @@ void PhysicsWorld::SetPairIgnored(Collider2D& a, Collider2D& b, bool ignore) {
     b._ignoreCount = std::max(b._ignoreCount - 1, 0);
   }
   // Existing contacts are filtered again at the next step, and new pairs looked for.
-  if (b2Fixture* f = FixtureOf(a)) f->SetFilterData(FilterOf(a));
-  if (b2Fixture* f = FixtureOf(b)) f->SetFilterData(FilterOf(b));
+  if (a._slot >= 0) Refilter(_colliders[static_cast<size_t>(a._slot)]);
+  if (b._slot >= 0) Refilter(_colliders[static_cast<size_t>(b._slot)]);
 }
 
 void PhysicsWorld::ForgetPairs(Collider2D& c) {
@@ -474,8 +502,8 @@ void PhysicsWorld::ForgetPairs(Collider2D& c) {
 
 void PhysicsWorld::RefilterAll() {
   for (ColliderSlot& s : _colliders) {
-    s.Owner->_layer = s.Go->Layer();
-    if (s.Fixture) s.Fixture->SetFilterData(FilterOf(*s.Owner));
+    s.Owner->_layer = s.Layer = s.Go->Layer();
+    Refilter(s);
   }
 }
 

@@ -56,12 +56,13 @@ class PhysicsWorld {
 
   /// True when a component that handles `callback` (a ContactCallbacks bit) sits where the
   /// fixture's contacts are delivered: its collider's object or the body's object above it.
+  /// Inside a step it reads the bits the fixture carries (no game code runs meanwhile).
   bool Heard(const b2Fixture& f, uint8_t callback) const;
 
   // Filtering.
-  /// What the contact filter reads off a fixture without finding its collider: the
-  /// collider's layer, and whether any pairwise exclusion names it.
-  static b2Filter FilterOf(const Collider2D& c);
+  /// What callbacks read off a fixture without finding its collider: the collider's layer,
+  /// whether any pairwise exclusion names it, and the contact callbacks heard (`listens`).
+  static b2Filter FilterOf(const Collider2D& c, uint8_t listens);
   bool ShouldCollide(const Collider2D& a, const Collider2D& b) const;
   void SetPairIgnored(Collider2D& a, Collider2D& b, bool ignore);
   bool IsPairIgnored(const Collider2D& a, const Collider2D& b) const;
@@ -114,11 +115,11 @@ class PhysicsWorld {
   void SyncCollider(ColliderSlot& s, unsigned version);
   void PreStep(bool capturePreviousPose);
   bool Accepts(const b2Fixture& f, int layerMask) const;
+  uint8_t ListenersOf(const ColliderSlot& s) const;
+  void Refilter(ColliderSlot& s);
   void WriteTransform(BodySlot& s, const b2Vec2& p, float angle);
   void WriteAfterStep();
   void SweepKinematicOverlaps();
-  /// True when some collider's object, or its body's, handles a stay callback.
-  bool AnyoneHearsStays() const;
   void GatherStays();
   void RunDeferred();
 
@@ -137,6 +138,9 @@ class PhysicsWorld {
   unsigned _fixtureRemovals = 0;
   int _kinematicBodies = 0;
   int _interpolatedBodies = 0;
+  int _stayListeners = 0;        // colliders that heard a stay callback when last looked over
+  unsigned _listenerChanges = 0;   // GameObject::ContactListenerChanges() when last looked over
+  bool _listenersCurrent = false;  // fixtures' listener bits are exact (from PreStep to delivery)
   bool _sweepNeeded = false;  // some awake dynamic body asked for continuous collision
 };
 

@@ -148,8 +148,11 @@ void PhysicsWorld::CreateFixture(ColliderSlot& s) {
   FrictionAndBounce(s, fd.friction, fd.restitution);
   fd.isSensor = c._isTrigger;
   fd.userData.pointer = PackId(c);
-  c._layer = s.Go->Layer();
-  fd.filter = FilterOf(c);
+  c._layer = s.Layer = s.Go->Layer();
+  s.Listens = ListenersOf(s);
+  // Counted until the next look over the colliders, which may find it counted twice.
+  if (s.Listens & (ContactCallbacks::COLLISION_STAY | ContactCallbacks::TRIGGER_STAY)) ++_stayListeners;
+  fd.filter = FilterOf(c, s.Listens);
   s.Fixture = body->CreateFixture(&fd);
   s.Version = ShapeVersion(s);
   s.Scale = s.Go->GetTransform().LossyScale();
