@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/store/config_database.h"
 #include "engine/store/store.h"
+#include "game/content/sound/sound_bank.h"
 #include "game/scenes/launch_settings.h"
 #include "game/scenes/match_outcome_reporter.h"
 #include "game/scenes/scene_names.h"
@@ -23,6 +24,8 @@ namespace {
 void BM_FullAutoplayMatch(benchmark::State& state) {
   Engine::Log::SetMinimumLevel(Engine::LogLevel::Error);
   Engine::Store::UseMemory();
+  // As in the headless game: sounds of the right lengths, not synthesised.
+  Project::Content::SoundBank::SetSilent(true);
   Engine::Config::Clear();
   if (!Engine::Config::LoadDirectory(CANNONKEEP_DATA_DIR).Ok) {
     state.SkipWithError("data failed to load");

@@ -111,10 +111,12 @@ class Component : public Object {
   bool _destroyCalled = false;
   int _listIndex = -1;
   uint8_t _unhandledContacts = 0;  // ContactCallbacks bits seen reaching the defaults above
+  // One bit per per-frame update, in the order of World's update lists.
   static constexpr uint8_t IDLE_FIXED_UPDATE = 1 << 0;
   static constexpr uint8_t IDLE_UPDATE = 1 << 1;
   static constexpr uint8_t IDLE_LATE_UPDATE = 1 << 2;
   uint8_t _idleUpdates = 0;        // IDLE_ bits of the per-frame defaults reached
+  int _updateSlots[3] = {-1, -1, -1};  // place in each of World's update lists, or -1
 };
 
 template <typename T>

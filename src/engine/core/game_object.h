@@ -112,9 +112,17 @@ class GameObject : public Object {
   bool _markedForDestroy = false;
   Transform _transform;
   std::vector<std::unique_ptr<Component>> _components;
-  /// Type -> first live component of it (or null); cleared whenever _components changes.
-  /// Holds pointers to components only (not Component*, which would need a cast through void).
-  mutable std::vector<std::pair<const std::type_info*, void*>> _lookupCache;
+  /// Type -> first live component of it (or null) and whether it is the only one; cleared
+  /// whenever _components changes. Holds pointers to components only (not Component*, which
+  /// would need a cast through void).
+  struct Lookup {
+    const std::type_info* Type;
+    void* First;
+    bool Only;
+  };
+  mutable std::vector<Lookup> _lookupCache;
+  template <typename T>
+  const Lookup& Find() const;
   uint8_t FindContactListeners() const;
   mutable uint8_t _contactListeners = 0;
   mutable uint64_t _contactHandlers = 0;
@@ -143,29 +151,42 @@ T* GameObject::AddComponent(A&&... args) {
 }
 
 template <typename T>
-T* GameObject::GetComponent() const {
+const GameObject::Lookup& GameObject::Find() const {
   // Lookups repeat every frame for the same few types: remember each type's answer
   // (misses too) until the object's components change.
   const std::type_info* key = &typeid(T);
-  for (const auto& [type, found] : _lookupCache)
-    if (type == key) return static_cast<T*>(found);
-  T* result = nullptr;
+  for (const Lookup& l : _lookupCache)
+    if (l.Type == key) return l;
+  T* first = nullptr;
+  bool only = true;
   for (const auto& c : _components) {
     if (c->_destroyed) continue;
     if (auto* t = dynamic_cast<T*>(c.get())) {
-      result = t;
-      break;
+      if (first) {
+        only = false;
+        break;
+      }
+      first = t;
     }
   }
-  _lookupCache.emplace_back(key, static_cast<void*>(result));
-  return result;
+  return _lookupCache.emplace_back(Lookup{key, static_cast<void*>(first), only});
+}
+
+template <typename T>
+T* GameObject::GetComponent() const {
+  return static_cast<T*>(Find<T>().First);
 }
 
 template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
-  // Most objects have none of the type asked for; the remembered first answer says so cheaply.
-  if (!GetComponent<T>()) return out;
+  // Most objects have none or one of the type asked for; the remembered answer says so cheaply.
+  const Lookup& found = Find<T>();
+  if (!found.First) return out;
+  if (found.Only) {
+    out.push_back(static_cast<T*>(found.First));
+    return out;
+  }
   for (const auto& c : _components)
     if (!c->_destroyed)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);

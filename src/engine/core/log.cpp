@@ -20,7 +20,7 @@ LogState& LogGlobals() {
 
 void Emit(LogLevel level, std::string text) {
   LogState& s = LogGlobals();
-  if (static_cast<int>(level) < static_cast<int>(s.MinimumLevel)) return;
+  if (!Log::Enabled(level)) return;
   LogLine line{level, std::move(text)};
   if (s.Echo) {
     const char* tag = level == LogLevel::Info ? "" : (level == LogLevel::Warning ? "WARNING " : "ERROR ");
@@ -48,6 +48,7 @@ void Log::Warning(std::string_view source, std::string_view message) { Emit(LogL
 void Log::Error(std::string_view source, std::string_view message) { Emit(LogLevel::Error, Prefixed(source, message)); }
 void Log::Write(LogLevel level, std::string_view line) { Emit(level, std::string(line)); }
 void Log::SetMinimumLevel(LogLevel level) { LogGlobals().MinimumLevel = level; }
+bool Log::Enabled(LogLevel level) { return static_cast<int>(level) >= static_cast<int>(LogGlobals().MinimumLevel); }
 void Log::SetEcho(bool echo) { LogGlobals().Echo = echo; }
 
 int Log::AddSink(std::function<void(const LogLine&)> sink) {

@@ -27,6 +27,8 @@ class Log {
 
   /// Lines below this level are dropped (default Info). Tests may raise it to keep output quiet.
   static void SetMinimumLevel(LogLevel level);
+  /// False when a line of this level would be dropped: a caller can skip building its text.
+  static bool Enabled(LogLevel level);
   /// When false, nothing is printed to stderr (lines still reach sinks and captures).
   static void SetEcho(bool echo);
 

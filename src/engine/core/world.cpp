@@ -19,6 +19,7 @@ GameObject* ObjectStore::Add(std::unique_ptr<GameObject> go) {
   go->_store = this;
   go->_storeIndex = _objects.size();
   _objects.push_back(std::move(go));
+  ++_version;
   return _objects.back().get();
 }
 
@@ -26,6 +27,7 @@ void ObjectStore::Remove(GameObject* go) {
   if (!go || go->_store != this || go->_storeIndex >= _objects.size()) return;
   _objects[go->_storeIndex].reset();
   _dirty = true;
+  ++_version;
 }
 
 void ObjectStore::Compact() {
@@ -110,6 +112,33 @@ GameObject* World::FindByName(std::string_view name) const {
   return nullptr;
 }
 
+bool World::Findable(const Component& c, bool includeInactive) {
+  const GameObject& go = *c._gameObject;
+  return !c._destroyed && !go._markedForDestroy && (includeInactive || go.ActiveInHierarchy());
+}
+
+const std::vector<std::pair<Component*, void*>>& World::Indexed(const std::type_info& type, TypeCast cast) const {
+  TypeIndex* index = nullptr;
+  for (TypeIndex& t : _typeIndex)
+    if (t.Type == &type || *t.Type == type) index = &t;
+  if (!index) {
+    index = &_typeIndex.emplace_back();
+    index->Type = &type;
+    index->Version = _store.Version() - 1;
+  }
+  if (index->Version != _store.Version()) {
+    index->Found.clear();
+    for (const auto& go : _store.Objects()) {
+      if (!go) continue;
+      for (const auto& c : go->_components)
+        if (!c->_destroyed)
+          if (void* found = cast(c.get())) index->Found.emplace_back(c.get(), found);
+    }
+    index->Version = _store.Version();
+  }
+  return index->Found;
+}
+
 int World::ObjectCount() const {
   int n = 0;
   for (const auto& go : _store.Objects()) n += (go && !go->_markedForDestroy) ? 1 : 0;
@@ -131,6 +160,11 @@ void World::ActivateComponent(Component& c) {
   if (c._listIndex < 0) {
     c._listIndex = static_cast<int>(_behaviours.size());
     _behaviours.push_back(&c);
+    for (int k = 0; k < 3; ++k) {
+      if (c._idleUpdates & (1 << k)) continue;
+      c._updateSlots[k] = static_cast<int>(_updateLists[k].Items.size());
+      _updateLists[k].Items.push_back(&c);
+    }
   }
   if (!c._started && !c._startQueued) {
     c._startQueued = true;
@@ -146,6 +180,12 @@ void World::DeactivateComponent(Component& c) {
     _behaviours[static_cast<size_t>(c._listIndex)] = nullptr;
     c._listIndex = -1;
     _behavioursDirty = true;
+    for (int k = 0; k < 3; ++k) {
+      if (c._updateSlots[k] < 0) continue;
+      _updateLists[k].Items[static_cast<size_t>(c._updateSlots[k])] = nullptr;
+      _updateLists[k].Dirty = true;
+      c._updateSlots[k] = -1;
+    }
   }
   c.OnDisable();
 }
@@ -167,17 +207,31 @@ void World::RunPendingStarts() {
   }
 }
 
-#define ENGINE_FOR_EACH_BEHAVIOUR(CALL, IDLE)                             \
-  for (size_t i = 0, n = _behaviours.size(); i < n; ++i) {                \
-    Component* c = _behaviours[i];                                        \
-    if (!c || (c->_idleUpdates & Component::IDLE) || !c->_started || c->_destroyed || c->_gameObject->_markedForDestroy) continue; \
-    c->CALL();                                                            \
+// Components enabled during a pass join the end of the list and wait for the next pass,
+// as do those re-enabled after a disable in the same pass; disabled ones leave a gap.
+template <int KIND>
+void World::RunUpdateList() {
+  UpdateList& list = _updateLists[KIND];
+  constexpr uint8_t idle = 1 << KIND;
+  for (size_t i = 0, n = list.Items.size(); i < n && i < list.Items.size(); ++i) {
+    Component* c = list.Items[i];
+    if (!c || !c->_started || c->_destroyed || c->_gameObject->_markedForDestroy) continue;
+    if constexpr (KIND == 0) c->FixedUpdate();
+    else if constexpr (KIND == 1) c->Update();
+    else c->LateUpdate();
+    // The call reached the default: this component has no such update, now or later. Still
+    // in its slot means still enabled, so still alive.
+    if (i < list.Items.size() && list.Items[i] == c && (c->_idleUpdates & idle)) {
+      list.Items[i] = nullptr;
+      c->_updateSlots[KIND] = -1;
+      list.Dirty = true;
+    }
   }
+}
 
-void World::RunFixedUpdate() { ENGINE_FOR_EACH_BEHAVIOUR(FixedUpdate, IDLE_FIXED_UPDATE) }
-void World::RunUpdate() { ENGINE_FOR_EACH_BEHAVIOUR(Update, IDLE_UPDATE) }
-void World::RunLateUpdate() { ENGINE_FOR_EACH_BEHAVIOUR(LateUpdate, IDLE_LATE_UPDATE) }
-#undef ENGINE_FOR_EACH_BEHAVIOUR
+void World::RunFixedUpdate() { RunUpdateList<0>(); }
+void World::RunUpdate() { RunUpdateList<1>(); }
+void World::RunLateUpdate() { RunUpdateList<2>(); }
 
 void World::SendApplicationPause(bool paused) {
   auto list = _behaviours;
@@ -266,6 +320,7 @@ void World::FlushDestroyed() {
       } else if (auto* c = dynamic_cast<Component*>(obj)) {
         GameObject* owner = c->_gameObject;
         owner->InvalidateLookups();
+        if (owner->_store) owner->_store->NoteComponentsChanged();
         auto& comps = owner->_components;
         for (auto it = comps.begin(); it != comps.end(); ++it) {
           if (it->get() == c) {
@@ -284,6 +339,13 @@ void World::CompactLists() {
     std::erase(_behaviours, nullptr);
     for (size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_listIndex = static_cast<int>(i);
     _behavioursDirty = false;
+  }
+  for (int k = 0; k < 3; ++k) {
+    UpdateList& list = _updateLists[k];
+    if (!list.Dirty) continue;
+    std::erase(list.Items, nullptr);
+    for (size_t i = 0; i < list.Items.size(); ++i) list.Items[i]->_updateSlots[k] = static_cast<int>(i);
+    list.Dirty = false;
   }
   _store.Compact();
   std::erase_if(_sequences, [](const std::unique_ptr<RunningSequence>& s) { return !s->Executing && (s->Stopped || s->Seq.Done()); });

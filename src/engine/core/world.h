@@ -3,6 +3,8 @@
 // One world per process (World::Current); tests start each case with Reset().
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -23,10 +25,14 @@ class ObjectStore {
   void Remove(GameObject* go);
   void Compact();
   const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
+  /// Changes whenever an object or a component joins or leaves the store.
+  uint64_t Version() const { return _version; }
+  void NoteComponentsChanged() { ++_version; }
 
  private:
   std::vector<std::unique_ptr<GameObject>> _objects;
   bool _dirty = false;
+  uint64_t _version = 0;
 };
 
 class World {
@@ -101,10 +107,35 @@ class World {
   void ProcessDelayed();
   void CompactLists();
   bool Resume(RunningSequence& rs);
+  template <int KIND>
+  void RunUpdateList();
+  // Every component of one type in the scene, in store order, disabled and inactive ones too;
+  // rebuilt only after objects or components came or went.
+  using TypeCast = void* (*)(Component*);
+  struct TypeIndex {
+    const std::type_info* Type = nullptr;
+    uint64_t Version = 0;
+    std::vector<std::pair<Component*, void*>> Found;
+  };
+  const std::vector<std::pair<Component*, void*>>& Indexed(const std::type_info& type, TypeCast cast) const;
+  static bool Findable(const Component& c, bool includeInactive);
+  template <typename T>
+  static void* CastTo(Component* c) {
+    return static_cast<void*>(dynamic_cast<T*>(c));
+  }
 
   ObjectStore _store;
   std::vector<Component*> _behaviours;
   bool _behavioursDirty = false;
+  // The enabled components that may have each per-frame update (fixed, per-frame, after all
+  // updates), in the order of _behaviours. A component leaves a list when it turns out to
+  // keep the default, so a pass calls only those that do something.
+  struct UpdateList {
+    std::vector<Component*> Items;
+    bool Dirty = false;
+  };
+  UpdateList _updateLists[3];
+  mutable std::vector<TypeIndex> _typeIndex;
   std::vector<Handle<Component>> _pendingStart;
   std::vector<ObjectId> _destroyQueue;
   std::vector<DelayedDestroy> _delayed;
@@ -112,24 +143,20 @@ class World {
   uint64_t _nextSequenceId = 1;
 };
 
+// Finds run every frame in places (is anything still in flight?): they read a per-type
+// index instead of asking every object, and answer in the same order as that walk would.
 template <typename T>
 T* World::FindFirstObjectByType(bool includeInactive) const {
-  for (const auto& go : _store.Objects()) {
-    if (!go || go->_markedForDestroy) continue;
-    if (!includeInactive && !go->ActiveInHierarchy()) continue;
-    if (T* c = go->GetComponent<T>()) return c;
-  }
+  for (const auto& [c, found] : Indexed(typeid(T), &World::CastTo<T>))
+    if (Findable(*c, includeInactive)) return static_cast<T*>(found);
   return nullptr;
 }
 
 template <typename T>
 std::vector<T*> World::FindObjectsByType(bool includeInactive) const {
   std::vector<T*> out;
-  for (const auto& go : _store.Objects()) {
-    if (!go || go->_markedForDestroy) continue;
-    if (!includeInactive && !go->ActiveInHierarchy()) continue;
-    for (auto* c : go->GetComponents<T>()) out.push_back(c);
-  }
+  for (const auto& [c, found] : Indexed(typeid(T), &World::CastTo<T>))
+    if (Findable(*c, includeInactive)) out.push_back(static_cast<T*>(found));
   return out;
 }
 

@@ -46,8 +46,10 @@ void UnitHealth::TakeDamage(float damage) {
   // What the hit really took: a blow larger than the hit points left takes only those.
   float lost = std::min(damage, std::max(_currentHP, 0.f));
   _currentHP -= damage;
-  Engine::Log::Info(LOG_SOURCE, Engine::StrFormat("{0} took {1} damage. HP: {2}/{3}", OwnerName(), damage,
-                                                  _currentHP, _maxHP));
+  // Hits come by the thousand in a battle: build the line only when it will be written.
+  if (Engine::Log::Enabled(Engine::LogLevel::Info))
+    Engine::Log::Info(LOG_SOURCE, Engine::StrFormat("{0} took {1} damage. HP: {2}/{3}", OwnerName(), damage,
+                                                    _currentHP, _maxHP));
   _onDamaged.Raise(damage, _currentHP);
   OnAnyDamaged().Raise(*this, lost, DamageSource::Current());
   // Read again: a floor subscriber may have healed during the event.

@@ -124,6 +124,8 @@ int RunAutoplay(const LaunchSettings& settings) {
 }
 
 int RunHeadless(const LaunchSettings& settings) {
+  // Nobody hears a headless run: its sounds last as long as ever but are not synthesised.
+  Content::SoundBank::SetSilent(true);
   if (settings.Autoplay) return RunAutoplay(settings);
   if (!PrepareScreenshot(settings)) return 1;
   if (settings.BeforeFirstScene) settings.BeforeFirstScene();

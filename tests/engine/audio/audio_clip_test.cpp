@@ -14,7 +14,9 @@ std::vector<uint8_t> Wave(uint16_t format, uint16_t channels, uint32_t rate, uin
                           const std::vector<uint8_t>& data) {
   std::vector<uint8_t> b;
   auto put = [&](const void* p, size_t n) {
-    b.insert(b.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
+    const size_t at = b.size();
+    b.resize(at + n);
+    std::memcpy(b.data() + at, p, n);
   };
   auto u32 = [&](uint32_t v) { put(&v, 4); };
   auto u16 = [&](uint16_t v) { put(&v, 2); };

@@ -235,5 +235,47 @@ TEST_F(LifecycleTest, ComponentLookupFollowsAddAndRemove) {
   auto* b = go->AddComponent<Base>();
   EXPECT_EQ(go->GetComponent<Base>(), b);
   EXPECT_EQ(go->GetComponent<Derived>(), nullptr);
+  // A second one joins a remembered single answer.
+  EXPECT_EQ(go->GetComponents<Base>(), std::vector<Base*>{b});
+  auto* d2 = go->AddComponent<Derived>();
+  EXPECT_EQ(go->GetComponents<Base>(), (std::vector<Base*>{b, d2}));
+  EXPECT_EQ(go->GetComponents<Derived>(), std::vector<Derived*>{d2});
+}
+
+// Finds are answered from an index kept between changes: every change must show at once,
+// in the order a walk over the objects (and each object's components) would give.
+TEST_F(LifecycleTest, FindByTypeFollowsEveryChangeInObjectOrder) {
+  auto names = [](bool includeInactive) {
+    std::string out;
+    for (Base* b : FindObjectsByType<Base>(includeInactive)) out += b->GetGameObject().Name();
+    return out;
+  };
+  GameObject* a = CreateGameObject("a");
+  GameObject* b = CreateGameObject("b");
+  GameObject* c = b->CreateChild("c");
+  EXPECT_EQ(names(false), "");
+  c->AddComponent<Base>();
+  EXPECT_EQ(names(false), "c");
+  Derived* onA = a->AddComponent<Derived>();
+  EXPECT_EQ(names(false), "ac") << "added to an older object: found before the newer one";
+  Base* second = a->AddComponent<Base>();
+  EXPECT_EQ(names(false), "aac");
+  EXPECT_EQ(FindFirstObjectByType<Base>(), onA);
+  onA->SetEnabled(false);
+  EXPECT_EQ(names(false), "aac") << "a disabled component is still found";
+  b->SetActive(false);
+  EXPECT_EQ(names(false), "aa");
+  EXPECT_EQ(names(true), "aac");
+  b->SetActive(true);
+  Destroy(onA);
+  EXPECT_EQ(names(false), "ac") << "marked for destruction: gone at once";
+  EXPECT_EQ(FindFirstObjectByType<Base>(), second);
+  Destroy(b);
+  EXPECT_EQ(names(true), "ac") << "a child is marked with its parent's teardown, at the end of the frame";
+  driver.StepFrames(1);
+  EXPECT_EQ(names(true), "a");
+  CreateGameObject("d")->AddComponent<Derived>();
+  EXPECT_EQ(names(false), "ad");
+  EXPECT_EQ(FindObjectsByType<Derived>().size(), 1u);
 }
 }  // namespace

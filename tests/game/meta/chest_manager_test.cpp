@@ -185,7 +185,7 @@ TEST(ChestDataTest, ValuesOutsideTheirRangeAreRefusedAtLoadNamingTheField) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Field);
     Engine::Config::Clear();
-    auto result = Engine::Config::LoadText("{" + Catalogue() + ", " + c.Records + "}", "bad.json");
+    auto result = Engine::Config::LoadText(std::string("{") + Catalogue() + ", " + c.Records + "}", "bad.json");
     EXPECT_FALSE(result.Ok);
     EXPECT_NE(result.Error.find(c.Field), std::string::npos) << result.Error;
   }

@@ -107,7 +107,7 @@ TEST(PlayerDeckTest, BattleDrawsAreAllCardsInOrderUpToThreeElseThreeDistinctAtRa
   EXPECT_EQ(small.PickRandomForBattle(), (std::vector<std::string>{"A", "B"}));
 
   PlayerDeck full(DeckType::Attack, 8);
-  for (int i = 0; i < 8; ++i) full.AssignCard(i, "C" + std::to_string(i));
+  for (int i = 0; i < 8; ++i) full.AssignCard(i, std::string("C") + std::to_string(i));
   std::set<std::string> seen;
   for (uint64_t seed = 1; seed <= 40; ++seed) {
     Engine::Random::Seed(seed);

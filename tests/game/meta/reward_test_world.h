@@ -50,7 +50,7 @@ class Fixture : public ::testing::Test {
 
   /// Loads the catalogue plus the given records ("\"ChestConfig\": [...]", ...) and starts the services.
   void Load(const std::string& records, bool withXP = true) {
-    std::string text = "{" + Catalogue() + (records.empty() ? "" : ", " + records) + "}";
+    std::string text = std::string("{") + Catalogue() + (records.empty() ? "" : ", " + records) + "}";
     auto result = Engine::Config::LoadText(text, "test-rewards.json");
     ASSERT_TRUE(result.Ok) << result.Error;
     this->withXP = withXP;

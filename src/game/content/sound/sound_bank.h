@@ -18,6 +18,10 @@ class SoundBank {
   /// Starts making the named clips on threads of their own, so that a later Get finds them made.
   /// The windowed game has its music made while its window opens. Unknown names are left to Get.
   static void MakeAhead(const std::vector<std::string_view>& names);
+  /// Headless runs hear nothing. While silent, Get hands out clips of the usual lengths (a sound
+  /// plays as long as ever) that hold silence and are made without synthesis. Silent and
+  /// audible clips are kept apart: switching back hands out audible ones.
+  static void SetSilent(bool silent);
   /// True for a name Get can make.
   static bool Has(std::string_view name);
   /// Every name Get can make, effects first, then music.

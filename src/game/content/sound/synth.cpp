@@ -9,6 +9,7 @@ namespace {
 constexpr float TWO_PI = 6.28318530718f;
 // Every note ends with a short linear fade so that a cut never clicks.
 constexpr float TAIL_SECONDS = 0.006f;
+thread_local bool t_silent = false;
 
 float Oscillator(Wave w, float phase) {  // phase in [0, 1)
   switch (w) {
@@ -24,6 +25,9 @@ float Oscillator(Wave w, float phase) {  // phase in [0, 1)
   return 0.f;
 }
 }  // namespace
+
+SilentSynthesis::SilentSynthesis() : _previous(t_silent) { t_silent = true; }
+SilentSynthesis::~SilentSynthesis() { t_silent = _previous; }
 
 Synth::Synth(int sampleRate, float seconds, bool wrap)
     : _rate(sampleRate), _wrap(wrap), _buffer(static_cast<size_t>(std::max(1.f, seconds * sampleRate)), 0.f) {}
@@ -54,6 +58,7 @@ float Synth::Envelope(const Tone& t, float time) const {
 }
 
 void Synth::Add(const Tone& tone) {
+  if (t_silent) return;
   long first = std::lround(tone.Start * _rate);
   long count = std::lround(tone.Length * _rate);
   float f0 = tone.Frequency;
@@ -72,6 +77,7 @@ void Synth::Add(const Tone& tone) {
 }
 
 void Synth::Add(const Noise& noise) {
+  if (t_silent) return;
   long first = std::lround(noise.Start * _rate);
   long count = std::lround(noise.Length * _rate);
   float c0 = noise.Cutoff;

@@ -36,6 +36,19 @@ struct Noise {
   float Decay = 0.05f;
 };
 
+/// While one is alive on a thread, synthesisers on that thread add nothing: buffers keep the
+/// length they were made with and stay silent. For runs that nobody listens to.
+class SilentSynthesis {
+ public:
+  SilentSynthesis();
+  ~SilentSynthesis();
+  SilentSynthesis(const SilentSynthesis&) = delete;
+  SilentSynthesis& operator=(const SilentSynthesis&) = delete;
+
+ private:
+  bool _previous;
+};
+
 class Synth {
  public:
   /// A buffer of `seconds`. With `wrap`, sound running past the end continues at the start,

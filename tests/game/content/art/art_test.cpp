@@ -429,7 +429,7 @@ TEST(ArtTest, BattlefieldPreviewAtPhoneScale) {
   for (UnitOwner owner : {UnitOwner::Player, UnitOwner::Enemy}) {
     bool enemy = owner == UnitOwner::Enemy;
     float side = enemy ? 1.f : -1.f;
-    std::string suffix = "_" + Project::Combat::ToString(owner);
+    std::string suffix = std::string("_") + Project::Combat::ToString(owner);
     Engine::Vector2 at{7.6f * side, 0};
     Engine::Vector2 trunnion{at.x + (enemy ? -cannon.Trunnion.x : cannon.Trunnion.x), cannon.Trunnion.y};
     w.Stamp(Art::Sprite("CannonBarrel" + suffix), trunnion, 1, enemy ? -25.f : 25.f, enemy);

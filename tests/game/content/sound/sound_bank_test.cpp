@@ -55,6 +55,32 @@ TEST(SoundBankTest, MusicMadeAheadIsTheSameClipForEveryCaller) {
   EXPECT_TRUE(cap.Contains("[SoundBank] Unknown sound 'no_such_track'"));
 }
 
+// A headless run's sounds play exactly as long as the audible ones, and hearing them again
+// afterwards is not spoilt by the silent ones.
+TEST(SoundBankTest, SilentClipsLastAsLongAsAudibleOnesAndStayApart) {
+  struct Silence {
+    Silence() { SoundBank::SetSilent(true); }
+    ~Silence() { SoundBank::SetSilent(false); }
+  };
+  for (std::string_view name : SoundBank::Names()) {
+    SCOPED_TRACE(std::string(name));
+    Engine::AudioClipRef quiet;
+    {
+      Silence silence;
+      quiet = SoundBank::Get(name);
+      EXPECT_EQ(SoundBank::Get(name), quiet);
+    }
+    Engine::AudioClipRef audible = SoundBank::Get(name);
+    ASSERT_NE(quiet, nullptr);
+    ASSERT_NE(audible, nullptr);
+    EXPECT_NE(quiet, audible);
+    EXPECT_EQ(quiet->Frames(), audible->Frames());
+    EXPECT_EQ(quiet->Frequency(), audible->Frequency());
+    EXPECT_EQ(quiet->Peak(), 0.f);
+    EXPECT_GT(audible->Peak(), 0.3f);
+  }
+}
+
 TEST(SoundBankTest, EffectsAreShortAndStartAndEndInSilence) {
   for (std::string_view name : SoundBank::Names()) {
     if (name.starts_with("music_")) continue;
