@@ -97,7 +97,7 @@ void CoinDropManager::SpawnCoinDrop(Engine::Vector2 worldPosition, int amount) {
     coin->GetTransform().SetLocalScale({scale, scale});
     Engine::Rigidbody2DDef body;
     body.GravityScale = _config._coinGravity;
-    body.CollisionDetection = Engine::CollisionDetectionMode2D::Continuous;
+    body.CollisionDetection = Engine::CollisionDetectionMode2D::Discrete;
     auto* rb = coin->AddComponent<Engine::Rigidbody2D>(body);
     coin->AddComponent<Engine::CircleCollider2D>(_config._coinColliderRadius / scale);
     rb->AddForce({Engine::Random::Range(-_config._splashSpread, _config._splashSpread),

@@ -4,6 +4,8 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene_manager.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -91,6 +93,30 @@ TEST_F(MatchRewardTest, CoinsBurstLieAMomentThenFlyAndTheCounterCountsUpFromWher
 
   coins->ResetMatchCoins();
   EXPECT_EQ(counter->GetText(), "0");
+}
+
+// Coins are plain bodies, not swept ones (a swept body anywhere keeps the whole world's
+// costly continuous pass running): thrown up from a death, every one still comes to rest on
+// the ground rather than through it.
+TEST_F(MatchRewardTest, BurstCoinsComeToRestOnTheGround) {
+  Engine::GameObject* ground = Engine::CreateGameObject("Ground");
+  ground->SetLayer(Project::Combat::GameLayers::GROUND);
+  ground->GetTransform().SetPosition({0, -0.5f});
+  ground->AddComponent<Engine::BoxCollider2D>(Engine::Vector2{40, 1});
+  CoinDropManager* coins = CreateCoins();
+  for (float x : {-2.f, 0.f, 2.f}) coins->SpawnCoinDrop({x, 1.5f}, 5);
+  driver.StepSeconds(1.2f);  // before they fly
+  int resting = 0;
+  for (const auto& go : Engine::World::Current().Objects()) {
+    if (go->Name() != "Coin" || go->IsMarkedForDestruction()) continue;
+    auto* body = go->GetComponent<Engine::Rigidbody2D>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->CollisionDetection(), Engine::CollisionDetectionMode2D::Discrete);
+    EXPECT_GT(go->GetTransform().Position().y, -0.02f) << "a coin sank into the ground";
+    EXPECT_LT(go->GetTransform().Position().y, 0.5f) << "a coin still in the air";
+    ++resting;
+  }
+  EXPECT_EQ(resting, 15);
 }
 
 TEST_F(MatchRewardTest, ADropWhoseCoinsAllVanishedBeforeTakeOffCountsNothing) {
