@@ -8,7 +8,9 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -49,9 +51,18 @@ class BattleViewScreenshotTest : public ::testing::Test {
                       (autoplay ? " --autoplay" : "") + " --data-dir '" + CANNONKEEP_DATA_DIR + "' --save-dir '" +
                       (dir / name).string() + "' --screenshot '" + shot.string() + "' > '" +
                       (dir / (name + ".log")).string() + "' 2>&1";
-    if (std::system(cmd.c_str()) != 0 || !fs::exists(shot)) return false;
+    const int status = std::system(cmd.c_str());
+    if (status != 0 || !fs::exists(shot)) {
+      // The folder goes with the test, so the run's own words are kept in the failure.
+      why = "exit status " + std::to_string(status) + (fs::exists(shot) ? "" : ", no screenshot") + "; the run's last lines:\n" +
+            LastLines(dir / (name + ".log"), 15);
+      return false;
+    }
     SDL_Surface* loaded = IMG_Load(shot.string().c_str());
-    if (!loaded) return false;
+    if (!loaded) {
+      why = std::string("the screenshot does not load: ") + IMG_GetError();
+      return false;
+    }
     frame.Image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     return frame.Image != nullptr;
@@ -115,20 +126,33 @@ class BattleViewScreenshotTest : public ::testing::Test {
     return bars;
   }
 
+  static std::string LastLines(const fs::path& file, size_t count) {
+    std::ifstream in(file);
+    std::deque<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      lines.push_back(line);
+      if (lines.size() > count) lines.pop_front();
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+  }
+
   fs::path dir;
+  std::string why;  // what went wrong in the last Shoot that failed
 };
 
 TEST_F(BattleViewScreenshotTest, DefenseShowsTheOverlayAndTheFightShowsBars) {
   // The opening takes about five seconds; then the first defense with the hand and overlay.
   Frame defense;
-  ASSERT_TRUE(Shoot("defense", 7, false, defense)) << "see " << (dir / "defense.log");
+  ASSERT_TRUE(Shoot("defense", 7, false, defense)) << why;
   const int cellPixels = defense.Image->w / 14;  // a one-unit cell is wider than 1/14 of the view here
   // The grid has five columns; the wash is faint over the darkest sky, so four must show.
   EXPECT_GE(CountOverlayCells(defense, cellPixels / 2), 4) << "the columns of the player's grid";
 
   // Well into the match both sides have built and attacked: bars over what stands and fights.
   Frame attack;
-  ASSERT_TRUE(Shoot("attack", 24, true, attack)) << "see " << (dir / "attack.log");
+  ASSERT_TRUE(Shoot("attack", 24, true, attack)) << why;
   EXPECT_GE(CountBars(attack), 1) << "a hit-point bar over a unit or building";
 }
 

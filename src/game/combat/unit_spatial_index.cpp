@@ -245,11 +245,27 @@ void UnitSpatialIndex::NoteState(UnitAI& unit, UnitState state) {
 
 namespace {
 
+// A side's slots lie in x order across its buckets. Calls `visit(slot, gap)` for them outward
+// from x, always the nearer of the two next ones first (gap: |slot.X - x|), until `beyond(gap)`
+// says the next one and everything past it are too far. Empty stretches of the field and the
+// buckets between cost nothing.
+template <typename Beyond, typename Visit>
+void WalkOutward(const std::vector<Slot>& slots, float x, Beyond&& beyond, Visit&& visit) {
+  size_t right = static_cast<size_t>(
+      std::lower_bound(slots.begin(), slots.end(), x, [](const Slot& a, float v) { return a.X < v; }) - slots.begin());
+  size_t left = right;
+  while (true) {
+    const float rightGap = right < slots.size() ? slots[right].X - x : INFINITY;
+    const float leftGap = left > 0 ? x - slots[left - 1].X : INFINITY;
+    const bool toRight = rightGap <= leftGap;
+    const float gap = toRight ? rightGap : leftGap;
+    if (beyond(gap)) return;
+    visit(toRight ? slots[right++] : slots[--left], gap);
+  }
+}
+
 // The living unit in `grid` other than `self` with the smallest distance(slot) strictly below
-// `range`, ties to the earlier registration. Every distance is at least the gap in x, and the
-// side's slots lie in x order across its buckets: walk outward from x, always to the nearer of
-// the two next slots, until the gap alone exceeds the best distance. Empty stretches of the
-// field and the buckets between cost nothing.
+// `range`, ties to the earlier registration. Every distance is at least the gap in x.
 template <typename Distance>
 UnitAI* Nearest(const IndexState& s, const Grid& grid, const UnitAI* self, float x, float range, Distance distance) {
   const std::vector<Slot>& slots = grid.Slots;
@@ -259,24 +275,17 @@ UnitAI* Nearest(const IndexState& s, const Grid& grid, const UnitAI* self, float
   const Slot* best = nullptr;
   const Entry* bestEntry = nullptr;
   float bestDistance = range;
-  size_t right = static_cast<size_t>(
-      std::lower_bound(slots.begin(), slots.end(), x, [](const Slot& a, float v) { return a.X < v; }) - slots.begin());
-  size_t left = right;
-  while (true) {
-    const float rightGap = right < slots.size() ? slots[right].X - x : INFINITY;
-    const float leftGap = left > 0 ? x - slots[left - 1].X : INFINITY;
-    const bool toRight = rightGap <= leftGap;
-    // A slot this far off holds no nearer or tied candidate, nor does anything past it.
-    if ((toRight ? rightGap : leftGap) - slack > bestDistance) break;
-    const Slot& sl = toRight ? slots[right++] : slots[--left];
+  // A slot this far off holds no nearer or tied candidate, nor does anything past it.
+  auto beyond = [&](float gap) { return gap - slack > bestDistance; };
+  WalkOutward(slots, x, beyond, [&](const Slot& sl, float) {
     const float d = distance(sl);
-    if (!(d < bestDistance || (best && d == bestDistance && sl.Order < best->Order))) continue;
+    if (!(d < bestDistance || (best && d == bestDistance && sl.Order < best->Order))) return;
     const Entry& e = s.Entries[static_cast<size_t>(sl.Order)];
-    if (e.Unit == self || !e.Health || e.Health->IsDead()) continue;
+    if (e.Unit == self || !e.Health || e.Health->IsDead()) return;
     best = &sl;
     bestEntry = &e;
     bestDistance = d;
-  }
+  });
   return bestEntry ? bestEntry->Unit : nullptr;
 }
 
@@ -359,24 +368,15 @@ float UnitSpatialIndex::SeparationPush(const UnitAI& self, const SeparationQuery
     }
     best.insert(std::upper_bound(best.begin(), best.end(), p, nearer), p);
   };
-  // A side's slots lie in x order across its buckets: walk outward from x, always to the
-  // nearer of the two next slots, until nothing farther can overlap or be nearer than the
-  // farthest pusher kept. A crowd thus costs about the number kept, however dense it packs.
+  // Walk outward from x until nothing farther can overlap or be nearer than the farthest
+  // pusher kept: a crowd costs about the number kept, however dense it packs.
   for (int side = 0; side < SIDES; ++side) {
     const bool enemies = side != SideIndex(q.Owner);
     if (!enemies && !withComrades) continue;
-    const std::vector<Slot>& slots = s.Sides[side].Slots;
-    size_t right = static_cast<size_t>(
-        std::lower_bound(slots.begin(), slots.end(), x, [](const Slot& a, float v) { return a.X < v; }) - slots.begin());
-    size_t left = right;
-    while (true) {
-      const float rightGap = right < slots.size() ? slots[right].X - x : INFINITY;
-      const float leftGap = left > 0 ? x - slots[left - 1].X : INFINITY;
-      const bool toRight = rightGap <= leftGap;
-      const float gap = toRight ? rightGap : leftGap;
-      if (!(gap - slack < reach) || (best.size() == most && gap > best.back().Distance)) break;
-      consider(toRight ? slots[right++] : slots[--left], gap, enemies);
-    }
+    auto beyond = [&](float gap) {
+      return !(gap - slack < reach) || (best.size() == most && gap > best.back().Distance);
+    };
+    WalkOutward(s.Sides[side].Slots, x, beyond, [&](const Slot& sl, float gap) { consider(sl, gap, enemies); });
   }
   // Added in registration order: with no more overlapping bodies than are kept, exactly the
   // sum a walk of the registry gives.

@@ -145,6 +145,11 @@ void CountdownTimer::RestoreRestingScale() {
   if (Engine::Text* text = _timerValueText.Get()) text->GetTransform().SetLocalScale(_restingScale);
 }
 
+bool CountdownTimer::IsShown() const {
+  const Engine::GameObject* root = _timerRoot.Get();
+  return root && root->ActiveInHierarchy();
+}
+
 void CountdownTimer::SetRootVisible(bool visible) {
   if (Engine::GameObject* root = _timerRoot.Get()) root->SetActive(visible);
 }

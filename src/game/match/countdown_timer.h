@@ -44,6 +44,8 @@ class CountdownTimer : public Engine::Component {
   const std::string& DisplayedText() const { return _displayedText; }
   /// The colour the display shows now.
   Engine::Color DisplayedColor() const { return _displayedColor; }
+  /// Whether the timer's group is on screen (false without one).
+  bool IsShown() const;
 
   /// Whole seconds shown for a time left: its ceiling (9.01 shows 10).
   static int WholeSecondsShown(float timeRemaining);

@@ -213,10 +213,10 @@ void MenuTutorialManager::Deactivate() {
   if (Engine::GameObject* canvas = _r.TutorialCanvas.Get()) canvas->SetActive(false);
 }
 
-void MenuTutorialManager::Say(const std::string& text) {
+void MenuTutorialManager::Say(const std::string& text, float y) {
   TutorialDialogue* dialogue = _r.Dialogue.Get();
   if (!dialogue) return;
-  dialogue->SetAnchoredY(_s.DialogueY);
+  dialogue->SetAnchoredY(y);
   dialogue->Show(text, false);
 }
 
@@ -308,7 +308,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
   Disable(_r.ItemsButton.Get());
   Disable(_r.PlayButton.Get());
   ShowHandPointer(Over(_r.WarDeckButton.Get() ? &_r.WarDeckButton.Get()->GetGameObject() : nullptr, _s.HandPointerPosition));
-  Say(_s.WarRoomText);
+  Say(_s.WarRoomText, _s.DialogueY);
   co_await WaitForTabPress(_r.WarDeckButton);
   Quiet();
 
@@ -333,7 +333,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
           break;
         }
     Tap(_s.UnitCardHandPosition, firstCard);
-    Say(_s.PickCardText);
+    Say(_s.PickCardText, _s.DialogueY);
   }
   {
     // The list's own selection on rebuild came before this listener and does not count.
@@ -351,7 +351,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
   Debug("Step 3: Waiting for upgrade...");
   Restore(_r.UpgradeButton.Get());
   Tap(_s.UpgradeHandPosition, _r.UpgradeButton.Get() ? &_r.UpgradeButton.Get()->GetGameObject() : nullptr);
-  Say(_s.UpgradeText);
+  Say(_s.UpgradeText, _s.DialogueY);
   {
     // A refused purchase moves on too: a player who cannot afford this card must never be
     // stuck in a menu where nothing else can be pressed.
@@ -382,7 +382,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
   Restore(_r.WarDeckButton.Get());
   Restore(_r.BattleButton.Get());
   ShowHandPointer(Over(_r.BattleButton.Get() ? &_r.BattleButton.Get()->GetGameObject() : nullptr, _s.BattleBtnHandPosition));
-  Say(_s.BackToBattleText);
+  Say(_s.BackToBattleText, _s.DialogueY);
   co_await WaitForTabPress(_r.BattleButton);
   Quiet();
 
@@ -394,7 +394,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
   Disable(_r.WarDeckButton.Get());
   Restore(_r.PlayButton.Get());
   Tap(_s.PlayBtnHandPosition, _r.PlayButton.Get() ? &_r.PlayButton.Get()->GetGameObject() : nullptr);
-  Say(_s.PlayText);
+  Say(_s.PlayText, _s.DialogueY);
   {
     _playButtonPressed = false;
     Engine::Subscription pressed;
@@ -468,7 +468,7 @@ Engine::Sequence MenuTutorialManager::PartThree() {
   } else {
     Engine::Log::Warning(SOURCE, "_handPointer is not assigned.");
   }
-  Say(_s.P3WarRoomText);
+  Say(_s.P3WarRoomText, _s.DialogueY);
   co_await WaitForTabPress(_r.WarDeckButton);
   Quiet();
 
@@ -482,7 +482,7 @@ Engine::Sequence MenuTutorialManager::PartThree() {
     Disable(b);
   Disable(_r.WarDeckButton.Get());
   Tap(_s.DeckBuilderHandPosition, _r.DeckBuilderButton.Get() ? &_r.DeckBuilderButton.Get()->GetGameObject() : nullptr);
-  Say(_s.DeckBuilderText);
+  Say(_s.DeckBuilderText, _s.DialogueY);
   {
     _deckBuilderButtonPressed = false;
     Engine::Subscription pressed;
@@ -496,7 +496,7 @@ Engine::Sequence MenuTutorialManager::PartThree() {
   Disable(_r.DeckBuilderButton.Get());
   co_await Engine::WaitSeconds(_s.CardListSettleDelay);
   ShowDeckDragHint();
-  Say(_s.DragToDeckText);
+  Say(_s.DragToDeckText, _s.DeckDragDialogueY);
   {
     _cardAddedToDeck = false;
     Engine::Subscription changed;
@@ -515,7 +515,7 @@ Engine::Sequence MenuTutorialManager::PartThree() {
   Restore(_r.WarDeckButton.Get());
   Restore(_r.BattleButton.Get());
   ShowHandPointer(Over(_r.BattleButton.Get() ? &_r.BattleButton.Get()->GetGameObject() : nullptr, _s.BattleBtnHandPosition));
-  Say(_s.BackToBattleText);
+  Say(_s.BackToBattleText, _s.DialogueY);
   co_await WaitForTabPress(_r.BattleButton);
   Debug("P3 Step 4 complete — Battle_Btn pressed.");
   Debug("P3 Step 5: Tutorial Part 3 complete!");

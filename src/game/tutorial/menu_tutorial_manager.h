@@ -80,6 +80,8 @@ struct MenuTutorialSettings {
   std::string DragToDeckText = "Drag a card into a deck slot.";
   /// The speech box's y, up from the bottom of the screen: between BATTLE! and the tab bar.
   float DialogueY = 250;
+  /// Its y for the drag into a deck: above the strip of cards the drag starts from.
+  float DeckDragDialogueY = 720;
   /// Places each hand over the control it points at, as laid out, instead of at the tuned
   /// positions above (which stay the fallback).
   bool PointAtTargets = false;
@@ -136,7 +138,7 @@ class MenuTutorialManager : public Engine::Component {
   void HideHandPointer();
   void Tap(Engine::Vector2 fallback, const Engine::GameObject* target);
   /// Shows the step's words in the speech box; Quiet hides them between steps.
-  void Say(const std::string& text);
+  void Say(const std::string& text, float y);
   void Quiet();
   void Deactivate();
   Engine::Vector2 Over(const Engine::GameObject* target, Engine::Vector2 fallback) const;

@@ -44,6 +44,11 @@ void TutorialManager::LateUpdate() {
     if (Gameplay::BattleDeckUI* ui = _s.DeckUI.Get()) ui->HideDeckImmediate();
   }
   PauseTurnTimer();
+  // The guided attack is not timed: a count standing still would only puzzle. The next
+  // phase's start shows the timer again.
+  if (_guardState == TutorialGuardState::AttackGuard) {
+    if (Gameplay::TurnTimerController* t = _s.TurnTimer.Get()) t->Hide();
+  }
 }
 
 void TutorialManager::PauseTurnTimer() {

@@ -45,7 +45,7 @@ Engine::CanvasGroup* BuildCameraGuide(GameObject* canvas) {
   UiFactory::CreateText(guide, "Arrows", "\u2190  \u261D  \u2192", Placement::At({0.5f, 0.58f}, {900, 220}), 150, HAND,
                         Engine::TextAnchor::MiddleCenter, true);
   UiFactory::CreateText(guide, "Look", "Drag the ground to look around.\nScroll or pinch to zoom.",
-                        Placement::At({0.5f, 0.44f}, {1000, 240}), 60, BOX_TEXT, Engine::TextAnchor::MiddleCenter, true);
+                        Placement::At({0.5f, 0.44f}, {1040, 240}), 52, BOX_TEXT, Engine::TextAnchor::MiddleCenter, true);
   UiFactory::CreateText(guide, "TapToContinue", "Tap to continue", Placement::At({0.5f, 0.32f}, {700, 80}), 48,
                         UI::Palette::TITLE, Engine::TextAnchor::MiddleCenter, true);
   return guide->AddComponent<Engine::CanvasGroup>();

@@ -154,7 +154,7 @@ void MainMenuController::Build() {
   Placement name = Placement::At({0.6f, 0.76f}, {620, 90});
   name.Pivot = {0.5f, 0.5f};
   _nameText = UiFactory::CreateText(panel, "Name", "", name, 64, Palette::TITLE, Engine::TextAnchor::MiddleCenter, true);
-  Placement level = Placement::At({0.6f, 0.52f}, {620, 80});
+  Placement level = Placement::At({0.6f, 0.55f}, {620, 80});
   level.Pivot = {0.5f, 0.5f};
   _levelText = UiFactory::CreateText(panel, "Level", "", level, 52, Palette::XP);
   auto purse = [&](const char* nameText, const char* icon, float x, Engine::Color colour) {

@@ -1,5 +1,7 @@
 #include "game/ui/menu_walkers.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_image.h"
@@ -13,7 +15,17 @@ namespace Project::UI {
 namespace {
 // On the hill between BATTLE and the tab bar, in canvas units up from the bottom.
 constexpr float HILL_Y = 330;
+// The soldier's box; every kind is drawn at the soldier's scale, so a spearman's spear
+// makes his picture taller rather than the man smaller.
 constexpr Engine::Vector2 SOLDIER_SIZE{150, 150};
+
+Engine::Vector2 BoxFor(const Engine::SpriteRef& sprite, const Engine::SpriteRef& soldier) {
+  if (!sprite || !soldier) return SOLDIER_SIZE;
+  const Engine::Vector2 size = sprite->Size(), reference = soldier->Size();
+  const float longest = std::max(reference.x, reference.y);
+  if (!(longest > 0) || !(size.x > 0) || !(size.y > 0)) return SOLDIER_SIZE;
+  return size * (SOLDIER_SIZE.x / longest);
+}
 struct Post {
   float X;  ///< Across the screen, 0..1.
   const char* Kind;
@@ -37,10 +49,11 @@ void MenuWalkerLook::LateUpdate() {
 
 void BuildMenuWalkers(Engine::GameObject* castleScene) {
   if (!castleScene) return;
+  const Engine::SpriteRef soldier = Content::Art::UnitSprite("Soldier", Combat::UnitOwner::Player);
   for (const Post& post : POSTS) {
-    Placement at = Placement::At({post.X, 0}, SOLDIER_SIZE, {0, HILL_Y});
-    at.Pivot = {0.5f, 0};  // mirrored about the feet's middle
     Engine::SpriteRef standing = Content::Art::UnitSprite(post.Kind, Combat::UnitOwner::Player);
+    Placement at = Placement::At({post.X, 0}, BoxFor(standing, soldier), {0, HILL_Y});
+    at.Pivot = {0.5f, 0};  // mirrored about the feet's middle
     Engine::UIImage* image = UiFactory::CreatePanel(castleScene, std::string("Walker_") + post.Kind, at,
                                                     Engine::Color::White(), standing);
     image->SetPreserveAspect(true);

@@ -45,7 +45,7 @@ Engine::Handle<T> ChildComponent(Engine::GameObject* root, const char* name) {
 // An experience bar under the profile panel's level line: the bar, its fill and "XP / needed".
 Engine::Handle<XPBarDisplay> BuildXPBar(Engine::GameObject* profilePanel) {
   if (!profilePanel) return {};
-  Engine::UIImage* frame = UiFactory::CreatePanel(profilePanel, "XPBar", Placement::At({0.6f, 0.385f}, {520, 54}), Engine::Color::White(),
+  Engine::UIImage* frame = UiFactory::CreatePanel(profilePanel, "XPBar", Placement::At({0.6f, 0.37f}, {520, 54}), Engine::Color::White(),
                                                   Content::Art::Sprite("HPBar_Frame"));
   Engine::RectTransform* area = UiFactory::CreateRect(&frame->GetGameObject(), "XPFillArea", Placement::Stretch(4));
   Engine::UIImage* fill = UiFactory::CreatePanel(&area->GetGameObject(), "XPFill", Placement::Stretch(), Palette::XP_BAR,

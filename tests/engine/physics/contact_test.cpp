@@ -121,6 +121,22 @@ TEST_F(PhysicsTest, ListenerAddedJustBeforeItsColliderGoesHearsTheExit) {
   EXPECT_EQ(log.Count("CollisionStay"), 0);
 }
 
+// A collider moved under a body whose object listens starts hearing stays, though no
+// component changed anywhere since the listeners were last looked over.
+TEST_F(PhysicsTest, ColliderMovedUnderAListeningBodyHearsItsStays) {
+  StaticBox("Ground", {0, -0.5f}, {20, 1});
+  GameObject* sled = CreateGameObject("Sled");
+  sled->GetTransform().SetPosition({0, 0.5f});
+  sled->AddComponent<Rigidbody2D>(Weightless());
+  ContactLog& log = Log(sled);
+  GameObject* plank = StaticBox("Plank", {0, 0.5f}, {1, 1});
+  driver.StepFrames(2);  // the sled has no shape yet: it touches nothing
+  plank->GetTransform().SetParent(&sled->GetTransform());
+  driver.StepFrames(5);
+  EXPECT_EQ(log.Count("CollisionEnter", "Ground"), 1);
+  EXPECT_GE(log.Count("CollisionStay", "Ground"), 3);
+}
+
 // What an object handles is read off its components' types when they are added, so that
 // nothing is recorded for the engine's own components. Every way of declaring an override
 // must still count as handling it, or the handler would never be called.

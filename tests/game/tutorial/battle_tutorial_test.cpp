@@ -206,6 +206,7 @@ TEST_F(BattleTutorialTest, ScriptedTouchesPlayTheGuidedStepsAndTheWinCompletesTh
   driver.StepSeconds(turnTimer->AttackTimeLimit() + 5);
   EXPECT_EQ(match->CurrentPhase(), MatchPhase::PlayerAttack) << "the first attack outlasts its timer";
   EXPECT_FLOAT_EQ(turnTimer->TimeRemaining(), heldAt);
+  EXPECT_FALSE(turnTimer->IsShown()) << "no count stands still on screen while the turn is untimed";
   EXPECT_EQ(guide->GuardState(), TutorialGuardState::AttackGuard);
   while (match->CurrentPhase() == MatchPhase::PlayerAttack && moves->MovesRemaining() > 0) {
     ASSERT_TRUE(Step([&] { return deckUI->IsDeckVisible() && !deckUI->DeckAnimation().IsActive() && FirstUnusedCard(); }, 10));
@@ -219,6 +220,8 @@ TEST_F(BattleTutorialTest, ScriptedTouchesPlayTheGuidedStepsAndTheWinCompletesTh
   }
   ASSERT_TRUE(Step([&] { return match->CurrentPhase() != MatchPhase::PlayerAttack; }, 30));
   EXPECT_EQ(guide->GuardState(), TutorialGuardState::Inactive) << "the end of the turn frees the hand";
+  ASSERT_TRUE(Step([&] { return match->CurrentPhase() == MatchPhase::PlayerDefense; }, 180));
+  EXPECT_TRUE(Step([&] { return turnTimer->IsShown(); }, 5)) << "the next timed turn shows its count again";
 
   // The next defense phase brings the look-around guide; a tap ends the guidance.
   ASSERT_TRUE(Step([&] { return match->CurrentPhase() == MatchPhase::PlayerDefense; }, 180));

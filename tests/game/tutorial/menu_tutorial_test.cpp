@@ -171,6 +171,13 @@ TEST_F(MenuTutorialTest, PartThreeWaitsForADeckChangeAndEndsOnTheBattleTab) {
   // from the deck: a card taken out of the first slot.
   auto* hint = FindFirstObjectByType<Project::Tutorial::TutorialHandIcon>();
   ASSERT_TRUE(Step([&] { return hint && hint->IsShown(); }, 3)) << "the hand shows the drag";
+  // Its words stand clear of the strip of cards the drag starts from.
+  ASSERT_TRUE(Step([&] { return SpokenText() == "Drag a card into a deck slot."; }, 3)) << SpokenText();
+  Canvas::ForceUpdateCanvases();
+  Rect box = World::Current().FindByName("TutorialDialogue")->GetComponent<RectTransform>()->ScreenRect();
+  GameObject* strip = warRoom->Parts().DeckUnitListRoot.Get();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_FALSE(box.Overlaps(strip->GetComponent<RectTransform>()->ScreenRect())) << "the speech box hides the cards to drag";
   int changes = 0;
   auto* decks = Project::Meta::PlayerDeckManager::Instance();
   decks->OnDeckSlotChanged.Add([&](Project::Meta::DeckType, int) { ++changes; });

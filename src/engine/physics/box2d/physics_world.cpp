@@ -402,6 +402,11 @@ void PhysicsWorld::GatherStays() {
   std::sort(_began.begin(), _began.end());
   for (b2Contact* c = _world->GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
+    // Most touching contacts are heard by no one (walkers on the ground): ask the fixtures first.
+    const b2Fixture& fa = *c->GetFixtureA();
+    const b2Fixture& fb = *c->GetFixtureB();
+    const uint8_t callback = fa.IsSensor() || fb.IsSensor() ? ContactCallbacks::TRIGGER_STAY : ContactCallbacks::COLLISION_STAY;
+    if (!Heard(fa, callback) && !Heard(fb, callback)) continue;
     if (std::binary_search(_began.begin(), _began.end(), c)) continue;
     ContactRecorder::Record(_events, ContactEvent::Kind::Stay, *c);
   }
@@ -437,10 +442,7 @@ void PhysicsWorld::WakeAround(b2Body& body) {
   }
 }
 
-bool PhysicsWorld::Heard(const b2Fixture& f, uint8_t callback) const {
-  // Read off the fixture, which Box2D has at hand: asking the objects costs a cache miss or
-  // three per side, for every contact that begins or ends.
-  if (_listenersCurrent) return (static_cast<uint16_t>(f.GetFilterData().groupIndex) & callback) != 0;
+bool PhysicsWorld::HeardByObjects(const b2Fixture& f, uint8_t callback) const {
   const Collider2D* c = ColliderOf(&f);
   if (!c || c->_slot < 0) return false;
   const ColliderSlot& s = _colliders[static_cast<size_t>(c->_slot)];

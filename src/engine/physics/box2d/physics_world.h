@@ -57,7 +57,12 @@ class PhysicsWorld {
   /// True when a component that handles `callback` (a ContactCallbacks bit) sits where the
   /// fixture's contacts are delivered: its collider's object or the body's object above it.
   /// Inside a step it reads the bits the fixture carries (no game code runs meanwhile).
-  bool Heard(const b2Fixture& f, uint8_t callback) const;
+  bool Heard(const b2Fixture& f, uint8_t callback) const {
+    // Asking the objects costs a cache miss or three per side, for every contact that begins,
+    // ends or stays; the fixture is at hand.
+    if (_listenersCurrent) return (static_cast<uint16_t>(f.GetFilterData().groupIndex) & callback) != 0;
+    return HeardByObjects(f, callback);
+  }
 
   // Filtering.
   /// What callbacks read off a fixture without finding its collider: the collider's layer,
@@ -115,6 +120,7 @@ class PhysicsWorld {
   void SyncCollider(ColliderSlot& s, unsigned version);
   void PreStep(bool capturePreviousPose);
   bool Accepts(const b2Fixture& f, int layerMask) const;
+  bool HeardByObjects(const b2Fixture& f, uint8_t callback) const;
   uint8_t ListenersOf(const ColliderSlot& s) const;
   void Refilter(ColliderSlot& s);
   void WriteTransform(BodySlot& s, const b2Vec2& p, float angle);
