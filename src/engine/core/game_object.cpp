@@ -97,7 +97,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, Component::Cloner
   raw->_cloner = cloner;
   _components.push_back(std::move(c));
   InvalidateLookups();
-  if (_store) _store->NoteComponentsChanged();
+  if (_inWorld) World::Current().NoteComponentChange(*raw);
   if (_inWorld && _activeInHierarchy) World::Current().ActivateComponent(*raw);
 }
 

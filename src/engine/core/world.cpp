@@ -19,7 +19,6 @@ GameObject* ObjectStore::Add(std::unique_ptr<GameObject> go) {
   go->_store = this;
   go->_storeIndex = _objects.size();
   _objects.push_back(std::move(go));
-  ++_version;
   return _objects.back().get();
 }
 
@@ -27,7 +26,6 @@ void ObjectStore::Remove(GameObject* go) {
   if (!go || go->_store != this || go->_storeIndex >= _objects.size()) return;
   _objects[go->_storeIndex].reset();
   _dirty = true;
-  ++_version;
 }
 
 void ObjectStore::Compact() {
@@ -124,9 +122,9 @@ const std::vector<std::pair<Component*, void*>>& World::Indexed(const std::type_
   if (!index) {
     index = &_typeIndex.emplace_back();
     index->Type = &type;
-    index->Version = _store.Version() - 1;
+    index->Cast = cast;
   }
-  if (index->Version != _store.Version()) {
+  if (index->Stale) {
     index->Found.clear();
     for (const auto& go : _store.Objects()) {
       if (!go) continue;
@@ -134,9 +132,14 @@ const std::vector<std::pair<Component*, void*>>& World::Indexed(const std::type_
         if (!c->_destroyed)
           if (void* found = cast(c.get())) index->Found.emplace_back(c.get(), found);
     }
-    index->Version = _store.Version();
+    index->Stale = false;
   }
   return index->Found;
+}
+
+void World::NoteComponentChange(Component& c) {
+  for (TypeIndex& t : _typeIndex)
+    if (!t.Stale && t.Cast(&c)) t.Stale = true;
 }
 
 int World::ObjectCount() const {
@@ -293,6 +296,7 @@ void World::ReleaseTree(GameObject& go) {
     ch.erase(std::remove(ch.begin(), ch.end(), &go._transform), ch.end());
     go._transform._parent = nullptr;
   }
+  for (const auto& c : go._components) NoteComponentChange(*c);
   go._store->Remove(&go);
 }
 
@@ -320,7 +324,7 @@ void World::FlushDestroyed() {
       } else if (auto* c = dynamic_cast<Component*>(obj)) {
         GameObject* owner = c->_gameObject;
         owner->InvalidateLookups();
-        if (owner->_store) owner->_store->NoteComponentsChanged();
+        NoteComponentChange(*c);
         auto& comps = owner->_components;
         for (auto it = comps.begin(); it != comps.end(); ++it) {
           if (it->get() == c) {

@@ -25,14 +25,10 @@ class ObjectStore {
   void Remove(GameObject* go);
   void Compact();
   const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
-  /// Changes whenever an object or a component joins or leaves the store.
-  uint64_t Version() const { return _version; }
-  void NoteComponentsChanged() { ++_version; }
 
  private:
   std::vector<std::unique_ptr<GameObject>> _objects;
   bool _dirty = false;
-  uint64_t _version = 0;
 };
 
 class World {
@@ -83,6 +79,8 @@ class World {
   // Lifecycle plumbing used by GameObject and Component.
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
+  /// A component joins or leaves a scene object: finds of its types look again.
+  void NoteComponentChange(Component& c);
   ObjectStore& Store() { return _store; }
 
   /// Scene plumbing (SceneManager): destroys every object not kept across loads, now.
@@ -110,11 +108,12 @@ class World {
   template <int KIND>
   void RunUpdateList();
   // Every component of one type in the scene, in store order, disabled and inactive ones too;
-  // rebuilt only after objects or components came or went.
+  // rebuilt only after a component of that type came or went.
   using TypeCast = void* (*)(Component*);
   struct TypeIndex {
     const std::type_info* Type = nullptr;
-    uint64_t Version = 0;
+    TypeCast Cast = nullptr;
+    bool Stale = true;
     std::vector<std::pair<Component*, void*>> Found;
   };
   const std::vector<std::pair<Component*, void*>>& Indexed(const std::type_info& type, TypeCast cast) const;

@@ -154,7 +154,10 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 }
 
 void Animator::TryTransitions() {
-  for (const AnimatorTransition* t : _controller->TransitionsFrom(_state)) {
+  // Taken out while in use (a move keeps the capacity), in case entering a state comes back here.
+  std::vector<const AnimatorTransition*> candidates = std::move(_candidates);
+  _controller->TransitionsFrom(_state, candidates);
+  for (const AnimatorTransition* t : candidates) {
     if (t->From < 0 && t->To == _state && !t->Def.CanTransitionToSelf) continue;
     if (!ConditionsHold(*t)) continue;
     // The transition uses up the triggers it read.
@@ -170,8 +173,9 @@ void Animator::TryTransitions() {
       _transitionElapsed = 0;
       _transitionDuration = t->Def.Duration;
     }
-    return;
+    break;
   }
+  _candidates = std::move(candidates);
 }
 
 void Animator::Evaluate(float seconds) {
@@ -197,13 +201,15 @@ void Animator::Evaluate(float seconds) {
 }
 
 void Animator::ApplyPose() {
-  std::vector<ClipSample> samples;
+  std::vector<ClipSample> samples = std::move(_samples);
+  samples.clear();
   if (_current.HasClip()) samples.push_back({_current.Clip().get(), _current.SampleTime(), 1.f});
   if (_next >= 0 && _nextPlayer.HasClip()) {
     float w = _transitionDuration > 0 ? static_cast<float>(_transitionElapsed / _transitionDuration) : 1.f;
     samples.push_back({_nextPlayer.Clip().get(), _nextPlayer.SampleTime(), Mathf::Clamp01(w)});
   }
   if (!samples.empty()) _pose.Apply(GetGameObject(), samples);
+  _samples = std::move(samples);
 }
 
 void Animator::Update() {

@@ -101,6 +101,9 @@ class Animator : public Component {
   double _transitionDuration = 0;
   ClipPose _pose;
   std::vector<AnimationEvent> _fired;
+  // Scratch kept between frames so that an update allocates nothing.
+  std::vector<const AnimatorTransition*> _candidates;
+  std::vector<ClipSample> _samples;
 };
 
 }  // namespace Engine

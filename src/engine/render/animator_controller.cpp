@@ -63,11 +63,16 @@ int AnimatorController::FindState(std::string_view name) const {
 
 std::vector<const AnimatorTransition*> AnimatorController::TransitionsFrom(int state) const {
   std::vector<const AnimatorTransition*> out;
+  TransitionsFrom(state, out);
+  return out;
+}
+
+void AnimatorController::TransitionsFrom(int state, std::vector<const AnimatorTransition*>& out) const {
+  out.clear();
   for (const auto& t : _transitions)
     if (t.From < 0) out.push_back(&t);
   for (const auto& t : _transitions)
     if (t.From >= 0 && t.From == state) out.push_back(&t);
-  return out;
 }
 
 std::vector<AnimationClipRef> AnimatorController::Clips() const {

@@ -77,6 +77,8 @@ class AnimatorController {
   int FindState(std::string_view name) const;
   /// Any-state transitions first, then those leaving `state`, each in declaration order.
   std::vector<const AnimatorTransition*> TransitionsFrom(int state) const;
+  /// The same into `out` (emptied first), for a caller that asks every frame.
+  void TransitionsFrom(int state, std::vector<const AnimatorTransition*>& out) const;
   /// Every distinct clip, in state order.
   std::vector<AnimationClipRef> Clips() const;
   /// Length of the first clip, 0 without clips.

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "game/combat/cannon_config.h"
@@ -85,11 +86,22 @@ void TrajectoryRenderer::Show(Engine::Vector2 origin, Engine::Vector2 v) {
   if (!container) return;
   _isVisible = true;
   container->SetActive(true);
+  _arcOrigin = origin;
+  _arcVelocity = v;
+  _arcScale = ZoomFactor() * _baseDotScale;
+  _arcPending = true;
+  // A bot aims for many frames, and each arc casts a ray per dot: where no one sees the
+  // dots, they are placed only if someone asks where they are.
+  if (Engine::RenderPipeline::Current().DrawsPixels()) PlaceDots();
+}
 
+void TrajectoryRenderer::PlaceDots() const {
+  if (!_arcPending) return;
+  _arcPending = false;
   const CannonConfig& config = Config();
   const float g = config.Gravity();
   const float step = config.TrajectoryTimeStep();
-  const float scale = ZoomFactor() * _baseDotScale;
+  const Engine::Vector2 origin = _arcOrigin, v = _arcVelocity;
   const int n = static_cast<int>(_dots.size());
   Engine::Vector2 previous = origin;
   for (int i = 1; i <= n; ++i) {
@@ -101,7 +113,7 @@ void TrajectoryRenderer::Show(Engine::Vector2 origin, Engine::Vector2 v) {
       Engine::Transform& transform = dot->GetTransform();
       transform.SetPosition(hit ? hit.Point : point);
       transform.SetZ(0);
-      transform.SetLocalScale({scale, scale});
+      transform.SetLocalScale({_arcScale, _arcScale});
       dot->SetColor(DotColorAt(i - 1));
       dot->GetGameObject().SetActive(true);
     }
@@ -123,11 +135,13 @@ void TrajectoryRenderer::Hide() {
 
 Engine::GameObject* TrajectoryRenderer::Dot(int index) const {
   if (index < 0 || index >= DotCount()) return nullptr;
+  PlaceDots();
   Engine::SpriteRenderer* dot = _dots[static_cast<size_t>(index)].Get();
   return dot ? &dot->GetGameObject() : nullptr;
 }
 
 int TrajectoryRenderer::VisibleDotCount() const {
+  PlaceDots();
   int visible = 0;
   for (const auto& h : _dots)
     if (Engine::SpriteRenderer* dot = h.Get(); dot && dot->GetGameObject().ActiveSelf()) ++visible;

@@ -40,7 +40,8 @@ class TrajectoryRenderer : public Engine::Component {
 
   explicit TrajectoryRenderer(const TrajectoryRendererSettings& settings = {});
 
-  /// Shows the arc of a shot from `origin` at `launchVelocity` (world units per second).
+  /// Shows the arc of a shot from `origin` at `launchVelocity` (world units per second). Without
+  /// a renderer that draws pixels the dots are placed only when asked for (Dot, VisibleDotCount).
   void Show(Engine::Vector2 origin, Engine::Vector2 launchVelocity);
   void Hide();
   bool IsVisible() const { return _isVisible; }
@@ -61,6 +62,7 @@ class TrajectoryRenderer : public Engine::Component {
 
  private:
   void BuildDotPool();
+  void PlaceDots() const;
   float ZoomFactor() const;
   Engine::Color DotColorAt(int index) const;
   const CannonConfig& Config() const;
@@ -77,6 +79,10 @@ class TrajectoryRenderer : public Engine::Component {
   std::vector<Engine::Handle<Engine::SpriteRenderer>> _dots;
   bool _isVisible = false;
   float _baseDotScale = 0.16f;
+  // The arc last shown, until its dots are placed.
+  Engine::Vector2 _arcOrigin, _arcVelocity;
+  float _arcScale = 1;
+  mutable bool _arcPending = false;
 };
 
 }  // namespace Project::Combat
