@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/store/config_database.h"
+#include "game/content/sound/sound_bank.h"
 #include "game/scenes/game_boot.h"
 #include "game/scenes/launch_settings.h"
 #include "game/scenes/scene_names.h"
@@ -119,6 +120,8 @@ std::string CheckScene(const std::string& scene) {
 // ---- Worker ---------------------------------------------------------------------------
 
 int RunWorker(const SimulateOptions& o) {
+  // Nobody hears a simulated match: its sounds last as long as ever but are not synthesised.
+  Project::Content::SoundBank::SetSilent(true);
   int first = 0, end = 0;
   ShardRange(o.Plan.Matches, o.ShardIndex, o.ShardCount, first, end);
   for (int index = first + o.WorkerIndex; index < end; index += o.WorkerCount) {

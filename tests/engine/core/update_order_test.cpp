@@ -70,7 +70,7 @@ TEST_F(UpdateOrderTest, EachUpdateFollowsRegistrationOrderWhileComponentsWithout
   Actor* a = AddActor("a");
   CreateGameObject("i1")->AddComponent<Inert>();
   auto* late = CreateGameObject("l")->AddComponent<LateOnly>();
-  late->Tag = "l";
+  late->Tag = std::string(1, 'l');
   CreateGameObject("i2")->AddComponent<Inert>();
   AddActor("b");
   const std::vector<std::string> steady = {"a:Fixed", "b:Fixed", "a:Update", "b:Update", "a:Late", "l:Late", "b:Late"};
@@ -122,7 +122,7 @@ TEST_F(UpdateOrderTest, ChangesDuringAPassTakeEffectAsBefore) {
        [](Actor& a, Actor&, Actor&) {
          a.Hook = [] {
            GameObject* go = World::Current().FindByName("inert");
-           go->AddComponent<Actor>()->Tag = "y";
+           go->AddComponent<Actor>()->Tag = std::string(1, 'y');
          };
        },
        {"a", "b", "c"}, {"a", "b", "c", "y"}},
