@@ -14,7 +14,7 @@ using namespace Engine;
 
 namespace {
 
-std::vector<std::string>& Calls() {
+std::vector<std::string>& UpdateCalls() {
   static std::vector<std::string> calls;
   return calls;
 }
@@ -26,12 +26,12 @@ class Actor : public Component {
   std::function<void()> Hook;
 
  protected:
-  void FixedUpdate() override { Calls().push_back(Tag + ":Fixed"); }
+  void FixedUpdate() override { UpdateCalls().push_back(Tag + ":Fixed"); }
   void Update() override {
-    Calls().push_back(Tag + ":Update");
+    UpdateCalls().push_back(Tag + ":Update");
     if (auto hook = std::exchange(Hook, nullptr)) hook();
   }
-  void LateUpdate() override { Calls().push_back(Tag + ":Late"); }
+  void LateUpdate() override { UpdateCalls().push_back(Tag + ":Late"); }
 };
 
 class LateOnly : public Component {
@@ -39,7 +39,7 @@ class LateOnly : public Component {
   std::string Tag;
 
  protected:
-  void LateUpdate() override { Calls().push_back(Tag + ":Late"); }
+  void LateUpdate() override { UpdateCalls().push_back(Tag + ":Late"); }
 };
 
 class Inert : public Component {};
@@ -54,14 +54,14 @@ class UpdateOrderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     World::Reset();
-    Calls().clear();
+    UpdateCalls().clear();
   }
   void TearDown() override { World::Reset(); }
   // The calls of one frame of 1/50 s: exactly one fixed step.
   std::vector<std::string> Frame() {
-    Calls().clear();
+    UpdateCalls().clear();
     driver.StepFrames(1);
-    return Calls();
+    return UpdateCalls();
   }
   HeadlessDriver driver{1.f / 50.f};
 };
