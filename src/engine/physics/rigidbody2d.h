@@ -28,6 +28,7 @@ struct Rigidbody2DDef {
   CollisionDetectionMode2D CollisionDetection = CollisionDetectionMode2D::Discrete;
   RigidbodyInterpolation2D Interpolation = RigidbodyInterpolation2D::None;
   bool Simulated = true;          ///< False: no motion, no contacts, no queries.
+  bool Crowd = false;             ///< Dynamic bodies only; see Rigidbody2D::SetCrowd.
 };
 
 class Rigidbody2D : public Component {
@@ -67,6 +68,14 @@ class Rigidbody2D : public Component {
   bool Simulated() const { return _def.Simulated; }
   /// Switching off ends this body's contacts (with exit callbacks) until switched on.
   void SetSimulated(bool simulated);
+  bool Crowd() const { return _def.Crowd; }
+  /// A crowd body is one of many (walkers on a battlefield) that pass through each other:
+  /// it meets only static and kinematic shapes, which stop it as usual (with friction,
+  /// bounce and contact callbacks), and triggers, which notice it; dynamic bodies pass
+  /// through it. It never turns. Hundreds of them cost little more than their own
+  /// contacts. Takes effect on dynamic bodies; switching ends its contacts (with exits),
+  /// and those still touching begin again at the next step.
+  void SetCrowd(bool crowd);
 
   /// World units per second.
   Vector2 Velocity() const;

@@ -56,6 +56,7 @@ void LaunchedUnit::Initialize(Engine::Vector2 baseVelocity, Engine::Vector2 spre
 
   Engine::Rigidbody2D* rb = GetGameObject().GetOrAddComponent<Engine::Rigidbody2D>();
   _rb = rb;
+  rb->SetCrowd(false);
   rb->SetBodyType(Engine::RigidbodyType2D::Dynamic);
   rb->SetGravityScale(1);
   rb->SetMass(config->FlightMass());

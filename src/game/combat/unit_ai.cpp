@@ -232,7 +232,7 @@ void UnitAI::ConfigureWalkingBody() {
   auto* collider = go.GetComponent<Engine::Collider2D>();
   if (IsStationary()) {
     if (rb) {
-      rb->SetBodyType(Engine::RigidbodyType2D::Kinematic);
+        rb->SetBodyType(Engine::RigidbodyType2D::Kinematic);
       rb->SetVelocity({});
     }
     if (collider) collider->SetEnabled(false);
@@ -248,6 +248,9 @@ void UnitAI::ConfigureWalkingBody() {
     rb->SetAngularVelocity(0);
     rb->SetMass(WALKING_MASS);
     rb->SetVelocity({});
+    // Walkers pass through one another; as a crowd they cost the physics next to nothing
+    // beyond their ground and the buildings they meet.
+    rb->SetCrowd(true);
   }
   if (collider) {
     collider->SetSharedMaterial(nullptr);
@@ -481,6 +484,7 @@ void UnitAI::Relaunch(Engine::Vector2 velocity) {
   Engine::GameObject& go = GetGameObject();
   Engine::Rigidbody2D* rb = go.GetOrAddComponent<Engine::Rigidbody2D>();
   _rb = rb;
+  rb->SetCrowd(false);
   rb->SetBodyType(Engine::RigidbodyType2D::Dynamic);
   rb->SetGravityScale(1);
   rb->SetMass(RELAUNCH_MASS);

@@ -39,16 +39,32 @@ void ContactRecorder::Record(std::vector<ContactEvent>& out, ContactEvent::Kind 
   b2Fixture& fb = *contact.GetFixtureB();
   const bool trigger = fa.IsSensor() || fb.IsSensor();
   if (!Heard(kind, trigger, fa, fb)) return;
-  ContactEvent& e = out.emplace_back();
+  const bool points = !trigger && kind != ContactEvent::Kind::Exit && contact.GetManifold()->pointCount > 0;
+  b2WorldManifold wm;
+  if (points) contact.GetWorldManifold(&wm);
+  Fill(out.emplace_back(), kind, trigger, fa, fb, points ? contact.GetManifold()->pointCount : 0, wm);
+}
+
+void ContactRecorder::RecordManifold(std::vector<ContactEvent>& out, ContactEvent::Kind kind, b2Fixture& a, b2Fixture& b,
+                                     const b2Manifold* manifold) {
+  if (!Heard(kind, false, a, b)) return;
+  const int n = manifold ? manifold->pointCount : 0;
+  b2WorldManifold wm;
+  if (n > 0)
+    wm.Initialize(manifold, a.GetBody()->GetTransform(), a.GetShape()->m_radius, b.GetBody()->GetTransform(),
+                  b.GetShape()->m_radius);
+  Fill(out.emplace_back(), kind, false, a, b, n, wm);
+}
+
+void ContactRecorder::Fill(ContactEvent& e, ContactEvent::Kind kind, bool trigger, b2Fixture& fa, b2Fixture& fb,
+                           int pointCount, const b2WorldManifold& wm) {
   e.Type = kind;
   e.Trigger = trigger;
   Identify(e, fa, fb);
   b2Body& ba = *fa.GetBody();
   b2Body& bb = *fb.GetBody();
-  if (!e.Trigger && kind != ContactEvent::Kind::Exit && contact.GetManifold()->pointCount > 0) {
-    b2WorldManifold wm;
-    contact.GetWorldManifold(&wm);
-    int n = std::min(contact.GetManifold()->pointCount, 2);
+  if (pointCount > 0) {
+    int n = std::min(pointCount, 2);
     e.PointCount = static_cast<uint8_t>(n);
     e.Normal = FromB2(wm.normal);
     for (int i = 0; i < n; ++i) {
@@ -65,12 +81,7 @@ void ContactRecorder::Record(std::vector<ContactEvent>& out, ContactEvent::Kind 
 
 void ContactRecorder::RecordPair(std::vector<ContactEvent>& out, ContactEvent::Kind kind, b2Fixture& a, b2Fixture& b) {
   if (!Heard(kind, true, a, b)) return;
-  ContactEvent& e = out.emplace_back();
-  e.Type = kind;
-  e.Trigger = true;
-  Identify(e, a, b);
-  e.VelocityA = FromB2(a.GetBody()->GetLinearVelocity());
-  e.VelocityB = FromB2(b.GetBody()->GetLinearVelocity());
+  Fill(out.emplace_back(), kind, true, a, b, 0, b2WorldManifold{});
 }
 
 // Called for every new pair of overlapping boxes, crowds of units included: the layers

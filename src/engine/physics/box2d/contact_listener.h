@@ -21,11 +21,16 @@ class ContactRecorder : public b2ContactListener {
   /// Appends an event for a Box2D contact; points only for touching solid contacts. Nothing
   /// when no component on either side handles the callback.
   static void Record(std::vector<ContactEvent>& out, ContactEvent::Kind kind, b2Contact& contact);
+  /// The same for two solid fixtures and their manifold (null for none) without a Box2D contact.
+  static void RecordManifold(std::vector<ContactEvent>& out, ContactEvent::Kind kind, b2Fixture& a, b2Fixture& b,
+                             const b2Manifold* manifold);
   /// Appends a trigger event for two fixtures without a Box2D contact (kinematic overlaps),
   /// also only when some component handles it.
   static void RecordPair(std::vector<ContactEvent>& out, ContactEvent::Kind kind, b2Fixture& a, b2Fixture& b);
 
  private:
+  static void Fill(ContactEvent& e, ContactEvent::Kind kind, bool trigger, b2Fixture& a, b2Fixture& b, int pointCount,
+                   const b2WorldManifold& wm);
   std::vector<ContactEvent>& _events;
   std::vector<const b2Contact*>& _began;
 };

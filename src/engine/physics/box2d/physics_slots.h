@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -12,6 +13,18 @@ class Collider2D;
 class GameObject;
 class Rigidbody2D;
 class Transform;
+
+/// A shape a crowd body touches or overlaps: the pair and, for solid ones, Box2D's
+/// manifold with the crowd body as A or as B (whichever the collide function wants first).
+struct CrowdTouch {
+  b2Fixture* Own;
+  b2Fixture* Other;
+  b2Manifold Manifold;
+  bool OwnIsA;
+  bool Trigger;
+  bool Seen;   // found again this step
+  bool Began;  // first found this step
+};
 
 /// A body's entry: its Box2D body and what transform sync needs.
 struct PhysicsBodySlot {
@@ -26,6 +39,8 @@ struct PhysicsBodySlot {
   float WrittenAngle;
   bool Interpolate;
   bool Kinematic;
+  bool Crowd = false;              // moved by CrowdMotion; its Box2D body is switched off
+  std::vector<CrowdTouch> Touches; // crowd bodies only
 };
 
 /// A collider's entry: its fixture, the body it belongs to, what shape sync needs.

@@ -76,9 +76,11 @@ void PhysicsWorld::Reset() {
   _bodies.clear();
   _colliders.clear();
   _kinematic.Clear();
+  _crowd.Clear();
   _deferred.clear();
   _ignoredPairs.clear();
   _kinematicBodies = 0;
+  _crowdBodies = 0;
   _interpolatedBodies = 0;
   _stayListeners = 0;
   _listenersCurrent = false;
@@ -123,14 +125,17 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
   bd.gravityScale = d.GravityScale;
   bd.fixedRotation = d.FreezeRotation;
   bd.bullet = d.CollisionDetection == CollisionDetectionMode2D::Continuous;
-  bd.enabled = d.Simulated;
+  const bool crowd = IsCrowd(d);
+  // A crowd body's Box2D body stays switched off: CrowdMotion moves it.
+  bd.enabled = d.Simulated && !crowd;
   bd.userData.pointer = PackId(rb);
   b2Body* body = _world->CreateBody(&bd);
   bool interpolate = d.Interpolation == RigidbodyInterpolation2D::Interpolate;
   bool kinematic = bd.type == b2_kinematicBody;
   _bodies.push_back({&rb, body, &xf, ChainVersion(&xf, nullptr), xf.LossyScale(), bd.position, bd.angle, bd.position, bd.angle,
-                     interpolate, kinematic});
+                     interpolate, kinematic, crowd, {}});
   rb._slot = static_cast<int>(_bodies.size()) - 1;
+  _crowdBodies += crowd ? 1 : 0;
   _interpolatedBodies += interpolate ? 1 : 0;
   _kinematicBodies += kinematic ? 1 : 0;
   // Colliders below that were static or on an ancestor's body now move with this one.
@@ -150,6 +155,11 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
   rb._angularVelocity = body->GetAngularVelocity() * Mathf::Rad2Deg;
   _interpolatedBodies -= _bodies[index].Interpolate ? 1 : 0;
   _kinematicBodies -= _bodies[index].Kinematic ? 1 : 0;
+  if (_bodies[index].Crowd) {
+    _crowd.Leave(_bodies[index], _events);
+    _bodies[index].Crowd = false;
+    --_crowdBodies;
+  }
 
   // The fixtures go with the body; their colliders are re-homed below.
   std::vector<Collider2D*> orphans;
@@ -195,7 +205,12 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
   b->SetGravityScale(d.GravityScale);
   b->SetFixedRotation(d.FreezeRotation);
   b->SetBullet(d.CollisionDetection == CollisionDetectionMode2D::Continuous);
-  if (b->IsEnabled() != d.Simulated) b->SetEnabled(d.Simulated);
+  const bool crowd = IsCrowd(d);
+  if (s.Crowd && !crowd) _crowd.Leave(s, _events);
+  _crowdBodies += (crowd ? 1 : 0) - (s.Crowd ? 1 : 0);
+  s.Crowd = crowd;
+  // Switching a body off ends its Box2D contacts; those of a crowd body go on in CrowdMotion.
+  if (b->IsEnabled() != (d.Simulated && !crowd)) b->SetEnabled(d.Simulated && !crowd);
   bool interpolate = d.Interpolation == RigidbodyInterpolation2D::Interpolate;
   if (interpolate != s.Interpolate) {
     _interpolatedBodies += interpolate ? 1 : -1;
@@ -263,6 +278,7 @@ void PhysicsWorld::Step(float dt) {
   _listenersCurrent = true;
   _world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
   RunDeferred();
+  if (_crowdBodies > 0) _crowd.Step(*_world, _bodies, dt, _events);
   SweepKinematicOverlaps();
   WriteAfterStep();
   GatherStays();
@@ -410,6 +426,7 @@ void PhysicsWorld::GatherStays() {
     if (std::binary_search(_began.begin(), _began.end(), c)) continue;
     ContactRecorder::Record(_events, ContactEvent::Kind::Stay, *c);
   }
+  if (_crowdBodies > 0) _crowd.GatherStays(_bodies, _events);
 }
 
 void PhysicsWorld::SweepKinematicOverlaps() {
@@ -422,6 +439,20 @@ void PhysicsWorld::SweepKinematicOverlaps() {
 
 void PhysicsWorld::FixtureGone(b2Fixture* f) {
   if (!_kinematic.Empty()) _kinematic.FixtureGone(f, _events);
+  if (_crowdBodies > 0) _crowd.FixtureGone(f, CrowdSlotOf(f->GetBody()), _bodies, _events);
+}
+
+bool PhysicsWorld::IsCrowd(const Rigidbody2DDef& d) {
+  return d.Crowd && d.Simulated && d.BodyType == RigidbodyType2D::Dynamic;
+}
+
+PhysicsBodySlot* PhysicsWorld::CrowdSlotOf(const b2Body* body) {
+  // Crowd bodies are the only switched-off bodies that still have slots.
+  if (body->IsEnabled()) return nullptr;
+  auto* rb = static_cast<Rigidbody2D*>(Object::Lookup(RigidbodyIdOf(body)));
+  if (!rb || rb->_slot < 0) return nullptr;
+  BodySlot& s = _bodies[static_cast<size_t>(rb->_slot)];
+  return s.Crowd && s.Body == body ? &s : nullptr;
 }
 
 // Box2D leaves sleeping neighbours asleep when a shape appears, moves by teleport or

@@ -15,6 +15,7 @@
 #include "engine/physics/box2d/contact_event.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/box2d/contact_listener.h"
+#include "engine/physics/box2d/crowd_motion.h"
 #include "engine/physics/box2d/kinematic_overlaps.h"
 #include "engine/physics/box2d/physics_slots.h"
 
@@ -23,6 +24,7 @@ namespace Engine {
 class Collider2D;
 class GameObject;
 class Rigidbody2D;
+struct Rigidbody2DDef;
 class Transform;
 
 class PhysicsWorld {
@@ -126,6 +128,11 @@ class PhysicsWorld {
   void WriteTransform(BodySlot& s, const b2Vec2& p, float angle);
   void WriteAfterStep();
   void SweepKinematicOverlaps();
+  /// Whether the body is moved by CrowdMotion rather than Box2D, as its settings stand.
+  static bool IsCrowd(const Rigidbody2DDef& d);
+  PhysicsBodySlot* CrowdSlotOf(const b2Body* body);
+  template <typename Fn>
+  void ForEachCrowdFixture(Fn fn);
   void GatherStays();
   void RunDeferred();
 
@@ -137,12 +144,14 @@ class PhysicsWorld {
   std::vector<BodySlot> _bodies;
   std::vector<ColliderSlot> _colliders;
   KinematicOverlaps _kinematic{*this};
+  CrowdMotion _crowd{_filter};
   std::vector<b2Body*> _kinematicScratch;
   std::vector<b2Fixture*> _scratchFixtures;
   std::vector<std::function<void()>> _deferred;
   std::unordered_set<uint64_t> _ignoredPairs;
   unsigned _fixtureRemovals = 0;
   int _kinematicBodies = 0;
+  int _crowdBodies = 0;
   int _interpolatedBodies = 0;
   int _stayListeners = 0;        // colliders that heard a stay callback when last looked over
   unsigned _listenerChanges = 0;   // GameObject::ContactListenerChanges() when last looked over
@@ -160,6 +169,14 @@ inline bool PhysicsWorld::DeferWhileStepping(T& obj, Fn fn) {
     if (T* o = handle.Get()) fn(*o);
   });
   return true;
+}
+
+template <typename Fn>
+inline void PhysicsWorld::ForEachCrowdFixture(Fn fn) {
+  if (_crowdBodies == 0) return;
+  for (BodySlot& s : _bodies)
+    if (s.Crowd)
+      for (b2Fixture* f = s.Body->GetFixtureList(); f; f = f->GetNext()) fn(*f);
 }
 
 }  // namespace Engine

@@ -31,6 +31,17 @@ RaycastHit2D PhysicsWorld::Cast(Vector2 from, Vector2 to, int layerMask) {
   cast.World = this;
   cast.Mask = layerMask;
   _world->RayCast(&cast, ToB2(from), ToB2(to));
+  // Crowd bodies are not in Box2D's tree.
+  ForEachCrowdFixture([&](b2Fixture& f) {
+    if (!Accepts(f, layerMask)) return;
+    b2RayCastInput in{ToB2(from), ToB2(to), cast.Fraction};
+    b2RayCastOutput o;
+    if (!f.RayCast(&o, in, 0) || o.fraction >= cast.Fraction) return;
+    cast.Hit = &f;
+    cast.Point = in.p1 + o.fraction * (in.p2 - in.p1);
+    cast.Normal = o.normal;
+    cast.Fraction = o.fraction;
+  });
   RaycastHit2D hit;
   if (!cast.Hit) return hit;
   hit.Collider = ColliderOf(cast.Hit);
@@ -71,6 +82,15 @@ void PhysicsWorld::OverlapCircle(Vector2 center, float radius, int layerMask, bo
     out.push_back(ColliderOf(f));
     if (firstOnly) return;
   }
+  bool done = false;
+  ForEachCrowdFixture([&](b2Fixture& f) {
+    if (done || !Accepts(f, layerMask)) return;
+    b2AABB own;
+    f.GetShape()->ComputeAABB(&own, f.GetBody()->GetTransform(), 0);
+    if (!b2TestOverlap(box, own) || !b2TestOverlap(&disc, 0, f.GetShape(), 0, identity, f.GetBody()->GetTransform())) return;
+    out.push_back(ColliderOf(&f));
+    done = firstOnly;
+  });
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, int layerMask) {
@@ -84,7 +104,11 @@ Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, int layerMask) {
   _world->QueryAABB(&query, box);
   for (b2Fixture* f : _scratchFixtures)
     if (Accepts(*f, layerMask) && f->TestPoint(p)) return ColliderOf(f);
-  return nullptr;
+  const b2Fixture* crowd = nullptr;
+  ForEachCrowdFixture([&](b2Fixture& f) {
+    if (!crowd && Accepts(f, layerMask) && f.TestPoint(p)) crowd = &f;
+  });
+  return crowd ? ColliderOf(crowd) : nullptr;
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/physics/box2d/b2_convert.h"
 #include "engine/physics/box2d/physics_world.h"
 #include "engine/physics/physics_material2d.h"
@@ -72,6 +73,11 @@ void Rigidbody2D::SetSimulated(bool simulated) {
   PhysicsWorld::Get().ApplyBodySettings(*this);
 }
 
+void Rigidbody2D::SetCrowd(bool crowd) {
+  _def.Crowd = crowd;
+  PhysicsWorld::Get().ApplyBodySettings(*this);
+}
+
 Vector2 Rigidbody2D::Velocity() const {
   const b2Body* b = Body(*this);
   return b ? FromB2(b->GetLinearVelocity()) : _velocity;
@@ -120,7 +126,10 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     Log::Warning("Rigidbody2D", "AddForce on a body that is not in the world is ignored.");
     return;
   }
+  // Box2D clears the forces of the bodies it steps, and never steps a crowd body: its
+  // force becomes the push it would have given over one step.
   if (mode == ForceMode2D::Impulse) b->ApplyLinearImpulseToCenter(ToB2(force), true);
+  else if (_def.Crowd && !b->IsEnabled()) b->ApplyLinearImpulseToCenter(ToB2(force * Time::FixedDeltaTime()), true);
   else b->ApplyForceToCenter(ToB2(force), true);
 }
 

@@ -1,0 +1,249 @@
+#include "engine/physics/box2d/crowd_motion.h"
+
+#include <algorithm>
+
+#include "engine/physics/box2d/contact_listener.h"
+
+namespace Engine {
+namespace {
+
+constexpr int VELOCITY_ITERATIONS = 8;
+constexpr int POSITION_ITERATIONS = 3;
+
+// Box2D's manifold for two solid shapes, in the order its collide functions take them.
+// False when they do not touch (or are of a kind the physics components never make).
+bool Collide(const b2Fixture& own, const b2Transform& ownXf, const b2Fixture& other, const b2Transform& otherXf,
+             b2Manifold& m, bool& ownIsA) {
+  m.pointCount = 0;
+  ownIsA = true;
+  const b2Shape* a = own.GetShape();
+  const b2Shape* b = other.GetShape();
+  const bool aCircle = a->GetType() == b2Shape::e_circle, bCircle = b->GetType() == b2Shape::e_circle;
+  const bool aPolygon = a->GetType() == b2Shape::e_polygon, bPolygon = b->GetType() == b2Shape::e_polygon;
+  const auto* circleA = static_cast<const b2CircleShape*>(a);
+  const auto* circleB = static_cast<const b2CircleShape*>(b);
+  const auto* polygonA = static_cast<const b2PolygonShape*>(a);
+  const auto* polygonB = static_cast<const b2PolygonShape*>(b);
+  if (aCircle && bCircle) {
+    b2CollideCircles(&m, circleA, ownXf, circleB, otherXf);
+  } else if (aPolygon && bCircle) {
+    b2CollidePolygonAndCircle(&m, polygonA, ownXf, circleB, otherXf);
+  } else if (aCircle && bPolygon) {
+    ownIsA = false;
+    b2CollidePolygonAndCircle(&m, polygonB, otherXf, circleA, ownXf);
+  } else if (aPolygon && bPolygon) {
+    b2CollidePolygons(&m, polygonA, ownXf, polygonB, otherXf);
+  }
+  return m.pointCount > 0;
+}
+
+// The touch's points and separations with the crowd body at `ownXf`, and the normal
+// pointing from the crowd body to the other shape.
+b2Vec2 Geometry(const CrowdTouch& t, const b2Transform& ownXf, b2WorldManifold& wm) {
+  const b2Transform& otherXf = t.Other->GetBody()->GetTransform();
+  const float ownRadius = t.Own->GetShape()->m_radius, otherRadius = t.Other->GetShape()->m_radius;
+  if (t.OwnIsA) {
+    wm.Initialize(&t.Manifold, ownXf, ownRadius, otherXf, otherRadius);
+    return wm.normal;
+  }
+  wm.Initialize(&t.Manifold, otherXf, otherRadius, ownXf, ownRadius);
+  return -wm.normal;
+}
+
+void Record(std::vector<ContactEvent>& out, ContactEvent::Kind kind, const CrowdTouch& t) {
+  b2Fixture& a = t.OwnIsA ? *t.Own : *t.Other;
+  b2Fixture& b = t.OwnIsA ? *t.Other : *t.Own;
+  if (t.Trigger) ContactRecorder::RecordPair(out, kind, a, b);
+  else ContactRecorder::RecordManifold(out, kind, a, b, kind == ContactEvent::Kind::Exit ? nullptr : &t.Manifold);
+}
+
+struct Collect : b2QueryCallback {
+  std::vector<b2Fixture*>* Out = nullptr;
+  bool ReportFixture(b2Fixture* f) override {
+    Out->push_back(f);
+    return true;
+  }
+};
+
+// One solid touch in the velocity solve, in velocity units (the other side never moves
+// for it, so impulses divided by the crowd body's mass are velocity changes).
+struct Row {
+  b2Vec2 Normal, Tangent, OtherVelocity;
+  float Friction, Bias;
+  float NormalImpulse = 0, TangentImpulse = 0;
+};
+
+}  // namespace
+
+void CrowdMotion::Step(b2World& world, std::vector<PhysicsBodySlot>& slots, float dt, std::vector<ContactEvent>& out) {
+  const b2Vec2 gravity = world.GetGravity();
+  for (PhysicsBodySlot& s : slots) {
+    if (!s.Crowd) continue;
+    b2Body& body = *s.Body;
+    // What it touches where it stands, as Box2D collides before it solves.
+    FindTouches(world, s, out);
+    b2Vec2 v = body.GetLinearVelocity();
+    v += dt * body.GetGravityScale() * gravity;
+    v *= 1.0f / (1.0f + dt * body.GetLinearDamping());
+    SolveVelocity(s, v);
+    b2Vec2 move = dt * v;
+    if (b2Dot(move, move) > b2_maxTranslationSquared) {
+      float ratio = b2_maxTranslation / move.Length();
+      v *= ratio;
+      move *= ratio;
+    }
+    b2Transform xf = body.GetTransform();
+    xf.p += move;
+    SolvePosition(s, xf);
+    body.SetLinearVelocity(v);
+    if (xf.p.x != body.GetPosition().x || xf.p.y != body.GetPosition().y) body.SetTransform(xf.p, body.GetAngle());
+  }
+}
+
+void CrowdMotion::FindTouches(b2World& world, PhysicsBodySlot& s, std::vector<ContactEvent>& out) {
+  b2Body& body = *s.Body;
+  const b2Transform& xf = body.GetTransform();
+  for (CrowdTouch& t : s.Touches) t.Seen = false;
+  Collect collect;
+  collect.Out = &_candidates;
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, xf, 0);
+    _candidates.clear();
+    // Crowd fixtures are not in Box2D's tree: only other kinds of bodies answer.
+    world.QueryAABB(&collect, box);
+    for (b2Fixture* g : _candidates) {
+      const b2Body& other = *g->GetBody();
+      const bool trigger = f->IsSensor() || g->IsSensor();
+      // Dynamic bodies pass through crowd bodies; triggers still notice them.
+      if (!trigger && other.GetType() == b2_dynamicBody) continue;
+      if (!_filter.ShouldCollide(f, g)) continue;
+      b2Manifold m;
+      m.pointCount = 0;
+      bool ownIsA = true;
+      const bool touching = trigger ? b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, other.GetTransform())
+                                    : Collide(*f, xf, *g, other.GetTransform(), m, ownIsA);
+      if (!touching) continue;
+      auto it = std::find_if(s.Touches.begin(), s.Touches.end(), [&](const CrowdTouch& t) { return t.Own == f && t.Other == g; });
+      if (it == s.Touches.end()) {
+        s.Touches.push_back({f, g, m, ownIsA, trigger, true, true});
+        ++_touchedOthers[g];
+        Record(out, ContactEvent::Kind::Enter, s.Touches.back());
+      } else if (!it->Seen) {
+        it->Manifold = m;
+        it->OwnIsA = ownIsA;
+        it->Seen = true;
+        it->Began = false;
+      }
+    }
+  }
+  for (size_t i = 0; i < s.Touches.size();) {
+    if (s.Touches[i].Seen) {
+      ++i;
+      continue;
+    }
+    Record(out, ContactEvent::Kind::Exit, s.Touches[i]);
+    Forget(s.Touches[i]);
+    s.Touches[i] = s.Touches.back();
+    s.Touches.pop_back();
+  }
+}
+
+// Box2D's sequential impulses for one body against shapes that do not give way:
+// friction first, limited by the push so far, then the push that stops it going in,
+// with the bounce of a fast enough approach.
+void CrowdMotion::SolveVelocity(PhysicsBodySlot& s, b2Vec2& v) const {
+  thread_local std::vector<Row> rows;
+  rows.clear();
+  const b2Transform& xf = s.Body->GetTransform();
+  for (const CrowdTouch& t : s.Touches) {
+    if (t.Trigger) continue;
+    b2WorldManifold wm;
+    Row& r = rows.emplace_back();
+    r.Normal = Geometry(t, xf, wm);
+    r.Tangent = b2Cross(r.Normal, 1.0f);
+    r.OtherVelocity = t.Other->GetBody()->GetLinearVelocityFromWorldPoint(wm.points[0]);
+    r.Friction = b2MixFriction(t.Own->GetFriction(), t.Other->GetFriction());
+    float approach = b2Dot(r.OtherVelocity - v, r.Normal);
+    float threshold = b2MixRestitutionThreshold(t.Own->GetRestitutionThreshold(), t.Other->GetRestitutionThreshold());
+    r.Bias = approach < -threshold ? -b2MixRestitution(t.Own->GetRestitution(), t.Other->GetRestitution()) * approach : 0.f;
+  }
+  if (rows.empty()) return;
+  for (int i = 0; i < VELOCITY_ITERATIONS; ++i) {
+    for (Row& r : rows) {
+      float maxFriction = r.Friction * r.NormalImpulse;
+      float tangent = b2Clamp(r.TangentImpulse - b2Dot(r.OtherVelocity - v, r.Tangent), -maxFriction, maxFriction);
+      v -= (tangent - r.TangentImpulse) * r.Tangent;
+      r.TangentImpulse = tangent;
+      float normal = b2Max(r.NormalImpulse - (b2Dot(r.OtherVelocity - v, r.Normal) - r.Bias), 0.0f);
+      v -= (normal - r.NormalImpulse) * r.Normal;
+      r.NormalImpulse = normal;
+    }
+  }
+}
+
+// Box2D's position correction: each point is eased a fifth of the way back to the
+// slight overlap a resting body keeps, until nothing is in deeper than three times it.
+void CrowdMotion::SolvePosition(PhysicsBodySlot& s, b2Transform& xf) const {
+  for (int i = 0; i < POSITION_ITERATIONS; ++i) {
+    float deepest = 0;
+    for (const CrowdTouch& t : s.Touches) {
+      if (t.Trigger) continue;
+      b2WorldManifold wm;
+      const b2Vec2 normal = Geometry(t, xf, wm);
+      b2Vec2 moved(0, 0);
+      for (int p = 0; p < t.Manifold.pointCount; ++p) {
+        float separation = wm.separations[p] - b2Dot(moved, normal);
+        deepest = b2Min(deepest, separation);
+        float correction = b2Clamp(b2_baumgarte * (separation + b2_linearSlop), -b2_maxLinearCorrection, 0.0f);
+        moved += correction * normal;
+      }
+      xf.p += moved;
+    }
+    if (deepest >= -3.0f * b2_linearSlop) break;
+  }
+}
+
+void CrowdMotion::GatherStays(std::vector<PhysicsBodySlot>& slots, std::vector<ContactEvent>& out) const {
+  for (const PhysicsBodySlot& s : slots) {
+    if (!s.Crowd) continue;
+    for (const CrowdTouch& t : s.Touches)
+      if (!t.Began) Record(out, ContactEvent::Kind::Stay, t);
+  }
+}
+
+void CrowdMotion::Leave(PhysicsBodySlot& s, std::vector<ContactEvent>& out) {
+  for (const CrowdTouch& t : s.Touches) {
+    Record(out, ContactEvent::Kind::Exit, t);
+    Forget(t);
+  }
+  s.Touches.clear();
+}
+
+void CrowdMotion::FixtureGone(const b2Fixture* f, PhysicsBodySlot* own, std::vector<PhysicsBodySlot>& slots,
+                              std::vector<ContactEvent>& out) {
+  auto drop = [&](PhysicsBodySlot& s) {
+    for (size_t i = 0; i < s.Touches.size();) {
+      CrowdTouch& t = s.Touches[i];
+      if (t.Own != f && t.Other != f) {
+        ++i;
+        continue;
+      }
+      Record(out, ContactEvent::Kind::Exit, t);
+      Forget(t);
+      t = s.Touches.back();
+      s.Touches.pop_back();
+    }
+  };
+  if (own) drop(*own);
+  if (_touchedOthers.find(f) == _touchedOthers.end()) return;
+  for (PhysicsBodySlot& s : slots)
+    if (s.Crowd && !s.Touches.empty()) drop(s);
+}
+
+void CrowdMotion::Forget(const CrowdTouch& t) {
+  auto it = _touchedOthers.find(t.Other);
+  if (it != _touchedOthers.end() && --it->second <= 0) _touchedOthers.erase(it);
+}
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+// Crowd bodies: many dynamic bodies that pass through one another and through other
+// dynamic bodies, and are stopped only by static and kinematic shapes. Their Box2D
+// bodies are switched off, so they cost Box2D nothing (no broad-phase pairs with each
+// other, no islands, no sweeps); each step moves them here instead, with Box2D's own
+// rules for what they touch: gravity and drag, friction, bounce, and the slight overlap
+// a resting body keeps. Their contact and trigger happenings are recorded like Box2D's.
+#include <box2d/box2d.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/box2d/contact_event.h"
+#include "engine/physics/box2d/physics_slots.h"
+
+namespace Engine {
+
+class CrowdMotion {
+ public:
+  explicit CrowdMotion(b2ContactFilter& filter) : _filter(filter) {}
+
+  /// One step of every crowd body among `slots`; appends enter and exit events.
+  void Step(b2World& world, std::vector<PhysicsBodySlot>& slots, float dt, std::vector<ContactEvent>& out);
+  /// Stay events for the touches that went on through the last step and are heard.
+  void GatherStays(std::vector<PhysicsBodySlot>& slots, std::vector<ContactEvent>& out) const;
+  /// The body leaves the crowd, or the world: what it touched ends with exit events.
+  void Leave(PhysicsBodySlot& s, std::vector<ContactEvent>& out);
+  /// A fixture is about to be destroyed: touches on either side of it end with exits.
+  /// `own` is the slot of its body when that is a crowd body.
+  void FixtureGone(const b2Fixture* f, PhysicsBodySlot* own, std::vector<PhysicsBodySlot>& slots,
+                   std::vector<ContactEvent>& out);
+  void Clear() { _touchedOthers.clear(); }
+
+ private:
+  void FindTouches(b2World& world, PhysicsBodySlot& s, std::vector<ContactEvent>& out);
+  void SolveVelocity(PhysicsBodySlot& s, b2Vec2& v) const;
+  void SolvePosition(PhysicsBodySlot& s, b2Transform& xf) const;
+  void Forget(const CrowdTouch& t);
+
+  b2ContactFilter& _filter;
+  std::vector<b2Fixture*> _candidates;
+  // How many crowd touches each other fixture is part of: a fixture going away that
+  // no crowd body touches needs no search.
+  std::unordered_map<const b2Fixture*, int> _touchedOthers;
+};
+
+}  // namespace Engine
