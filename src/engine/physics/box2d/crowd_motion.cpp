@@ -7,9 +7,6 @@
 namespace Engine {
 namespace {
 
-constexpr int VELOCITY_ITERATIONS = 8;
-constexpr int POSITION_ITERATIONS = 3;
-
 // Box2D's manifold for two solid shapes, in the order its collide functions take them.
 // False when they do not touch (or are of a kind the physics components never make).
 bool Collide(const b2Fixture& own, const b2Transform& ownXf, const b2Fixture& other, const b2Transform& otherXf,
@@ -55,6 +52,10 @@ void Record(std::vector<ContactEvent>& out, ContactEvent::Kind kind, const Crowd
   b2Fixture& b = t.OwnIsA ? *t.Other : *t.Own;
   if (t.Trigger) ContactRecorder::RecordPair(out, kind, a, b);
   else ContactRecorder::RecordManifold(out, kind, a, b, kind == ContactEvent::Kind::Exit ? nullptr : &t.Manifold);
+}
+
+bool Same(const b2Transform& a, const b2Transform& b) {
+  return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
 }
 
 struct Collect : b2QueryCallback {
@@ -113,27 +114,41 @@ void CrowdMotion::FindTouches(b2World& world, PhysicsBodySlot& s, std::vector<Co
     // Crowd fixtures are not in Box2D's tree: only other kinds of bodies answer.
     world.QueryAABB(&collect, box);
     for (b2Fixture* g : _candidates) {
+      // The tree answers with padded boxes; the fixture's own box is exact for bodies at
+      // rest and covers the last step's sweep for moving ones.
+      if (!b2TestOverlap(box, g->GetAABB(0))) continue;
       const b2Body& other = *g->GetBody();
       const bool trigger = f->IsSensor() || g->IsSensor();
       // Dynamic bodies pass through crowd bodies; triggers still notice them.
       if (!trigger && other.GetType() == b2_dynamicBody) continue;
       if (!_filter.ShouldCollide(f, g)) continue;
+      auto it = std::find_if(s.Touches.begin(), s.Touches.end(), [&](const CrowdTouch& t) { return t.Own == f && t.Other == g; });
+      if (it != s.Touches.end() && it->Seen) continue;
+      const b2Transform& otherXf = other.GetTransform();
+      // A crowd body standing still against a wall or on the ground touches it as before.
+      if (it != s.Touches.end() && it->Edits == _edits && Same(it->OwnAt, xf) && Same(it->OtherAt, otherXf)) {
+        it->Seen = true;
+        it->Began = false;
+        continue;
+      }
       b2Manifold m;
       m.pointCount = 0;
       bool ownIsA = true;
-      const bool touching = trigger ? b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, other.GetTransform())
-                                    : Collide(*f, xf, *g, other.GetTransform(), m, ownIsA);
+      const bool touching = trigger ? b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, otherXf)
+                                    : Collide(*f, xf, *g, otherXf, m, ownIsA);
       if (!touching) continue;
-      auto it = std::find_if(s.Touches.begin(), s.Touches.end(), [&](const CrowdTouch& t) { return t.Own == f && t.Other == g; });
       if (it == s.Touches.end()) {
-        s.Touches.push_back({f, g, m, ownIsA, trigger, true, true});
+        s.Touches.push_back({f, g, m, ownIsA, trigger, true, true, xf, otherXf, _edits});
         ++_touchedOthers[g];
         Record(out, ContactEvent::Kind::Enter, s.Touches.back());
-      } else if (!it->Seen) {
+      } else {
         it->Manifold = m;
         it->OwnIsA = ownIsA;
         it->Seen = true;
         it->Began = false;
+        it->OwnAt = xf;
+        it->OtherAt = otherXf;
+        it->Edits = _edits;
       }
     }
   }
@@ -170,15 +185,19 @@ void CrowdMotion::SolveVelocity(PhysicsBodySlot& s, b2Vec2& v) const {
   }
   if (rows.empty()) return;
   for (int i = 0; i < VELOCITY_ITERATIONS; ++i) {
+    bool changed = false;
     for (Row& r : rows) {
       float maxFriction = r.Friction * r.NormalImpulse;
       float tangent = b2Clamp(r.TangentImpulse - b2Dot(r.OtherVelocity - v, r.Tangent), -maxFriction, maxFriction);
       v -= (tangent - r.TangentImpulse) * r.Tangent;
-      r.TangentImpulse = tangent;
       float normal = b2Max(r.NormalImpulse - (b2Dot(r.OtherVelocity - v, r.Normal) - r.Bias), 0.0f);
       v -= (normal - r.NormalImpulse) * r.Normal;
+      changed = changed || tangent != r.TangentImpulse || normal != r.NormalImpulse;
+      r.TangentImpulse = tangent;
       r.NormalImpulse = normal;
     }
+    // An iteration that changed nothing would be repeated exactly by the rest.
+    if (!changed) break;
   }
 }
 

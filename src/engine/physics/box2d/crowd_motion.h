@@ -15,6 +15,10 @@
 
 namespace Engine {
 
+/// Solver iterations of every step, Box2D's and the crowd's alike.
+inline constexpr int VELOCITY_ITERATIONS = 8;
+inline constexpr int POSITION_ITERATIONS = 3;
+
 class CrowdMotion {
  public:
   explicit CrowdMotion(b2ContactFilter& filter) : _filter(filter) {}
@@ -30,6 +34,8 @@ class CrowdMotion {
   void FixtureGone(const b2Fixture* f, PhysicsBodySlot* own, std::vector<PhysicsBodySlot>& slots,
                    std::vector<ContactEvent>& out);
   void Clear() { _touchedOthers.clear(); }
+  /// A shape changed in place: manifolds made before are made again.
+  void ShapeEdited() { ++_edits; }
 
  private:
   void FindTouches(b2World& world, PhysicsBodySlot& s, std::vector<ContactEvent>& out);
@@ -42,6 +48,7 @@ class CrowdMotion {
   // How many crowd touches each other fixture is part of: a fixture going away that
   // no crowd body touches needs no search.
   std::unordered_map<const b2Fixture*, int> _touchedOthers;
+  unsigned _edits = 0;
 };
 
 }  // namespace Engine

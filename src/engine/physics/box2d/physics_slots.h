@@ -24,6 +24,9 @@ struct CrowdTouch {
   bool Trigger;
   bool Seen;   // found again this step
   bool Began;  // first found this step
+  // The poses and shape edits the manifold was made with: unchanged, it would come out the same.
+  b2Transform OwnAt, OtherAt;
+  unsigned Edits;
 };
 
 /// A body's entry: its Box2D body and what transform sync needs.

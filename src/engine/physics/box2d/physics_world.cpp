@@ -26,8 +26,6 @@ float b2Timer::GetMilliseconds() const { return 0; }
 namespace Engine {
 namespace {
 
-constexpr int VELOCITY_ITERATIONS = 8;
-constexpr int POSITION_ITERATIONS = 3;
 constexpr uint8_t STAYS = ContactCallbacks::COLLISION_STAY | ContactCallbacks::TRIGGER_STAY;
 
 b2BodyType ToB2Type(RigidbodyType2D t) {

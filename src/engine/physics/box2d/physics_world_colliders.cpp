@@ -230,6 +230,7 @@ void PhysicsWorld::UpdateShape(Collider2D& c) {
     staticPosition = body->GetPosition();
     staticAngle = body->GetAngle();
   }
+  _crowd.ShapeEdited();
   // Setting the pose refreshes the broad-phase boxes of the changed shape.
   body->SetTransform(staticPosition, staticAngle);
   WakeAround(*body);
