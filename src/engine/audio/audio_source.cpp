@@ -15,7 +15,9 @@ namespace {
 constexpr const char* AUDIO_SOURCE_LOG = "AudioSource";
 constexpr float MAX_PITCH = 4.f;
 
-std::vector<Handle<AudioSource>>& LiveSources() {
+// The sources with a voice or one-shots of their own: only those have anything to push to the
+// mixer each frame. A source joins when it starts a sound and leaves once nothing of it plays.
+std::vector<Handle<AudioSource>>& SoundingSources() {
   static std::vector<Handle<AudioSource>> sources;
   return sources;
 }
@@ -74,6 +76,7 @@ void AudioSource::Play() {
   mixer.Stop(_voice);
   _paused = false;
   _voice = mixer.Start(_clip, ParamsFor(1.f, _loop));
+  ListAsSounding();
 }
 
 void AudioSource::Pause() {
@@ -106,7 +109,9 @@ void AudioSource::PlayOneShot(AudioClipRef clip, float volumeScale) {
   AudioSystem::Install();
   float scale = std::isfinite(volumeScale) ? std::max(0.f, volumeScale) : 0.f;
   VoiceId id = Mixer::Instance().Start(std::move(clip), ParamsFor(scale, false));
-  if (!id.IsNull()) _oneShots.push_back(OneShot{id, scale});
+  if (id.IsNull()) return;
+  _oneShots.push_back(OneShot{id, scale});
+  ListAsSounding();
 }
 
 float AudioSource::Time() const { return Mixer::Instance().Position(_voice); }
@@ -132,28 +137,35 @@ void AudioSource::Sync() {
   });
 }
 
+bool AudioSource::IsSounding() const { return !_voice.IsNull() || !_oneShots.empty(); }
+
+void AudioSource::ListAsSounding() {
+  if (!IsSounding()) return;
+  auto& sources = SoundingSources();
+  Handle<AudioSource> self(this);
+  if (std::find(sources.begin(), sources.end(), self) == sources.end()) sources.push_back(self);
+}
+
 void AudioSource::UpdateAll() {
-  auto& sources = LiveSources();
-  std::erase_if(sources, [](const Handle<AudioSource>& h) { return h.Get() == nullptr; });
-  for (size_t i = 0; i < sources.size(); ++i)
-    if (AudioSource* s = sources[i].Get()) s->Sync();
+  // A source that is off, gone or silent has nothing to sync: it leaves the list.
+  std::erase_if(SoundingSources(), [](const Handle<AudioSource>& h) {
+    AudioSource* s = h.Get();
+    if (!s) return true;
+    s->Sync();
+    return !s->IsSounding();
+  });
 }
 
 void AudioSource::OnEnable() {
   AudioSystem::Install();
-  LiveSources().push_back(Handle<AudioSource>(this));
+  // A copy of a sounding source goes on syncing what it copied.
+  ListAsSounding();
   if (_playOnAwake && _clip) Play();
 }
 
-void AudioSource::OnDisable() {
-  Stop();
-  std::erase(LiveSources(), Handle<AudioSource>(this));
-}
+void AudioSource::OnDisable() { Stop(); }
 
-void AudioSource::OnDestroy() {
-  Stop();
-  std::erase(LiveSources(), Handle<AudioSource>(this));
-}
+void AudioSource::OnDestroy() { Stop(); }
 
 GameObject* AudioSource::PlayClipAtPoint(AudioClipRef clip, Vector3 position, const PointSoundDef& def) {
   if (!clip) {

@@ -77,7 +77,8 @@ class AudioSource : public Component {
   /// Length() / pitch + 0.1 s. Null (with a warning) for a null clip.
   static GameObject* PlayClipAtPoint(AudioClipRef clip, Vector3 position, const PointSoundDef& def = {});
 
-  /// Pushes gains and pitch of every live source to the mixer and forgets ended one-shots.
+  /// Pushes gains and pitch of every source with something playing to the mixer and forgets
+  /// ended voices and one-shots.
   /// The audio system calls it once per frame.
   static void UpdateAll();
 
@@ -94,6 +95,9 @@ class AudioSource : public Component {
   VoiceParams ParamsFor(float scale, bool loop) const;
   bool CanPlay(const AudioClipRef& clip, std::string_view whatIfMissing) const;
   void Sync();
+  bool IsSounding() const;
+  /// Puts a source with something playing on the list UpdateAll syncs.
+  void ListAsSounding();
 
   AudioClipRef _clip;
   float _volume = 1.f;

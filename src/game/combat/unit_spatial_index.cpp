@@ -18,16 +18,13 @@ namespace {
 
 using Entry = UnitSpatialIndex::Entry;
 
-// Beyond this many buckets the cells widen instead: a stray unit far away must not
-// make the grid huge.
-constexpr int MAX_BUCKETS = 8192;
 constexpr int SIDES = 2;
-// Bucket edges and bucket assignment round differently; widen every query by this much.
+// Copies of x and the walks' bounds round differently; widen every query by this much.
 constexpr float ROUNDING_SLACK = 1e-3f;
 
-// A unit in a bucket: its x and radius when the grid was built and where its entry is, and
-// the copies of its current place and state that scans and separation read without visiting
-// the entry.
+// A unit in its side's list: its x and radius when the index was built and its place in the
+// registry, and the copies of its current place and state that scans and separation read
+// without visiting the entry.
 struct Slot {
   float X;
   float Radius;
@@ -38,46 +35,15 @@ struct Slot {
   bool Stationary;
 };
 
-// Buckets over x in compressed form, each sorted by x: slots of bucket b are
-// Slots[Start[b] .. Start[b + 1]).
-struct Grid {
-  float MinX = 0;
-  float Cell = 1;
-  int Buckets = 0;
-  std::vector<int> Start;
+// One side's units sorted by their x at the build. Every query starts with a binary search
+// and walks only the units near by, so a crowd costs what it holds near the query and an
+// empty stretch of the field costs nothing.
+struct Side {
   std::vector<Slot> Slots;
-  std::vector<float> MaxRadius;  // largest radius in each bucket
-  std::vector<int> Next;
+  float MaxRadius = 0;  // largest radius on the side
 
-  int BucketOf(float x) const {
-    float f = std::floor((x - MinX) / Cell);
-    if (f < 0) return -1;
-    if (f >= static_cast<float>(Buckets)) return Buckets;
-    return static_cast<int>(f);
-  }
-  int Clamped(float x) const { return std::clamp(static_cast<int>((x - MinX) / Cell), 0, Buckets - 1); }
-  const Slot* Begin(int b) const { return Slots.data() + Start[static_cast<size_t>(b)]; }
-  const Slot* End(int b) const { return Slots.data() + Start[static_cast<size_t>(b) + 1]; }
-
-  void Fill(const std::vector<Slot>& slots, float minX, float maxX, float cell) {
-    MinX = minX;
-    Cell = cell;
-    float span = maxX - minX;
-    if (span / Cell >= MAX_BUCKETS - 1) Cell = span / static_cast<float>(MAX_BUCKETS - 2);
-    Buckets = slots.empty() ? 0 : static_cast<int>(span / Cell) + 1;
-    Start.assign(static_cast<size_t>(Buckets) + 1, 0);
-    for (const Slot& s : slots) ++Start[static_cast<size_t>(Clamped(s.X)) + 1];
-    for (int b = 0; b < Buckets; ++b) Start[static_cast<size_t>(b) + 1] += Start[static_cast<size_t>(b)];
-    Slots.resize(slots.size());
-    Next.assign(Start.begin(), Start.end());
-    for (const Slot& s : slots) Slots[static_cast<size_t>(Next[static_cast<size_t>(Clamped(s.X))]++)] = s;
-    MaxRadius.assign(static_cast<size_t>(Buckets), 0.f);
-    for (int b = 0; b < Buckets; ++b) {
-      auto first = Slots.begin() + Start[static_cast<size_t>(b)];
-      auto last = Slots.begin() + Start[static_cast<size_t>(b) + 1];
-      std::sort(first, last, [](const Slot& a, const Slot& c) { return a.X < c.X; });
-      for (auto it = first; it != last; ++it) MaxRadius[static_cast<size_t>(b)] = std::max(MaxRadius[static_cast<size_t>(b)], it->Radius);
-    }
+  void Sort() {
+    std::sort(Slots.begin(), Slots.end(), [](const Slot& a, const Slot& c) { return a.X < c.X; });
   }
 };
 
@@ -93,8 +59,7 @@ struct IndexState {
   std::vector<Entry> Entries;  // by registry position; Unit null for empty registry entries
   std::vector<int> SlotOf;     // by registry position: index in its side's Slots, -1 for none
   std::vector<Pusher> Pushers; // scratch of SeparationPush
-  Grid Sides[SIDES];
-  float MaxRadius = 0;
+  Side Sides[SIDES];
   std::vector<uint64_t> Bits;  // one bit per registry position, scratch of CollectNear
   float Drift = 0;
   long long BuiltFrame = -1;
@@ -112,24 +77,19 @@ IndexState& State() {
 int SideIndex(UnitOwner side) { return side == UnitOwner::Enemy ? 1 : 0; }
 
 void Build(IndexState& s) {
-  static std::vector<Slot> bySide[SIDES];
-  for (auto& list : bySide) list.clear();
-  bool any = false;
+  for (Side& side : s.Sides) {
+    side.Slots.clear();
+    side.MaxRadius = 0;
+  }
   const auto& units = UnitRegistry::ActiveUnits();
   s.Entries.assign(units.size(), Entry{});
   s.SlotOf.assign(units.size(), -1);
   ++s.BuildId;
-  float minX = 0, maxX = 0;
-  s.MaxRadius = 0;
   for (size_t i = 0; i < units.size(); ++i) {
     UnitAI* unit = units[i].Get();
     if (!unit) continue;
     Engine::Vector2 p = unit->GetTransform().Position();
     if (!std::isfinite(p.x)) continue;  // no distance to it is below anything
-    if (!any) minX = maxX = p.x;
-    any = true;
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
     Entry& e = s.Entries[i];
     e.Unit = unit;
     e.Health = unit->Health();
@@ -140,14 +100,14 @@ void Build(IndexState& s) {
     e.Owner = unit->Owner();
     e.State = unit->CurrentState();
     e.Stationary = unit->IsStationary();
-    s.MaxRadius = std::max(s.MaxRadius, e.Radius);
     unit->IndexSlot() = {s.BuildId, e.Order, 0};
-    bySide[SideIndex(e.Owner)].push_back({p.x, e.Radius, e.Order, p.x, p.y, e.State, e.Stationary});
+    Side& side = s.Sides[SideIndex(e.Owner)];
+    side.MaxRadius = std::max(side.MaxRadius, e.Radius);
+    side.Slots.push_back({p.x, e.Radius, e.Order, p.x, p.y, e.State, e.Stationary});
   }
-  for (int side = 0; side < SIDES; ++side) {
-    Grid& grid = s.Sides[side];
-    grid.Fill(bySide[side], minX, maxX, UnitSpatialIndex::CELL_SIZE);
-    for (size_t i = 0; i < grid.Slots.size(); ++i) s.SlotOf[static_cast<size_t>(grid.Slots[i].Order)] = static_cast<int>(i);
+  for (Side& side : s.Sides) {
+    side.Sort();
+    for (size_t i = 0; i < side.Slots.size(); ++i) s.SlotOf[static_cast<size_t>(side.Slots[i].Order)] = static_cast<int>(i);
   }
   s.Bits.assign((units.size() + 63) / 64, 0);
   s.Drift = 0;
@@ -171,7 +131,7 @@ IndexState& Fresh() {
   return s;
 }
 
-// The unit's entry when the current grid knows it, else null.
+// The unit's entry when the current index knows it, else null.
 Entry* EntryOf(IndexState& s, const UnitAI& unit) {
   const UnitAI::SpatialIndexSlot& slot = unit.IndexSlot();
   if (!IsCurrent(s) || slot.Build != s.BuildId) return nullptr;
@@ -183,19 +143,12 @@ Slot& SlotFor(IndexState& s, const Entry& e) {
   return s.Sides[SideIndex(e.Owner)].Slots[static_cast<size_t>(s.SlotOf[static_cast<size_t>(e.Order)])];
 }
 
-// Calls `visit` for each slot of `grid` that may overlap a body of `radius` at `x`: the
-// buckets `reach` covers, each searched as wide as its own largest body, in bucket and x order.
+// Calls `visit` for each slot of `side` whose x lies within `reach` of x, in x order.
 template <typename Visit>
-void ForEachSlotInReach(const Grid& grid, float x, float radius, float reach, float slack, Visit&& visit) {
-  if (grid.Buckets <= 0) return;
-  const int first = std::max(grid.BucketOf(x - reach), 0);
-  const int last = std::min(grid.BucketOf(x + reach), grid.Buckets - 1);
-  for (int b = first; b <= last; ++b) {
-    const float bucketReach = radius + grid.MaxRadius[static_cast<size_t>(b)] + slack;
-    const Slot* end = grid.End(b);
-    const Slot* sl = std::lower_bound(grid.Begin(b), end, x - bucketReach, [](const Slot& a, float v) { return a.X < v; });
-    for (; sl != end && sl->X <= x + bucketReach; ++sl) visit(*sl);
-  }
+void ForEachSlotInReach(const Side& side, float x, float reach, Visit&& visit) {
+  const Slot* end = side.Slots.data() + side.Slots.size();
+  const Slot* sl = std::lower_bound(side.Slots.data(), end, x - reach, [](const Slot& a, float v) { return a.X < v; });
+  for (; sl != end && sl->X <= x + reach; ++sl) visit(*sl);
 }
 
 // Marks a registry position, so that what was found out of x order comes back in
@@ -245,10 +198,9 @@ void UnitSpatialIndex::NoteState(UnitAI& unit, UnitState state) {
 
 namespace {
 
-// A side's slots lie in x order across its buckets. Calls `visit(slot, gap)` for them outward
-// from x, always the nearer of the two next ones first (gap: |slot.X - x|), until `beyond(gap)`
-// says the next one and everything past it are too far. Empty stretches of the field and the
-// buckets between cost nothing.
+// A side's slots lie in x order. Calls `visit(slot, gap)` for them outward from x, always the
+// nearer of the two next ones first (gap: |slot.X - x|), until `beyond(gap)` says the next one
+// and everything past it are too far. Empty stretches of the field cost nothing.
 template <typename Beyond, typename Visit>
 void WalkOutward(const std::vector<Slot>& slots, float x, Beyond&& beyond, Visit&& visit) {
   size_t right = static_cast<size_t>(
@@ -264,11 +216,11 @@ void WalkOutward(const std::vector<Slot>& slots, float x, Beyond&& beyond, Visit
   }
 }
 
-// The living unit in `grid` other than `self` with the smallest distance(slot) strictly below
+// The living unit of `side` other than `self` with the smallest distance(slot) strictly below
 // `range`, ties to the earlier registration. Every distance is at least the gap in x.
 template <typename Distance>
-UnitAI* Nearest(const IndexState& s, const Grid& grid, const UnitAI* self, float x, float range, Distance distance) {
-  const std::vector<Slot>& slots = grid.Slots;
+UnitAI* Nearest(const IndexState& s, const Side& side, const UnitAI* self, float x, float range, Distance distance) {
+  const std::vector<Slot>& slots = side.Slots;
   if (slots.empty() || !(range > 0) || !std::isfinite(x)) return nullptr;
   // x moved at most by the drift since the build.
   const float slack = s.Drift + ROUNDING_SLACK;
@@ -312,13 +264,13 @@ void UnitSpatialIndex::CollectNear(float x, float radius, bool playerSide, bool 
   IndexState& s = Fresh();
   if (!std::isfinite(x) || !std::isfinite(radius)) return;
   const float slack = s.Drift + ROUNDING_SLACK;
-  const float reach = radius + s.MaxRadius + slack;
-  // Candidates come out of the buckets in x order, side by side; a bit per registry position
-  // puts them back into registration order without sorting.
+  // Candidates come out in x order, side by side; a bit per registry position puts them back
+  // into registration order without sorting.
   bool any = false;
   for (int side = 0; side < SIDES; ++side) {
     if (!(side == 0 ? playerSide : enemySide)) continue;
-    ForEachSlotInReach(s.Sides[side], x, radius, reach, slack, [&](const Slot& sl) {
+    const float reach = radius + s.Sides[side].MaxRadius + slack;
+    ForEachSlotInReach(s.Sides[side], x, reach, [&](const Slot& sl) {
       if (std::fabs(sl.X - x) > radius + sl.Radius + slack) return;
       MarkOrder(s.Bits, sl.Order);
       any = true;
@@ -335,12 +287,10 @@ float UnitSpatialIndex::SeparationPush(const UnitAI& self, const SeparationQuery
   const Entry* own = EntryOf(s, self);
   const int selfOrder = own ? own->Order : -1;
   const float slack = s.Drift + ROUNDING_SLACK;
-  // No body overlaps one farther away in x than this.
-  const float reach = radius + s.MaxRadius;
   const bool withComrades = q.Attacking && q.FriendlyStrength > 0;
   const size_t most = static_cast<size_t>(q.MaxNeighbours);
   // The nearest pushers so far, nearest first, ties to the earlier registration. Nearness is
-  // measured to where the others stood when the grid was built, the order the slots lie in,
+  // measured to where the others stood when the index was built, the order the slots lie in,
   // so that the walk below can stop exactly; the push itself uses where they stand now.
   std::vector<Pusher>& best = s.Pushers;
   best.clear();
@@ -373,6 +323,8 @@ float UnitSpatialIndex::SeparationPush(const UnitAI& self, const SeparationQuery
   for (int side = 0; side < SIDES; ++side) {
     const bool enemies = side != SideIndex(q.Owner);
     if (!enemies && !withComrades) continue;
+    // No body of this side overlaps one farther away in x than this.
+    const float reach = radius + s.Sides[side].MaxRadius;
     auto beyond = [&](float gap) {
       return !(gap - slack < reach) || (best.size() == most && gap > best.back().Distance);
     };

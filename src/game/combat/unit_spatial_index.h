@@ -1,11 +1,11 @@
 #pragma once
-// A per-frame bucket grid over the registered units, so that target scans and
-// separation look only at units near by x instead of walking the whole registry.
+// A per-frame index over the registered units, each side's sorted by x, so that target
+// scans and separation look only at units near by x instead of walking the whole registry.
 // Results are exactly those of a walk in registration order: scans break distance
 // ties by registry position and separation sums in that order. Separation counts only
 // the nearest few bodies, so that a unit's cost stays flat as a crowd packs tighter.
 //
-// The grid is built from the registry at the first query of a frame and again after
+// The index is built from the registry at the first query of a frame and again after
 // any registration change (UnitAI marks those). Within the frame it keeps each unit's
 // x and state current: code that moves a registered unit along x during the per-frame
 // updates reports it with NoteMoved (UnitAI::MoveBy does), state changes come through
@@ -31,7 +31,7 @@ inline float UnitDistance(Engine::Vector2 a, bool aStationary, Engine::Vector2 b
 
 class UnitSpatialIndex {
  public:
-  /// One registered unit as the grid knows it this frame.
+  /// One registered unit as the index knows it this frame.
   struct Entry {
     UnitAI* Unit = nullptr;
     UnitHealth* Health = nullptr;
@@ -43,9 +43,6 @@ class UnitSpatialIndex {
     UnitState State = UnitState::Idle;
     bool Stationary = false;
   };
-
-  /// Bucket width of the per-side grids, world units.
-  static constexpr float CELL_SIZE = 0.25f;
 
   /// The registry changed (register, unregister, owner change): rebuild before the next query.
   static void MarkDirty();

@@ -144,6 +144,34 @@ TEST_F(AudioSourceTest, DisablingOrDestroyingTheSourceSilencesIt) {
   EXPECT_EQ(mixer.ActiveVoiceCount(), 0);
 }
 
+// Only sources with something playing are synced each frame: one whose sound has ended and
+// that plays again (clip or one-shot) must have its volume changes reach the mixer again.
+TEST_F(AudioSourceTest, ASourceThatWentQuietIsSyncedAgainWhenItPlaysAgain) {
+  struct Case {
+    const char* name;
+    bool oneShot;
+  };
+  const Case cases[] = {{"clip", false}, {"one-shot", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    source->SetVolume(1);
+    source->SetClip(Constant(0.05f));
+    source->Play();
+    driver.StepFrames(10);  // ended and forgotten
+    ASSERT_EQ(mixer.ActiveVoiceCount(), 0);
+    if (c.oneShot) source->PlayOneShot(Constant(2.f));
+    else {
+      source->SetClip(Constant(2.f));
+      source->Play();
+    }
+    source->SetVolume(0.5f);
+    driver.StepFrames(1);
+    auto out = Render(512);  // past the gain's glide
+    EXPECT_FLOAT_EQ(out.back(), 0.25f);  // 0.5 level x 0.5 volume
+    source->Stop();
+  }
+}
+
 TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenTheSourceIsEnabled) {
   GameObject* go = World::Current().CreateGameObject("Ambience", nullptr, /*active=*/false);
   auto* s = go->AddComponent<AudioSource>();

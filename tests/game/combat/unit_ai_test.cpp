@@ -139,8 +139,8 @@ TEST_F(UnitAITest, TargetScanFollowsTheRangeAndTieRules) {
   }
 }
 
-// The bucket grid finds exactly what a walk of the registry in order finds, also for
-// dead, stacked and stationary units and for units moved after the grid was built, and it
+// The spatial index finds exactly what a walk of the registry in order finds, also for
+// dead, stacked and stationary units and for units moved after the index was built, and it
 // hands separation every overlapping body in registration order.
 TEST_F(UnitAITest, SpatialIndexAgreesWithARegistryWalk) {
   std::vector<UnitAI*> units;
@@ -209,8 +209,8 @@ TEST_F(UnitAITest, SpatialIndexAgreesWithARegistryWalk) {
   check();
 }
 
-// Separation's push from the grid equals, to the last bit, the sum over a walk of the
-// registry in order of the nearest pushers (by where they stood when the frame's grid was
+// Separation's push from the index equals, to the last bit, the sum over a walk of the
+// registry in order of the nearest pushers (by where they stood when the frame's index was
 // built), for walkers and fighters, for a cap that bites and one that never does, after
 // the crowd has moved within the frame.
 TEST_F(UnitAITest, SeparationPushAgreesWithARegistryWalk) {
@@ -225,7 +225,7 @@ TEST_F(UnitAITest, SeparationPushAgreesWithARegistryWalk) {
   // Until the fronts meet: some fight, some walk, some have died.
   _driver.StepSeconds(2.5f);
 
-  // Where each unit stood when this frame's grid was built.
+  // Where each unit stood when this frame's index was built.
   std::vector<std::pair<const UnitAI*, float>> builtAt;
   auto startX = [&](const UnitAI* unit) {
     for (const auto& [u, x] : builtAt)
@@ -293,7 +293,7 @@ TEST_F(UnitAITest, SeparationPushAgreesWithARegistryWalk) {
     EXPECT_GT(pushed, 50);
     EXPECT_GT(capped, 10);  // the crowd is dense enough for the cap to matter
   };
-  // The grid is built again from where everyone stands now.
+  // The index is built again from where everyone stands now.
   UnitSpatialIndex::MarkDirty();
   check();
   // Moves within the frame (separation makes them as it goes).
