@@ -177,12 +177,15 @@ IndexState& Fresh() {
 }
 
 // The unit's entry when the current index knows it, else null.
-Entry* EntryOf(IndexState& s, const UnitAI& unit) {
+// The unit's entry in an index known to be current, else null.
+Entry* EntryInCurrent(IndexState& s, const UnitAI& unit) {
   const UnitAI::SpatialIndexSlot& slot = unit.IndexSlot();
-  if (!IsCurrent(s) || slot.Build != s.BuildId) return nullptr;
+  if (slot.Build != s.BuildId) return nullptr;
   Entry& e = s.Entries[static_cast<size_t>(slot.Order)];
   return e.Unit == &unit ? &e : nullptr;
 }
+
+Entry* EntryOf(IndexState& s, const UnitAI& unit) { return IsCurrent(s) ? EntryInCurrent(s, unit) : nullptr; }
 
 Slot& SlotFor(IndexState& s, const Entry& e) {
   return s.Sides[SideIndex(e.Owner)].Slots[static_cast<size_t>(s.SlotOf[static_cast<size_t>(e.Order)])];
@@ -330,7 +333,7 @@ float UnitSpatialIndex::SeparationPush(const UnitAI& self, const SeparationQuery
   IndexState& s = Fresh();
   const float x = q.X, radius = q.Radius;
   if (!std::isfinite(x) || !std::isfinite(radius) || q.MaxNeighbours <= 0) return 0;
-  const Entry* own = EntryOf(s, self);
+  const Entry* own = EntryInCurrent(s, self);
   const int selfOrder = own ? own->Order : -1;
   const float slack = s.Drift + ROUNDING_SLACK;
   const bool withComrades = q.Attacking && q.FriendlyStrength > 0;
@@ -361,11 +364,14 @@ float UnitSpatialIndex::SeparationPush(const UnitAI& self, const SeparationQuery
     if (!(distance < bodies && distance > q.MinDistance)) return;
     const float push = (bodies - distance) * 0.5f;
     const Pusher p{gap, sl.Order, strength * (dx > 0 ? push : -push) * q.DeltaTime};
+    // Kept nearest first: the newcomer goes in at the back and moves forward past the farther.
     if (full) {
       if (!nearer(p, best.back())) return;
-      best.pop_back();
+      best.back() = p;
+    } else {
+      best.push_back(p);
     }
-    best.insert(std::upper_bound(best.begin(), best.end(), p, nearer), p);
+    for (size_t j = best.size() - 1; j > 0 && nearer(best[j], best[j - 1]); --j) std::swap(best[j], best[j - 1]);
     full = best.size() == most;
     farthest = best.back().Distance;
   };
