@@ -121,20 +121,14 @@ void AudioSource::SetTime(float seconds) { Mixer::Instance().SetPosition(_voice,
 void AudioSource::Sync() {
   Mixer& mixer = Mixer::Instance();
   if (!_voice.IsNull()) {
-    if (mixer.IsPlaying(_voice)) {
-      VoiceParams p = ParamsFor(1.f, _loop);
-      p.Paused = _paused;
-      mixer.SetParams(_voice, p);
-    } else {
+    VoiceParams p = ParamsFor(1.f, _loop);
+    p.Paused = _paused;
+    if (!mixer.SetParamsIfPlaying(_voice, p)) {
       _voice = {};
       _paused = false;
     }
   }
-  std::erase_if(_oneShots, [&](const OneShot& s) {
-    if (!mixer.IsPlaying(s.Voice)) return true;
-    mixer.SetParams(s.Voice, ParamsFor(s.Scale, false));
-    return false;
-  });
+  std::erase_if(_oneShots, [&](const OneShot& s) { return !mixer.SetParamsIfPlaying(s.Voice, ParamsFor(s.Scale, false)); });
 }
 
 bool AudioSource::IsSounding() const { return !_voice.IsNull() || !_oneShots.empty(); }

@@ -75,6 +75,14 @@ void Mixer::SetParams(VoiceId id, const VoiceParams& params) {
   if (Voice* v = Find(id)) v->Params = Sanitised(params);
 }
 
+bool Mixer::SetParamsIfPlaying(VoiceId id, const VoiceParams& params) {
+  std::lock_guard<std::mutex> g(_lock);
+  Voice* v = Find(id);
+  if (!v || v->Finished) return false;
+  v->Params = Sanitised(params);
+  return true;
+}
+
 void Mixer::Stop(VoiceId id) {
   AudioClipRef released;
   std::lock_guard<std::mutex> g(_lock);

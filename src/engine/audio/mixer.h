@@ -51,6 +51,8 @@ class Mixer {
   VoiceId Start(AudioClipRef clip, const VoiceParams& params, float startSeconds = 0.f);
   /// Updates a live voice's parameters. Gain changes glide over a few milliseconds.
   void SetParams(VoiceId id, const VoiceParams& params);
+  /// SetParams for a voice that IsPlaying, in one step; false (nothing changed) for any other.
+  bool SetParamsIfPlaying(VoiceId id, const VoiceParams& params);
   /// Stops and frees the voice.
   void Stop(VoiceId id);
   /// True while the voice has not reached its clip's end (a paused voice is still playing).

@@ -137,8 +137,9 @@ float Animator::FirstClipLength() const { return _controller ? _controller->Firs
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
   if (t.Def.HasExitTime && _current.NormalizedTime() + 1e-6f < t.Def.ExitTime) return false;
-  for (const AnimatorCondition& c : t.Def.Conditions) {
-    float v = _parameters[ParameterIndex(c.Parameter)];
+  for (size_t k = 0; k < t.Def.Conditions.size(); ++k) {
+    const AnimatorCondition& c = t.Def.Conditions[k];
+    float v = _parameters[static_cast<size_t>(t.ConditionParameters[k])];
     bool ok = false;
     switch (c.Mode) {
       case ConditionMode::If: ok = v != 0.f; break;
@@ -154,17 +155,16 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 }
 
 void Animator::TryTransitions() {
-  // Taken out while in use (a move keeps the capacity), in case entering a state comes back here.
-  std::vector<const AnimatorTransition*> candidates = std::move(_candidates);
-  _controller->TransitionsFrom(_state, candidates);
-  for (const AnimatorTransition* t : candidates) {
+  const std::vector<AnimatorTransition>& transitions = _controller->Transitions();
+  // Nothing is read from the list once a transition is taken (entering a state may swap the controller).
+  for (int index : _controller->TransitionOrderFrom(_state)) {
+    const AnimatorTransition* t = &transitions[static_cast<size_t>(index)];
     if (t->From < 0 && t->To == _state && !t->Def.CanTransitionToSelf) continue;
     if (!ConditionsHold(*t)) continue;
     // The transition uses up the triggers it read.
-    for (const AnimatorCondition& c : t->Def.Conditions) {
-      int i = ParameterIndex(c.Parameter);
-      if (_controller->Parameters()[i].Type == AnimatorParameterType::Trigger) _parameters[i] = 0.f;
-    }
+    for (int i : t->ConditionParameters)
+      if (_controller->Parameters()[static_cast<size_t>(i)].Type == AnimatorParameterType::Trigger)
+        _parameters[static_cast<size_t>(i)] = 0.f;
     if (t->Def.Duration <= 0.f) {
       EnterState(t->To, t->Def.Offset);
     } else {
@@ -175,7 +175,6 @@ void Animator::TryTransitions() {
     }
     break;
   }
-  _candidates = std::move(candidates);
 }
 
 void Animator::Evaluate(float seconds) {

@@ -102,7 +102,6 @@ class Animator : public Component {
   ClipPose _pose;
   std::vector<AnimationEvent> _fired;
   // Scratch kept between frames so that an update allocates nothing.
-  std::vector<const AnimatorTransition*> _candidates;
   std::vector<ClipSample> _samples;
 };
 

@@ -8,7 +8,17 @@ namespace Engine {
 
 AnimatorController::AnimatorController(AnimatorControllerDef def, int defaultState,
                                        std::vector<AnimatorTransition> transitions)
-    : _def(std::move(def)), _defaultState(defaultState), _transitions(std::move(transitions)) {}
+    : _def(std::move(def)), _defaultState(defaultState), _transitions(std::move(transitions)) {
+  // Any-state transitions first, then those leaving the state; one list more for no state.
+  _orderFrom.resize(_def.States.size() + 1);
+  for (size_t state = 0; state < _orderFrom.size(); ++state) {
+    const int from = state < _def.States.size() ? static_cast<int>(state) : -1;
+    for (size_t i = 0; i < _transitions.size(); ++i)
+      if (_transitions[i].From < 0) _orderFrom[state].push_back(static_cast<int>(i));
+    for (size_t i = 0; i < _transitions.size(); ++i)
+      if (from >= 0 && _transitions[i].From == from) _orderFrom[state].push_back(static_cast<int>(i));
+  }
+}
 
 AnimatorControllerRef AnimatorController::Create(AnimatorControllerDef def) {
   const std::string name = def.Name;
@@ -21,8 +31,10 @@ AnimatorControllerRef AnimatorController::Create(AnimatorControllerDef def) {
       if (def.States[i].Name == s) return static_cast<int>(i);
     return -1;
   };
-  auto hasParameter = [&](const std::string& p) {
-    return std::any_of(def.Parameters.begin(), def.Parameters.end(), [&](const auto& d) { return d.Name == p; });
+  auto parameterIndex = [&](const std::string& p) -> int {
+    for (size_t i = 0; i < def.Parameters.size(); ++i)
+      if (def.Parameters[i].Name == p) return static_cast<int>(i);
+    return -1;
   };
   int defaultState = 0;
   if (!def.DefaultState.empty()) {
@@ -44,13 +56,15 @@ AnimatorControllerRef AnimatorController::Create(AnimatorControllerDef def) {
       continue;
     }
     auto missing = std::find_if(t.Conditions.begin(), t.Conditions.end(),
-                                [&](const AnimatorCondition& c) { return !hasParameter(c.Parameter); });
+                                [&](const AnimatorCondition& c) { return parameterIndex(c.Parameter) < 0; });
     if (missing != t.Conditions.end()) {
       Log::Error("AnimatorController", "Controller '" + name + "': transition " + t.From + " -> " + t.To +
                                            " reads unknown parameter '" + missing->Parameter + "' and is dropped");
       continue;
     }
-    transitions.push_back({t, from, to});
+    std::vector<int> parameters;
+    for (const AnimatorCondition& c : t.Conditions) parameters.push_back(parameterIndex(c.Parameter));
+    transitions.push_back({t, from, to, std::move(parameters)});
   }
   return std::make_shared<const AnimatorController>(std::move(def), defaultState, std::move(transitions));
 }
@@ -63,16 +77,13 @@ int AnimatorController::FindState(std::string_view name) const {
 
 std::vector<const AnimatorTransition*> AnimatorController::TransitionsFrom(int state) const {
   std::vector<const AnimatorTransition*> out;
-  TransitionsFrom(state, out);
+  for (int i : TransitionOrderFrom(state)) out.push_back(&_transitions[static_cast<size_t>(i)]);
   return out;
 }
 
-void AnimatorController::TransitionsFrom(int state, std::vector<const AnimatorTransition*>& out) const {
-  out.clear();
-  for (const auto& t : _transitions)
-    if (t.From < 0) out.push_back(&t);
-  for (const auto& t : _transitions)
-    if (t.From >= 0 && t.From == state) out.push_back(&t);
+const std::vector<int>& AnimatorController::TransitionOrderFrom(int state) const {
+  if (state < 0 || static_cast<size_t>(state) + 1 >= _orderFrom.size()) return _orderFrom.back();
+  return _orderFrom[static_cast<size_t>(state)];
 }
 
 std::vector<AnimationClipRef> AnimatorController::Clips() const {

@@ -57,6 +57,8 @@ struct AnimatorTransition {
   AnimatorTransitionDef Def;
   int From = -1;
   int To = 0;
+  /// Where each of Def.Conditions' parameters is among the controller's parameters, in order.
+  std::vector<int> ConditionParameters{};
 };
 
 class AnimatorController;
@@ -77,19 +79,22 @@ class AnimatorController {
   int FindState(std::string_view name) const;
   /// Any-state transitions first, then those leaving `state`, each in declaration order.
   std::vector<const AnimatorTransition*> TransitionsFrom(int state) const;
-  /// The same into `out` (emptied first), for a caller that asks every frame.
-  void TransitionsFrom(int state, std::vector<const AnimatorTransition*>& out) const;
+  /// The same as positions in Transitions(), worked out once: for a caller that asks every frame.
+  const std::vector<int>& TransitionOrderFrom(int state) const;
+  const std::vector<AnimatorTransition>& Transitions() const { return _transitions; }
   /// Every distinct clip, in state order.
   std::vector<AnimationClipRef> Clips() const;
   /// Length of the first clip, 0 without clips.
   float FirstClipLength() const;
 
+  /// Made by Create, which resolves the transitions' states and parameters.
   AnimatorController(AnimatorControllerDef def, int defaultState, std::vector<AnimatorTransition> transitions);
 
  private:
   AnimatorControllerDef _def;
   int _defaultState = 0;
   std::vector<AnimatorTransition> _transitions;
+  std::vector<std::vector<int>> _orderFrom;  // by state; the last entry serves any other index
 };
 
 }  // namespace Engine

@@ -51,6 +51,21 @@ TEST_F(MixerTest, PitchTwoPlaysTwiceAsFastAndEndsInHalfTheTime) {
   EXPECT_FLOAT_EQ(out[2], 0.5f);  // only the normal voice is left
 }
 
+// The per-frame sync's one step: a playing voice takes the new gain; an ended, stopped or
+// never-started voice reports false and nothing else plays louder.
+TEST_F(MixerTest, SetParamsIfPlayingChangesOnlyAPlayingVoice) {
+  VoiceId playing = mixer.Start(Constant(1.f), {});
+  VoiceId ended = mixer.Start(Constant(0.001f), {});
+  VoiceId stopped = mixer.Start(Constant(1.f), {});
+  mixer.Stop(stopped);
+  Render(AudioTest::RATE / 100);
+  ASSERT_FALSE(mixer.IsPlaying(ended));
+  EXPECT_TRUE(mixer.SetParamsIfPlaying(playing, VoiceParams{.Gain = 0.5f}));
+  for (VoiceId id : {ended, stopped, VoiceId{}}) EXPECT_FALSE(mixer.SetParamsIfPlaying(id, VoiceParams{.Gain = 4.f}));
+  auto out = Render(512);  // past the gain's glide
+  EXPECT_FLOAT_EQ(out.back(), 0.25f);
+}
+
 TEST_F(MixerTest, ResamplesByLinearInterpolation) {
   auto ramp = AudioClip::FromFloat("ramp", {0.f, 1.f, 0.f, -1.f, 0.f}, 1, AudioTest::RATE);
   mixer.Start(ramp, VoiceParams{.Pitch = 0.5f});
