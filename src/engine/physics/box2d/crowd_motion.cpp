@@ -17,19 +17,17 @@ bool Collide(const b2Fixture& own, const b2Transform& ownXf, const b2Fixture& ot
   const b2Shape* b = other.GetShape();
   const bool aCircle = a->GetType() == b2Shape::e_circle, bCircle = b->GetType() == b2Shape::e_circle;
   const bool aPolygon = a->GetType() == b2Shape::e_polygon, bPolygon = b->GetType() == b2Shape::e_polygon;
-  const auto* circleA = static_cast<const b2CircleShape*>(a);
-  const auto* circleB = static_cast<const b2CircleShape*>(b);
-  const auto* polygonA = static_cast<const b2PolygonShape*>(a);
-  const auto* polygonB = static_cast<const b2PolygonShape*>(b);
+  auto circle = [](const b2Shape* s) { return static_cast<const b2CircleShape*>(s); };
+  auto polygon = [](const b2Shape* s) { return static_cast<const b2PolygonShape*>(s); };
   if (aCircle && bCircle) {
-    b2CollideCircles(&m, circleA, ownXf, circleB, otherXf);
+    b2CollideCircles(&m, circle(a), ownXf, circle(b), otherXf);
   } else if (aPolygon && bCircle) {
-    b2CollidePolygonAndCircle(&m, polygonA, ownXf, circleB, otherXf);
+    b2CollidePolygonAndCircle(&m, polygon(a), ownXf, circle(b), otherXf);
   } else if (aCircle && bPolygon) {
     ownIsA = false;
-    b2CollidePolygonAndCircle(&m, polygonB, otherXf, circleA, ownXf);
+    b2CollidePolygonAndCircle(&m, polygon(b), otherXf, circle(a), ownXf);
   } else if (aPolygon && bPolygon) {
-    b2CollidePolygons(&m, polygonA, ownXf, polygonB, otherXf);
+    b2CollidePolygons(&m, polygon(a), ownXf, polygon(b), otherXf);
   }
   return m.pointCount > 0;
 }
