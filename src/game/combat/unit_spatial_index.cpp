@@ -45,6 +45,17 @@ struct Side {
   void Sort() {
     std::sort(Slots.begin(), Slots.end(), [](const Slot& a, const Slot& c) { return a.X < c.X; });
   }
+  // After a frame's moves the last order is nearly right: an insertion sort fixes it in about
+  // one pass. The order among equal x is free: every query breaks ties by registry position.
+  void Resort() {
+    for (size_t i = 1; i < Slots.size(); ++i) {
+      if (!(Slots[i].X < Slots[i - 1].X)) continue;
+      const Slot moved = Slots[i];
+      size_t j = i;
+      for (; j > 0 && moved.X < Slots[j - 1].X; --j) Slots[j] = Slots[j - 1];
+      Slots[j] = moved;
+    }
+  }
 };
 
 // A unit separation counts: how far from the pushed unit its slot lies, its place in the
@@ -65,6 +76,7 @@ struct IndexState {
   long long BuiltFrame = -1;
   long long BuildId = 0;
   size_t BuiltCount = 0;
+  bool Skipped = false;  // the last build left out a registry entry (gone, or not at a finite x)
   bool Dirty = true;
   bool HookInstalled = false;
 };
@@ -85,11 +97,14 @@ void Build(IndexState& s) {
   s.Entries.assign(units.size(), Entry{});
   s.SlotOf.assign(units.size(), -1);
   ++s.BuildId;
+  s.Skipped = false;
   for (size_t i = 0; i < units.size(); ++i) {
     UnitAI* unit = units[i].Get();
-    if (!unit) continue;
-    Engine::Vector2 p = unit->GetTransform().Position();
-    if (!std::isfinite(p.x)) continue;  // no distance to it is below anything
+    Engine::Vector2 p = unit ? unit->GetTransform().Position() : Engine::Vector2{};
+    if (!unit || !std::isfinite(p.x)) {  // no distance to a unit at no finite x is below anything
+      s.Skipped = true;
+      continue;
+    }
     Entry& e = s.Entries[i];
     e.Unit = unit;
     e.Health = unit->Health();
@@ -116,6 +131,36 @@ void Build(IndexState& s) {
   s.Dirty = false;
 }
 
+// The next frame's index over the same registry: every unit's place, state and health read
+// again and the sides' order mended, the rest kept. False when a full build is needed (the
+// index is then left half-written, which the build overwrites).
+bool Refresh(IndexState& s) {
+  const auto& units = UnitRegistry::ActiveUnits();
+  if (s.Dirty || s.Skipped || s.BuiltCount != units.size()) return false;
+  ++s.BuildId;
+  for (Side& side : s.Sides) {
+    for (Slot& sl : side.Slots) {
+      Entry& e = s.Entries[static_cast<size_t>(sl.Order)];
+      if (units[static_cast<size_t>(sl.Order)].Get() != e.Unit) return false;
+      const Engine::Vector2 p = e.Unit->GetTransform().Position();
+      if (!std::isfinite(p.x)) return false;
+      e.Health = e.Unit->Health();
+      e.X = p.x;
+      e.Y = p.y;
+      e.State = e.Unit->CurrentState();
+      e.Unit->IndexSlot() = {s.BuildId, e.Order, 0};
+      sl.X = sl.CurrentX = p.x;
+      sl.Y = p.y;
+      sl.State = e.State;
+    }
+    side.Resort();
+    for (size_t i = 0; i < side.Slots.size(); ++i) s.SlotOf[static_cast<size_t>(side.Slots[i].Order)] = static_cast<int>(i);
+  }
+  s.Drift = 0;
+  s.BuiltFrame = Engine::Time::FrameCount();
+  return true;
+}
+
 bool IsCurrent(const IndexState& s) {
   return !s.Dirty && s.BuiltFrame == Engine::Time::FrameCount() &&
          s.BuiltCount == UnitRegistry::ActiveUnits().size();
@@ -127,17 +172,20 @@ IndexState& Fresh() {
     s.HookInstalled = true;
     Engine::World::OnReset().Add([] { State().Dirty = true; });
   }
-  if (!IsCurrent(s)) Build(s);
+  if (!IsCurrent(s) && !Refresh(s)) Build(s);
   return s;
 }
 
 // The unit's entry when the current index knows it, else null.
-Entry* EntryOf(IndexState& s, const UnitAI& unit) {
+// The unit's entry in an index known to be current, else null.
+Entry* EntryInCurrent(IndexState& s, const UnitAI& unit) {
   const UnitAI::SpatialIndexSlot& slot = unit.IndexSlot();
-  if (!IsCurrent(s) || slot.Build != s.BuildId) return nullptr;
+  if (slot.Build != s.BuildId) return nullptr;
   Entry& e = s.Entries[static_cast<size_t>(slot.Order)];
   return e.Unit == &unit ? &e : nullptr;
 }
+
+Entry* EntryOf(IndexState& s, const UnitAI& unit) { return IsCurrent(s) ? EntryInCurrent(s, unit) : nullptr; }
 
 Slot& SlotFor(IndexState& s, const Entry& e) {
   return s.Sides[SideIndex(e.Owner)].Slots[static_cast<size_t>(s.SlotOf[static_cast<size_t>(e.Order)])];
@@ -203,16 +251,17 @@ namespace {
 // and everything past it are too far. Empty stretches of the field cost nothing.
 template <typename Beyond, typename Visit>
 void WalkOutward(const std::vector<Slot>& slots, float x, Beyond&& beyond, Visit&& visit) {
-  size_t right = static_cast<size_t>(
-      std::lower_bound(slots.begin(), slots.end(), x, [](const Slot& a, float v) { return a.X < v; }) - slots.begin());
-  size_t left = right;
+  const Slot* const first = slots.data();
+  const Slot* const last = first + slots.size();
+  const Slot* right = std::lower_bound(first, last, x, [](const Slot& a, float v) { return a.X < v; });
+  const Slot* left = right;
   while (true) {
-    const float rightGap = right < slots.size() ? slots[right].X - x : INFINITY;
-    const float leftGap = left > 0 ? x - slots[left - 1].X : INFINITY;
+    const float rightGap = right != last ? right->X - x : INFINITY;
+    const float leftGap = left != first ? x - left[-1].X : INFINITY;
     const bool toRight = rightGap <= leftGap;
     const float gap = toRight ? rightGap : leftGap;
     if (beyond(gap)) return;
-    visit(toRight ? slots[right++] : slots[--left], gap);
+    visit(toRight ? *right++ : *--left, gap);
   }
 }
 
@@ -284,7 +333,7 @@ float UnitSpatialIndex::SeparationPush(const UnitAI& self, const SeparationQuery
   IndexState& s = Fresh();
   const float x = q.X, radius = q.Radius;
   if (!std::isfinite(x) || !std::isfinite(radius) || q.MaxNeighbours <= 0) return 0;
-  const Entry* own = EntryOf(s, self);
+  const Entry* own = EntryInCurrent(s, self);
   const int selfOrder = own ? own->Order : -1;
   const float slack = s.Drift + ROUNDING_SLACK;
   const bool withComrades = q.Attacking && q.FriendlyStrength > 0;
@@ -294,6 +343,9 @@ float UnitSpatialIndex::SeparationPush(const UnitAI& self, const SeparationQuery
   // so that the walk below can stop exactly; the push itself uses where they stand now.
   std::vector<Pusher>& best = s.Pushers;
   best.clear();
+  // Once `most` are kept, only a pusher nearer than the farthest kept gets in.
+  bool full = false;
+  float farthest = 0;
   auto nearer = [](const Pusher& a, const Pusher& b) {
     return a.Distance < b.Distance || (a.Distance == b.Distance && a.Order < b.Order);
   };
@@ -312,11 +364,16 @@ float UnitSpatialIndex::SeparationPush(const UnitAI& self, const SeparationQuery
     if (!(distance < bodies && distance > q.MinDistance)) return;
     const float push = (bodies - distance) * 0.5f;
     const Pusher p{gap, sl.Order, strength * (dx > 0 ? push : -push) * q.DeltaTime};
-    if (best.size() == most) {
+    // Kept nearest first: the newcomer goes in at the back and moves forward past the farther.
+    if (full) {
       if (!nearer(p, best.back())) return;
-      best.pop_back();
+      best.back() = p;
+    } else {
+      best.push_back(p);
     }
-    best.insert(std::upper_bound(best.begin(), best.end(), p, nearer), p);
+    for (size_t j = best.size() - 1; j > 0 && nearer(best[j], best[j - 1]); --j) std::swap(best[j], best[j - 1]);
+    full = best.size() == most;
+    farthest = best.back().Distance;
   };
   // Walk outward from x until nothing farther can overlap or be nearer than the farthest
   // pusher kept: a crowd costs about the number kept, however dense it packs.
@@ -325,14 +382,16 @@ float UnitSpatialIndex::SeparationPush(const UnitAI& self, const SeparationQuery
     if (!enemies && !withComrades) continue;
     // No body of this side overlaps one farther away in x than this.
     const float reach = radius + s.Sides[side].MaxRadius;
-    auto beyond = [&](float gap) {
-      return !(gap - slack < reach) || (best.size() == most && gap > best.back().Distance);
-    };
+    auto beyond = [&](float gap) { return !(gap - slack < reach) || (full && gap > farthest); };
     WalkOutward(s.Sides[side].Slots, x, beyond, [&](const Slot& sl, float gap) { consider(sl, gap, enemies); });
   }
   // Added in registration order: with no more overlapping bodies than are kept, exactly the
-  // sum a walk of the registry gives.
-  std::sort(best.begin(), best.end(), [](const Pusher& a, const Pusher& b) { return a.Order < b.Order; });
+  // sum a walk of the registry gives. The few kept are sorted in place.
+  auto byOrder = [](const Pusher& a, const Pusher& b) { return a.Order < b.Order; };
+  if (best.size() > 16) std::sort(best.begin(), best.end(), byOrder);
+  else
+    for (size_t i = 1; i < best.size(); ++i)
+      for (size_t j = i; j > 0 && byOrder(best[j], best[j - 1]); --j) std::swap(best[j], best[j - 1]);
   float sum = 0;
   for (const Pusher& p : best) sum += p.Term;
   return sum;

@@ -6,7 +6,9 @@
 // the nearest few bodies, so that a unit's cost stays flat as a crowd packs tighter.
 //
 // The index is built from the registry at the first query of a frame and again after
-// any registration change (UnitAI marks those). Within the frame it keeps each unit's
+// any registration change (UnitAI marks those); from one frame to the next over an
+// unchanged registry it reads only each unit's place, state and health again and mends
+// the order the units moved out of. Within the frame it keeps each unit's
 // x and state current: code that moves a registered unit along x during the per-frame
 // updates reports it with NoteMoved (UnitAI::MoveBy does), state changes come through
 // NoteState, and every query widens by the largest such move, so none is missed.

@@ -207,6 +207,17 @@ TEST_F(UnitAITest, SpatialIndexAgreesWithARegistryWalk) {
   units.erase(units.begin() + 5);
   units.push_back(Ground("Soldier", UnitOwner::Enemy, 0.25f));
   check();
+  // Later frames over the same registry: the index takes in moves nobody reported (bodies,
+  // teleports), past its neighbours too. No time passes, so nothing else moves.
+  Time::SetTimeScale(0);
+  _driver.StepFrames(1);
+  for (size_t i = 0; i < units.size(); i += 3) {
+    Vector2 p = units[i]->GetTransform().Position();
+    units[i]->GetTransform().SetPosition({p.x + Random::Range(-2.f, 2.f), p.y});
+  }
+  _driver.StepFrames(1);
+  check();
+  Time::SetTimeScale(1);
 }
 
 // Separation's push from the index equals, to the last bit, the sum over a walk of the
