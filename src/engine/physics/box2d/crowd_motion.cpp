@@ -74,11 +74,14 @@ struct Row {
 
 }  // namespace
 
-void CrowdMotion::Step(b2World& world, std::vector<PhysicsBodySlot>& slots, float dt, std::vector<ContactEvent>& out) {
+uint32_t CrowdMotion::Step(b2World& world, std::vector<PhysicsBodySlot>& slots, float dt, std::vector<ContactEvent>& out) {
   const b2Vec2 gravity = world.GetGravity();
+  uint32_t layers = 0;
   for (PhysicsBodySlot& s : slots) {
     if (!s.Crowd) continue;
     b2Body& body = *s.Body;
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+      layers |= 1u << (f->GetFilterData().categoryBits & 31u);
     // What it touches where it stands, as Box2D collides before it solves.
     FindTouches(world, s, out);
     b2Vec2 v = body.GetLinearVelocity();
@@ -97,6 +100,7 @@ void CrowdMotion::Step(b2World& world, std::vector<PhysicsBodySlot>& slots, floa
     body.SetLinearVelocity(v);
     if (xf.p.x != body.GetPosition().x || xf.p.y != body.GetPosition().y) body.SetTransform(xf.p, body.GetAngle());
   }
+  return layers;
 }
 
 void CrowdMotion::FindTouches(b2World& world, PhysicsBodySlot& s, std::vector<ContactEvent>& out) {
@@ -135,18 +139,12 @@ void CrowdMotion::FindTouches(b2World& world, PhysicsBodySlot& s, std::vector<Co
       const bool touching = trigger ? b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, otherXf)
                                     : Collide(*f, xf, *g, otherXf, m, ownIsA);
       if (!touching) continue;
-      if (it == s.Touches.end()) {
-        s.Touches.push_back({f, g, m, ownIsA, trigger, true, true, xf, otherXf, _edits});
+      const bool began = it == s.Touches.end();
+      CrowdTouch& t = began ? s.Touches.emplace_back() : *it;
+      t = {f, g, m, ownIsA, trigger, true, began, xf, otherXf, _edits};
+      if (began) {
         ++_touchedOthers[g];
-        Record(out, ContactEvent::Kind::Enter, s.Touches.back());
-      } else {
-        it->Manifold = m;
-        it->OwnIsA = ownIsA;
-        it->Seen = true;
-        it->Began = false;
-        it->OwnAt = xf;
-        it->OtherAt = otherXf;
-        it->Edits = _edits;
+        Record(out, ContactEvent::Kind::Enter, t);
       }
     }
   }
