@@ -21,8 +21,10 @@ VoiceParams Sanitised(VoiceParams p) {
 }  // namespace
 
 Mixer& Mixer::Instance() {
-  static Mixer mixer;
-  return mixer;
+  // Never destroyed: the device's thread may still be rendering while the program's
+  // statics go away at exit, and it must never find the voices freed under it.
+  static Mixer* mixer = new Mixer;
+  return *mixer;
 }
 
 void Mixer::SetOutputRate(int framesPerSecond) {

@@ -141,6 +141,14 @@ TEST_F(CrowdTest, TriggersAndQueriesSeeCrowdBodies) {
   auto around = Physics2D::OverlapCircleAll(at, 0.05f);
   EXPECT_NE(std::find(around.begin(), around.end(), own), around.end());
   EXPECT_EQ(Physics2D::OverlapCircleAll(at + Vector2{0, 2}, 0.05f).size(), 0u);
+
+  // Queries pass over the crowd only when their mask names none of its layers.
+  walker->SetLayer(5);
+  driver.StepFrames(1);
+  const Vector2 above = walker->GetTransform().Position() + Vector2{0, 1};
+  EXPECT_EQ(Physics2D::Raycast(above, {0, -1}, 5, 1 << 5).Collider, own);
+  EXPECT_EQ(Physics2D::OverlapPoint(walker->GetTransform().Position() + Vector2{0, 0.05f}, 1 << 5), own);
+  EXPECT_NE(Physics2D::Raycast(above, {0, -1}, 5, ~(1 << 5)).Collider, own);
 }
 
 // Every way a touch can end: the body leaving the crowd (Box2D takes over, and it keeps

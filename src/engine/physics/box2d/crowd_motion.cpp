@@ -17,19 +17,17 @@ bool Collide(const b2Fixture& own, const b2Transform& ownXf, const b2Fixture& ot
   const b2Shape* b = other.GetShape();
   const bool aCircle = a->GetType() == b2Shape::e_circle, bCircle = b->GetType() == b2Shape::e_circle;
   const bool aPolygon = a->GetType() == b2Shape::e_polygon, bPolygon = b->GetType() == b2Shape::e_polygon;
-  const auto* circleA = static_cast<const b2CircleShape*>(a);
-  const auto* circleB = static_cast<const b2CircleShape*>(b);
-  const auto* polygonA = static_cast<const b2PolygonShape*>(a);
-  const auto* polygonB = static_cast<const b2PolygonShape*>(b);
+  auto circle = [](const b2Shape* s) { return static_cast<const b2CircleShape*>(s); };
+  auto polygon = [](const b2Shape* s) { return static_cast<const b2PolygonShape*>(s); };
   if (aCircle && bCircle) {
-    b2CollideCircles(&m, circleA, ownXf, circleB, otherXf);
+    b2CollideCircles(&m, circle(a), ownXf, circle(b), otherXf);
   } else if (aPolygon && bCircle) {
-    b2CollidePolygonAndCircle(&m, polygonA, ownXf, circleB, otherXf);
+    b2CollidePolygonAndCircle(&m, polygon(a), ownXf, circle(b), otherXf);
   } else if (aCircle && bPolygon) {
     ownIsA = false;
-    b2CollidePolygonAndCircle(&m, polygonB, otherXf, circleA, ownXf);
+    b2CollidePolygonAndCircle(&m, polygon(b), otherXf, circle(a), ownXf);
   } else if (aPolygon && bPolygon) {
-    b2CollidePolygons(&m, polygonA, ownXf, polygonB, otherXf);
+    b2CollidePolygons(&m, polygon(a), ownXf, polygon(b), otherXf);
   }
   return m.pointCount > 0;
 }
@@ -76,11 +74,14 @@ struct Row {
 
 }  // namespace
 
-void CrowdMotion::Step(b2World& world, std::vector<PhysicsBodySlot>& slots, float dt, std::vector<ContactEvent>& out) {
+uint32_t CrowdMotion::Step(b2World& world, std::vector<PhysicsBodySlot>& slots, float dt, std::vector<ContactEvent>& out) {
   const b2Vec2 gravity = world.GetGravity();
+  uint32_t layers = 0;
   for (PhysicsBodySlot& s : slots) {
     if (!s.Crowd) continue;
     b2Body& body = *s.Body;
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+      layers |= 1u << (f->GetFilterData().categoryBits & 31u);
     // What it touches where it stands, as Box2D collides before it solves.
     FindTouches(world, s, out);
     b2Vec2 v = body.GetLinearVelocity();
@@ -99,6 +100,7 @@ void CrowdMotion::Step(b2World& world, std::vector<PhysicsBodySlot>& slots, floa
     body.SetLinearVelocity(v);
     if (xf.p.x != body.GetPosition().x || xf.p.y != body.GetPosition().y) body.SetTransform(xf.p, body.GetAngle());
   }
+  return layers;
 }
 
 void CrowdMotion::FindTouches(b2World& world, PhysicsBodySlot& s, std::vector<ContactEvent>& out) {
@@ -137,18 +139,12 @@ void CrowdMotion::FindTouches(b2World& world, PhysicsBodySlot& s, std::vector<Co
       const bool touching = trigger ? b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, otherXf)
                                     : Collide(*f, xf, *g, otherXf, m, ownIsA);
       if (!touching) continue;
-      if (it == s.Touches.end()) {
-        s.Touches.push_back({f, g, m, ownIsA, trigger, true, true, xf, otherXf, _edits});
+      const bool began = it == s.Touches.end();
+      CrowdTouch& t = began ? s.Touches.emplace_back() : *it;
+      t = {f, g, m, ownIsA, trigger, true, began, xf, otherXf, _edits};
+      if (began) {
         ++_touchedOthers[g];
-        Record(out, ContactEvent::Kind::Enter, s.Touches.back());
-      } else {
-        it->Manifold = m;
-        it->OwnIsA = ownIsA;
-        it->Seen = true;
-        it->Began = false;
-        it->OwnAt = xf;
-        it->OtherAt = otherXf;
-        it->Edits = _edits;
+        Record(out, ContactEvent::Kind::Enter, t);
       }
     }
   }

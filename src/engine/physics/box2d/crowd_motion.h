@@ -23,8 +23,9 @@ class CrowdMotion {
  public:
   explicit CrowdMotion(b2ContactFilter& filter) : _filter(filter) {}
 
-  /// One step of every crowd body among `slots`; appends enter and exit events.
-  void Step(b2World& world, std::vector<PhysicsBodySlot>& slots, float dt, std::vector<ContactEvent>& out);
+  /// One step of every crowd body among `slots`; appends enter and exit events. Returns the
+  /// layers (bits of the fixtures' categories) the crowd's fixtures are on.
+  uint32_t Step(b2World& world, std::vector<PhysicsBodySlot>& slots, float dt, std::vector<ContactEvent>& out);
   /// Stay events for the touches that went on through the last step and are heard.
   void GatherStays(std::vector<PhysicsBodySlot>& slots, std::vector<ContactEvent>& out) const;
   /// The body leaves the crowd, or the world: what it touched ends with exit events.

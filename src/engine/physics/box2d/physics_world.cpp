@@ -79,6 +79,7 @@ void PhysicsWorld::Reset() {
   _ignoredPairs.clear();
   _kinematicBodies = 0;
   _crowdBodies = 0;
+  _crowdLayers = 0;
   _interpolatedBodies = 0;
   _stayListeners = 0;
   _listenersCurrent = false;
@@ -134,6 +135,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
                      interpolate, kinematic, crowd, {}});
   rb._slot = static_cast<int>(_bodies.size()) - 1;
   _crowdBodies += crowd ? 1 : 0;
+  if (crowd) NoteCrowdLayers(*body);
   _interpolatedBodies += interpolate ? 1 : 0;
   _kinematicBodies += kinematic ? 1 : 0;
   // Colliders below that were static or on an ancestor's body now move with this one.
@@ -206,6 +208,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
   const bool crowd = IsCrowd(d);
   if (s.Crowd && !crowd) _crowd.Leave(s, _events);
   _crowdBodies += (crowd ? 1 : 0) - (s.Crowd ? 1 : 0);
+  if (crowd && !s.Crowd) NoteCrowdLayers(*b);
   s.Crowd = crowd;
   // Switching a body off ends its Box2D contacts; those of a crowd body go on in CrowdMotion.
   if (b->IsEnabled() != (d.Simulated && !crowd)) b->SetEnabled(d.Simulated && !crowd);
@@ -276,7 +279,7 @@ void PhysicsWorld::Step(float dt) {
   _listenersCurrent = true;
   _world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
   RunDeferred();
-  if (_crowdBodies > 0) _crowd.Step(*_world, _bodies, dt, _events);
+  if (_crowdBodies > 0) _crowdLayers = _crowd.Step(*_world, _bodies, dt, _events);
   SweepKinematicOverlaps();
   WriteAfterStep();
   GatherStays();
@@ -318,6 +321,7 @@ void PhysicsWorld::PreStep(bool capturePreviousPose) {
     int layer = s.Go->Layer();
     if (layer != s.Layer) {
       s.Owner->_layer = s.Layer = layer;
+      _crowdLayers |= LayerBit(layer);
       Refilter(s);
     }
     if (s.OnBodyObject) continue;
@@ -440,6 +444,10 @@ void PhysicsWorld::FixtureGone(b2Fixture* f) {
   if (_crowdBodies > 0) _crowd.FixtureGone(f, CrowdSlotOf(f->GetBody()), _bodies, _events);
 }
 
+void PhysicsWorld::NoteCrowdLayers(const b2Body& body) {
+  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) _crowdLayers |= LayerBit(f->GetFilterData().categoryBits);
+}
+
 bool PhysicsWorld::IsCrowd(const Rigidbody2DDef& d) {
   return d.Crowd && d.Simulated && d.BodyType == RigidbodyType2D::Dynamic;
 }
@@ -534,6 +542,7 @@ void PhysicsWorld::ForgetPairs(Collider2D& c) {
 void PhysicsWorld::RefilterAll() {
   for (ColliderSlot& s : _colliders) {
     s.Owner->_layer = s.Layer = s.Go->Layer();
+    _crowdLayers |= LayerBit(s.Layer);
     Refilter(s);
   }
 }

@@ -131,8 +131,12 @@ class PhysicsWorld {
   /// Whether the body is moved by CrowdMotion rather than Box2D, as its settings stand.
   static bool IsCrowd(const Rigidbody2DDef& d);
   PhysicsBodySlot* CrowdSlotOf(const b2Body* body);
+  void NoteCrowdLayers(const b2Body& body);
+  static uint32_t LayerBit(int layer) { return 1u << (static_cast<unsigned>(layer) & 31u); }
+  /// Calls `fn` for the fixtures of crowd bodies (which Box2D's queries never see) that may
+  /// be on a layer of `layerMask`.
   template <typename Fn>
-  void ForEachCrowdFixture(Fn fn);
+  void ForEachCrowdFixture(int layerMask, Fn fn);
   void GatherStays();
   void RunDeferred();
 
@@ -152,6 +156,9 @@ class PhysicsWorld {
   unsigned _fixtureRemovals = 0;
   int _kinematicBodies = 0;
   int _crowdBodies = 0;
+  // Layers (as bits) the crowd's fixtures are on: recounted every step and added to as they
+  // change in between, so that a query whose mask names none of them skips the crowd.
+  uint32_t _crowdLayers = 0;
   int _interpolatedBodies = 0;
   int _stayListeners = 0;        // colliders that heard a stay callback when last looked over
   unsigned _listenerChanges = 0;   // GameObject::ContactListenerChanges() when last looked over
@@ -172,8 +179,8 @@ inline bool PhysicsWorld::DeferWhileStepping(T& obj, Fn fn) {
 }
 
 template <typename Fn>
-inline void PhysicsWorld::ForEachCrowdFixture(Fn fn) {
-  if (_crowdBodies == 0) return;
+inline void PhysicsWorld::ForEachCrowdFixture(int layerMask, Fn fn) {
+  if (_crowdBodies == 0 || (static_cast<uint32_t>(layerMask) & _crowdLayers) == 0) return;
   for (BodySlot& s : _bodies)
     if (s.Crowd)
       for (b2Fixture* f = s.Body->GetFixtureList(); f; f = f->GetNext()) fn(*f);

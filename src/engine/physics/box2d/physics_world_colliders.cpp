@@ -154,6 +154,7 @@ void PhysicsWorld::CreateFixture(ColliderSlot& s) {
   if (s.Listens & (ContactCallbacks::COLLISION_STAY | ContactCallbacks::TRIGGER_STAY)) ++_stayListeners;
   fd.filter = FilterOf(c, s.Listens);
   s.Fixture = body->CreateFixture(&fd);
+  if (!body->IsEnabled()) _crowdLayers |= LayerBit(c._layer);  // perhaps a crowd body's: queries must look there
   s.Version = ShapeVersion(s);
   s.Scale = s.Go->GetTransform().LossyScale();
   WakeAround(*body);

@@ -32,7 +32,7 @@ RaycastHit2D PhysicsWorld::Cast(Vector2 from, Vector2 to, int layerMask) {
   cast.Mask = layerMask;
   _world->RayCast(&cast, ToB2(from), ToB2(to));
   // Crowd bodies are not in Box2D's tree.
-  ForEachCrowdFixture([&](b2Fixture& f) {
+  ForEachCrowdFixture(layerMask, [&](b2Fixture& f) {
     if (!Accepts(f, layerMask)) return;
     b2RayCastInput in{ToB2(from), ToB2(to), cast.Fraction};
     b2RayCastOutput o;
@@ -83,7 +83,7 @@ void PhysicsWorld::OverlapCircle(Vector2 center, float radius, int layerMask, bo
     if (firstOnly) return;
   }
   bool done = false;
-  ForEachCrowdFixture([&](b2Fixture& f) {
+  ForEachCrowdFixture(layerMask, [&](b2Fixture& f) {
     if (done || !Accepts(f, layerMask)) return;
     b2AABB own;
     f.GetShape()->ComputeAABB(&own, f.GetBody()->GetTransform(), 0);
@@ -105,7 +105,7 @@ Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, int layerMask) {
   for (b2Fixture* f : _scratchFixtures)
     if (Accepts(*f, layerMask) && f->TestPoint(p)) return ColliderOf(f);
   const b2Fixture* crowd = nullptr;
-  ForEachCrowdFixture([&](b2Fixture& f) {
+  ForEachCrowdFixture(layerMask, [&](b2Fixture& f) {
     if (!crowd && Accepts(f, layerMask) && f.TestPoint(p)) crowd = &f;
   });
   return crowd ? ColliderOf(crowd) : nullptr;
