@@ -74,7 +74,8 @@ struct Row {
 
 }  // namespace
 
-uint32_t CrowdMotion::Step(b2World& world, std::vector<PhysicsBodySlot>& slots, float dt, std::vector<ContactEvent>& out) {
+uint32_t CrowdMotion::Step(b2World& world, std::vector<PhysicsBodySlot>& slots, float dt, bool stays,
+                           std::vector<ContactEvent>& out) {
   const b2Vec2 gravity = world.GetGravity();
   uint32_t layers = 0;
   for (PhysicsBodySlot& s : slots) {
@@ -99,6 +100,11 @@ uint32_t CrowdMotion::Step(b2World& world, std::vector<PhysicsBodySlot>& slots, 
     SolvePosition(s, xf);
     body.SetLinearVelocity(v);
     if (xf.p.x != body.GetPosition().x || xf.p.y != body.GetPosition().y) body.SetTransform(xf.p, body.GetAngle());
+    // Stays are told with the body where the step left it, as Box2D's are; gathered here
+    // while the body is at hand rather than in another walk over every body.
+    if (stays)
+      for (const CrowdTouch& t : s.Touches)
+        if (!t.Began) Record(out, ContactEvent::Kind::Stay, t);
   }
   return layers;
 }
@@ -216,14 +222,6 @@ void CrowdMotion::SolvePosition(PhysicsBodySlot& s, b2Transform& xf) const {
       xf.p += moved;
     }
     if (deepest >= -3.0f * b2_linearSlop) break;
-  }
-}
-
-void CrowdMotion::GatherStays(std::vector<PhysicsBodySlot>& slots, std::vector<ContactEvent>& out) const {
-  for (const PhysicsBodySlot& s : slots) {
-    if (!s.Crowd) continue;
-    for (const CrowdTouch& t : s.Touches)
-      if (!t.Began) Record(out, ContactEvent::Kind::Stay, t);
   }
 }
 

@@ -23,11 +23,10 @@ class CrowdMotion {
  public:
   explicit CrowdMotion(b2ContactFilter& filter) : _filter(filter) {}
 
-  /// One step of every crowd body among `slots`; appends enter and exit events. Returns the
-  /// layers (bits of the fixtures' categories) the crowd's fixtures are on.
-  uint32_t Step(b2World& world, std::vector<PhysicsBodySlot>& slots, float dt, std::vector<ContactEvent>& out);
-  /// Stay events for the touches that went on through the last step and are heard.
-  void GatherStays(std::vector<PhysicsBodySlot>& slots, std::vector<ContactEvent>& out) const;
+  /// One step of every crowd body among `slots`; appends enter and exit events, and with
+  /// `stays` the stay events of touches that went on through the step. Returns the layers
+  /// (bits of the fixtures' categories) the crowd's fixtures are on.
+  uint32_t Step(b2World& world, std::vector<PhysicsBodySlot>& slots, float dt, bool stays, std::vector<ContactEvent>& out);
   /// The body leaves the crowd, or the world: what it touched ends with exit events.
   void Leave(PhysicsBodySlot& s, std::vector<ContactEvent>& out);
   /// A fixture is about to be destroyed: touches on either side of it end with exits.

@@ -279,7 +279,7 @@ void PhysicsWorld::Step(float dt) {
   _listenersCurrent = true;
   _world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
   RunDeferred();
-  if (_crowdBodies > 0) _crowdLayers = _crowd.Step(*_world, _bodies, dt, _events);
+  if (_crowdBodies > 0) _crowdLayers = _crowd.Step(*_world, _bodies, dt, _stayListeners > 0, _events);
   SweepKinematicOverlaps();
   WriteAfterStep();
   GatherStays();
@@ -420,7 +420,7 @@ void PhysicsWorld::GatherStays() {
   std::sort(_began.begin(), _began.end());
   for (b2Contact* c = _world->GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
-    // Most touching contacts are heard by no one (walkers on the ground): ask the fixtures first.
+    // Most touching contacts are heard by no one (bodies on the ground): ask the fixtures first.
     const b2Fixture& fa = *c->GetFixtureA();
     const b2Fixture& fb = *c->GetFixtureB();
     const uint8_t callback = fa.IsSensor() || fb.IsSensor() ? ContactCallbacks::TRIGGER_STAY : ContactCallbacks::COLLISION_STAY;
@@ -428,7 +428,6 @@ void PhysicsWorld::GatherStays() {
     if (std::binary_search(_began.begin(), _began.end(), c)) continue;
     ContactRecorder::Record(_events, ContactEvent::Kind::Stay, *c);
   }
-  if (_crowdBodies > 0) _crowd.GatherStays(_bodies, _events);
 }
 
 void PhysicsWorld::SweepKinematicOverlaps() {
