@@ -107,7 +107,6 @@ void Build(IndexState& s) {
     }
     Entry& e = s.Entries[i];
     e.Unit = unit;
-    e.Health = unit->Health();
     e.Order = static_cast<int>(i);
     e.X = p.x;
     e.Y = p.y;
@@ -131,8 +130,8 @@ void Build(IndexState& s) {
   s.Dirty = false;
 }
 
-// The next frame's index over the same registry: every unit's place, state and health read
-// again and the sides' order mended, the rest kept. False when a full build is needed (the
+// The next frame's index over the same registry: every unit's place and state read again
+// and the sides' order mended, the rest kept. False when a full build is needed (the
 // index is then left half-written, which the build overwrites).
 bool Refresh(IndexState& s) {
   const auto& units = UnitRegistry::ActiveUnits();
@@ -144,7 +143,6 @@ bool Refresh(IndexState& s) {
       if (units[static_cast<size_t>(sl.Order)].Get() != e.Unit) return false;
       const Engine::Vector2 p = e.Unit->GetTransform().Position();
       if (!std::isfinite(p.x)) return false;
-      e.Health = e.Unit->Health();
       e.X = p.x;
       e.Y = p.y;
       e.State = e.Unit->CurrentState();
@@ -282,7 +280,8 @@ UnitAI* Nearest(const IndexState& s, const Side& side, const UnitAI* self, float
     const float d = distance(sl);
     if (!(d < bestDistance || (best && d == bestDistance && sl.Order < best->Order))) return;
     const Entry& e = s.Entries[static_cast<size_t>(sl.Order)];
-    if (e.Unit == self || !e.Health || e.Health->IsDead()) return;
+    if (e.Unit == self) return;
+    if (const UnitHealth* health = e.Unit->Health(); !health || health->IsDead()) return;
     best = &sl;
     bestEntry = &e;
     bestDistance = d;

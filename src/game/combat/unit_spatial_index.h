@@ -7,7 +7,7 @@
 //
 // The index is built from the registry at the first query of a frame and again after
 // any registration change (UnitAI marks those); from one frame to the next over an
-// unchanged registry it reads only each unit's place, state and health again and mends
+// unchanged registry it reads only each unit's place and state again and mends
 // the order the units moved out of. Within the frame it keeps each unit's
 // x and state current: code that moves a registered unit along x during the per-frame
 // updates reports it with NoteMoved (UnitAI::MoveBy does), state changes come through
@@ -22,7 +22,6 @@
 namespace Project::Combat {
 
 class UnitAI;
-class UnitHealth;
 
 /// Distance between two units as fighting measures it: by x alone when either stands still
 /// (a King is reached by x), else in the plane.
@@ -36,7 +35,6 @@ class UnitSpatialIndex {
   /// One registered unit as the index knows it this frame.
   struct Entry {
     UnitAI* Unit = nullptr;
-    UnitHealth* Health = nullptr;
     int Order = 0;  ///< Position in the registry.
     float X = 0;    ///< Current x.
     float Y = 0;
