@@ -1,26 +1,24 @@
 #include "engine/render/clip_pose.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace Engine {
 
 namespace {
-struct Channel {
-  bool Has = false;
-  float Value = 0;
-};
-struct TargetValues {
-  Channel Values[9];
-  SpriteRef Frame;
-  bool HasFrame = false;
-};
-
-void Blend(Channel& c, float v, float w) {
+void Blend(ClipPose::Channel& c, float v, float w) {
   c.Value = c.Has ? c.Value + (v - c.Value) * w : v;
   c.Has = true;
 }
 }  // namespace
+
+ClipPose::TargetValues& ClipPose::ValuesFor(ValuesByPath& values, const std::string& path) {
+  for (auto& [p, v] : values)
+    if (*p == path) return v;
+  return values.emplace_back(&path, TargetValues{}).second;
+}
 
 ClipPose::Applied* ClipPose::Resolve(GameObject& root, const std::string& path) {
   auto it = _targets.find(path);
@@ -37,13 +35,16 @@ ClipPose::Applied* ClipPose::Resolve(GameObject& root, const std::string& path) 
 }
 
 void ClipPose::Apply(GameObject& root, const std::vector<ClipSample>& samples) {
-  std::map<std::string, TargetValues> values;
+  // The blend of this call per target path. The list's room is kept between calls so that a
+  // frame allocates nothing; it is taken out while in use.
+  ValuesByPath values = std::move(_values);
+  values.clear();
   for (const ClipSample& s : samples) {
     if (!s.Clip) continue;
     for (const ClipCurve& c : s.Clip->Curves())
-      Blend(values[c.Path].Values[static_cast<int>(c.Property)], c.Evaluate(s.Time), s.Weight);
+      Blend(ValuesFor(values, c.Path).Values[static_cast<int>(c.Property)], c.Evaluate(s.Time), s.Weight);
     for (const SpriteTrack& track : s.Clip->SpriteTracks()) {
-      TargetValues& tv = values[track.Path];
+      TargetValues& tv = ValuesFor(values, track.Path);
       // Frames do not blend: the heavier side shows.
       if (!tv.HasFrame || s.Weight >= 0.5f) {
         tv.Frame = track.At(s.Time);
@@ -51,9 +52,11 @@ void ClipPose::Apply(GameObject& root, const std::vector<ClipSample>& samples) {
       }
     }
   }
+  // Targets in path order, so that two paths naming one object always apply in the same order.
+  std::sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
   for (auto& entry : values) {
     // Plain references rather than a structured binding: the lambda below captures tv.
-    const auto& path = entry.first;
+    const std::string& path = *entry.first;
     auto& tv = entry.second;
     Applied* a = Resolve(root, path);
     if (!a) continue;
@@ -93,6 +96,8 @@ void ClipPose::Apply(GameObject& root, const std::vector<ClipSample>& samples) {
     }
     if (tv.HasFrame && tv.Frame) sr->SetSprite(tv.Frame);
   }
+  values.clear();  // lets go of the frames and of the clips' paths
+  _values = std::move(values);
 }
 
 void ClipPose::Reset() {
