@@ -15,7 +15,7 @@ GameObject::~GameObject() {
 }
 
 void GameObject::SetLayerRecursively(int layer) {
-  _layer = layer;
+  SetLayer(layer);
   for (Transform* c : _transform.Children()) c->GetGameObject().SetLayerRecursively(layer);
 }
 

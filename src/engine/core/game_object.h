@@ -25,7 +25,10 @@ class GameObject : public Object {
   const std::string& Name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
   int Layer() const { return _layer; }
-  void SetLayer(int layer) { _layer = layer; }
+  void SetLayer(int layer) {
+    if (layer != _layer) ++_layerChanges;
+    _layer = layer;
+  }
   /// Sets the layer on this object and every descendant.
   void SetLayerRecursively(int layer);
 
@@ -72,6 +75,9 @@ class GameObject : public Object {
   /// Grows whenever what any object's components handle may have changed, so that a cache of
   /// ContactListeners() needs looking over only then.
   static unsigned ContactListenerChanges() { return _contactListenerChanges; }
+  /// Grows whenever some object's layer changes, so that a cache of layers needs looking over
+  /// only then.
+  static unsigned LayerChanges() { return _layerChanges; }
 
   /// The template this object was instantiated from, or null (also for copies of live objects).
   std::shared_ptr<const Prefab> SourcePrefab() const { return _sourcePrefab.lock(); }
@@ -128,6 +134,7 @@ class GameObject : public Object {
   mutable uint64_t _contactHandlers = 0;
   mutable bool _contactListenersKnown = false;
   inline static unsigned _contactListenerChanges = 0;
+  inline static unsigned _layerChanges = 0;
   void InvalidateLookups() const {
     _lookupCache.clear();
     _contactListenersKnown = false;

@@ -65,6 +65,7 @@ void PhysicsWorld::MakeWorld() {
   _world->SetContactFilter(&_filter);
   _world->SetAllowSleeping(true);
   _listenerChanges = GameObject::ContactListenerChanges() - 1;  // look everything over at the first step
+  _layerChanges = GameObject::LayerChanges() - 1;
 }
 
 void PhysicsWorld::Reset() {
@@ -306,6 +307,11 @@ void PhysicsWorld::PreStep(bool capturePreviousPose) {
   const unsigned listenerChanges = GameObject::ContactListenerChanges();
   const bool relisten = listenerChanges != _listenerChanges;
   _listenerChanges = listenerChanges;
+  // Likewise the objects' layers: reading every collider's object each step was a cache
+  // miss a collider.
+  const unsigned layerChanges = GameObject::LayerChanges();
+  const bool relayer = layerChanges != _layerChanges;
+  _layerChanges = layerChanges;
   int stayListeners = 0;
   for (ColliderSlot& s : _colliders) {
     if (relisten) {
@@ -318,7 +324,7 @@ void PhysicsWorld::PreStep(bool capturePreviousPose) {
         if (s.Fixture) const_cast<b2Filter&>(s.Fixture->GetFilterData()).groupIndex = listens;
       }
     }
-    int layer = s.Go->Layer();
+    int layer = relayer ? s.Go->Layer() : s.Layer;
     if (layer != s.Layer) {
       s.Owner->_layer = s.Layer = layer;
       _crowdLayers |= LayerBit(layer);

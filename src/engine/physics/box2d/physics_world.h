@@ -162,6 +162,7 @@ class PhysicsWorld {
   int _interpolatedBodies = 0;
   int _stayListeners = 0;        // colliders that heard a stay callback when last looked over
   unsigned _listenerChanges = 0;   // GameObject::ContactListenerChanges() when last looked over
+  unsigned _layerChanges = 0;      // GameObject::LayerChanges() when last looked over
   bool _listenersCurrent = false;  // fixtures' listener bits are exact (from PreStep to delivery)
   bool _sweepNeeded = false;  // some awake dynamic body asked for continuous collision
 };
