@@ -164,13 +164,19 @@ bool IsCurrent(const IndexState& s) {
          s.BuiltCount == UnitRegistry::ActiveUnits().size();
 }
 
-IndexState& Fresh() {
-  IndexState& s = State();
+// What Fresh does rarely, kept out of line so that its every-query check stays small enough
+// to inline: install the reset hook once, and refresh or build a stale index.
+[[gnu::noinline]] void MakeFresh(IndexState& s) {
   if (!s.HookInstalled) {
     s.HookInstalled = true;
     Engine::World::OnReset().Add([] { State().Dirty = true; });
   }
   if (!IsCurrent(s) && !Refresh(s)) Build(s);
+}
+
+inline IndexState& Fresh() {
+  IndexState& s = State();
+  if (!s.HookInstalled || !IsCurrent(s)) MakeFresh(s);
   return s;
 }
 
