@@ -64,6 +64,7 @@ void PhysicsWorld::MakeWorld() {
   _world->SetContactListener(&_recorder);
   _world->SetContactFilter(&_filter);
   _world->SetAllowSleeping(true);
+  _crowdWorld = std::make_unique<b2World>(b2Vec2_zero);
   _listenerChanges = GameObject::ContactListenerChanges() - 1;  // look everything over at the first step
   _layerChanges = GameObject::LayerChanges() - 1;
 }
@@ -86,6 +87,7 @@ void PhysicsWorld::Reset() {
   _listenersCurrent = false;
   _world->SetContactListener(nullptr);
   _world.reset();
+  _crowdWorld.reset();
   _events.clear();
   _began.clear();
   MakeWorld();
@@ -129,7 +131,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
   // A crowd body's Box2D body stays switched off: CrowdMotion moves it.
   bd.enabled = d.Simulated && !crowd;
   bd.userData.pointer = PackId(rb);
-  b2Body* body = _world->CreateBody(&bd);
+  b2Body* body = (crowd ? _crowdWorld : _world)->CreateBody(&bd);
   bool interpolate = d.Interpolation == RigidbodyInterpolation2D::Interpolate;
   bool kinematic = bd.type == b2_kinematicBody;
   _bodies.push_back({&rb, body, &xf, ChainVersion(&xf, nullptr), xf.LossyScale(), bd.position, bd.angle, bd.position, bd.angle,
@@ -172,7 +174,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     orphans.push_back(c);
   }
   WakeAround(*body);
-  _world->DestroyBody(body);
+  body->GetWorld()->DestroyBody(body);
   ++_fixtureRemovals;
   if (index + 1 != _bodies.size()) {
     _bodies[index] = _bodies.back();
@@ -194,8 +196,16 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
 void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
   if (rb._slot < 0 || DeferWhileStepping(rb, [this](Rigidbody2D& r) { ApplyBodySettings(r); })) return;
   BodySlot& s = _bodies[static_cast<size_t>(rb._slot)];
-  b2Body* b = s.Body;
   const Rigidbody2DDef& d = rb._def;
+  const bool crowd = IsCrowd(d);
+  if (crowd != s.Crowd) {
+    if (s.Crowd) _crowd.Leave(s, _events);
+    _crowdBodies += crowd ? 1 : -1;
+    s.Crowd = crowd;
+    MoveToWorldFor(s, crowd);
+    if (crowd) NoteCrowdLayers(*s.Body);
+  }
+  b2Body* b = s.Body;
   b2BodyType type = ToB2Type(d.BodyType);
   if (b->GetType() != type) b->SetType(type);
   bool kinematic = type == b2_kinematicBody;
@@ -206,12 +216,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
   b->SetGravityScale(d.GravityScale);
   b->SetFixedRotation(d.FreezeRotation);
   b->SetBullet(d.CollisionDetection == CollisionDetectionMode2D::Continuous);
-  const bool crowd = IsCrowd(d);
-  if (s.Crowd && !crowd) _crowd.Leave(s, _events);
-  _crowdBodies += (crowd ? 1 : 0) - (s.Crowd ? 1 : 0);
-  if (crowd && !s.Crowd) NoteCrowdLayers(*b);
-  s.Crowd = crowd;
-  // Switching a body off ends its Box2D contacts; those of a crowd body go on in CrowdMotion.
+  // A crowd body stays switched off in its own world: CrowdMotion moves it.
   if (b->IsEnabled() != (d.Simulated && !crowd)) b->SetEnabled(d.Simulated && !crowd);
   bool interpolate = d.Interpolation == RigidbodyInterpolation2D::Interpolate;
   if (interpolate != s.Interpolate) {
@@ -447,6 +452,32 @@ void PhysicsWorld::SweepKinematicOverlaps() {
 void PhysicsWorld::FixtureGone(b2Fixture* f) {
   if (!_kinematic.Empty()) _kinematic.FixtureGone(f, _events);
   if (_crowdBodies > 0) _crowd.FixtureGone(f, CrowdSlotOf(f->GetBody()), _bodies, _events);
+}
+
+void PhysicsWorld::MoveToWorldFor(BodySlot& s, bool crowd) {
+  b2Body* old = s.Body;
+  b2BodyDef bd;
+  bd.type = old->GetType();
+  bd.position = old->GetPosition();
+  bd.angle = old->GetAngle();
+  bd.linearVelocity = old->GetLinearVelocity();
+  bd.angularVelocity = old->GetAngularVelocity();
+  bd.linearDamping = old->GetLinearDamping();
+  bd.angularDamping = old->GetAngularDamping();
+  bd.gravityScale = old->GetGravityScale();
+  bd.fixedRotation = old->IsFixedRotation();
+  bd.bullet = old->IsBullet();
+  bd.enabled = !crowd && s.Owner->_def.Simulated;
+  bd.userData = old->GetUserData();
+  std::vector<ColliderSlot*> attached;
+  for (b2Fixture* f = old->GetFixtureList(); f; f = f->GetNext())
+    if (Collider2D* c = ColliderOf(f); c && c->_slot >= 0) attached.push_back(&_colliders[static_cast<size_t>(c->_slot)]);
+  for (ColliderSlot* cs : attached) DestroyFixture(*cs);
+  WakeAround(*old);
+  old->GetWorld()->DestroyBody(old);
+  s.Body = (crowd ? _crowdWorld : _world)->CreateBody(&bd);
+  for (ColliderSlot* cs : attached) CreateFixture(*cs);
+  ApplyMass(*s.Owner);
 }
 
 void PhysicsWorld::NoteCrowdLayers(const b2Body& body) {

@@ -90,7 +90,7 @@ class PhysicsWorld {
   void AfterFixedSteps();
   void SyncTransforms();
   void Reset();
-  int BodyCount() const { return _world->GetBodyCount(); }
+  int BodyCount() const { return _world->GetBodyCount() + _crowdWorld->GetBodyCount(); }
   /// Grows whenever a fixture is destroyed: delivery re-checks events only after one was.
   unsigned FixtureRemovals() const { return _fixtureRemovals; }
 
@@ -132,6 +132,9 @@ class PhysicsWorld {
   static bool IsCrowd(const Rigidbody2DDef& d);
   PhysicsBodySlot* CrowdSlotOf(const b2Body* body);
   void NoteCrowdLayers(const b2Body& body);
+  /// Makes the slot's body again in the world its crowd setting belongs in, with its state
+  /// and its colliders' fixtures; their contacts end (with exits).
+  void MoveToWorldFor(BodySlot& s, bool crowd);
   static uint32_t LayerBit(int layer) { return 1u << (static_cast<unsigned>(layer) & 31u); }
   /// Calls `fn` for the fixtures of crowd bodies (which Box2D's queries never see) that may
   /// be on a layer of `layerMask`.
@@ -141,6 +144,9 @@ class PhysicsWorld {
   void RunDeferred();
 
   std::unique_ptr<b2World> _world;
+  // Holds the crowd's bodies, switched off and never stepped: out of the stepped world,
+  // Box2D's walks over its bodies in every step never meet them.
+  std::unique_ptr<b2World> _crowdWorld;
   std::vector<ContactEvent> _events;
   std::vector<const b2Contact*> _began;
   ContactRecorder _recorder{_events, _began};
