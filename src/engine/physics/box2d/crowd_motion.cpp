@@ -74,6 +74,21 @@ struct Row {
 
 }  // namespace
 
+template <typename Ends>
+void CrowdMotion::EndTouches(PhysicsBodySlot& s, Ends ends, std::vector<ContactEvent>& out) {
+  for (size_t i = 0; i < s.Touches.size();) {
+    CrowdTouch& t = s.Touches[i];
+    if (!ends(t)) {
+      ++i;
+      continue;
+    }
+    Record(out, ContactEvent::Kind::Exit, t);
+    Forget(t);
+    t = s.Touches.back();
+    s.Touches.pop_back();
+  }
+}
+
 uint32_t CrowdMotion::Step(b2World& world, std::vector<PhysicsBodySlot>& slots, float dt, bool stays,
                            std::vector<ContactEvent>& out) {
   const b2Vec2 gravity = world.GetGravity();
@@ -81,8 +96,7 @@ uint32_t CrowdMotion::Step(b2World& world, std::vector<PhysicsBodySlot>& slots, 
   for (PhysicsBodySlot& s : slots) {
     if (!s.Crowd) continue;
     b2Body& body = *s.Body;
-    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-      layers |= 1u << (f->GetFilterData().categoryBits & 31u);
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) layers |= LayerBit(f->GetFilterData().categoryBits);
     // What it touches where it stands, as Box2D collides before it solves.
     FindTouches(world, s, out);
     b2Vec2 v = body.GetLinearVelocity();
@@ -154,16 +168,7 @@ void CrowdMotion::FindTouches(b2World& world, PhysicsBodySlot& s, std::vector<Co
       }
     }
   }
-  for (size_t i = 0; i < s.Touches.size();) {
-    if (s.Touches[i].Seen) {
-      ++i;
-      continue;
-    }
-    Record(out, ContactEvent::Kind::Exit, s.Touches[i]);
-    Forget(s.Touches[i]);
-    s.Touches[i] = s.Touches.back();
-    s.Touches.pop_back();
-  }
+  EndTouches(s, [](const CrowdTouch& t) { return !t.Seen; }, out);
 }
 
 // Box2D's sequential impulses for one body against shapes that do not give way:
@@ -226,32 +231,16 @@ void CrowdMotion::SolvePosition(PhysicsBodySlot& s, b2Transform& xf) const {
 }
 
 void CrowdMotion::Leave(PhysicsBodySlot& s, std::vector<ContactEvent>& out) {
-  for (const CrowdTouch& t : s.Touches) {
-    Record(out, ContactEvent::Kind::Exit, t);
-    Forget(t);
-  }
-  s.Touches.clear();
+  EndTouches(s, [](const CrowdTouch&) { return true; }, out);
 }
 
 void CrowdMotion::FixtureGone(const b2Fixture* f, PhysicsBodySlot* own, std::vector<PhysicsBodySlot>& slots,
                               std::vector<ContactEvent>& out) {
-  auto drop = [&](PhysicsBodySlot& s) {
-    for (size_t i = 0; i < s.Touches.size();) {
-      CrowdTouch& t = s.Touches[i];
-      if (t.Own != f && t.Other != f) {
-        ++i;
-        continue;
-      }
-      Record(out, ContactEvent::Kind::Exit, t);
-      Forget(t);
-      t = s.Touches.back();
-      s.Touches.pop_back();
-    }
-  };
-  if (own) drop(*own);
+  auto involves = [f](const CrowdTouch& t) { return t.Own == f || t.Other == f; };
+  if (own) EndTouches(*own, involves, out);
   if (_touchedOthers.find(f) == _touchedOthers.end()) return;
   for (PhysicsBodySlot& s : slots)
-    if (s.Crowd && !s.Touches.empty()) drop(s);
+    if (s.Crowd && !s.Touches.empty()) EndTouches(s, involves, out);
 }
 
 void CrowdMotion::Forget(const CrowdTouch& t) {

@@ -41,6 +41,9 @@ class CrowdMotion {
   void FindTouches(b2World& world, PhysicsBodySlot& s, std::vector<ContactEvent>& out);
   void SolveVelocity(PhysicsBodySlot& s, b2Vec2& v) const;
   void SolvePosition(PhysicsBodySlot& s, b2Transform& xf) const;
+  /// Ends (with exits) and drops the touches of `s` for which `ends` holds.
+  template <typename Ends>
+  void EndTouches(PhysicsBodySlot& s, Ends ends, std::vector<ContactEvent>& out);
   void Forget(const CrowdTouch& t);
 
   b2ContactFilter& _filter;

@@ -14,6 +14,9 @@ class GameObject;
 class Rigidbody2D;
 class Transform;
 
+/// A layer as a bit of a mask (fixtures carry their collider's layer as their category).
+inline uint32_t LayerBit(int layer) { return 1u << (static_cast<unsigned>(layer) & 31u); }
+
 /// A shape a crowd body touches or overlaps: the pair and, for solid ones, Box2D's
 /// manifold with the crowd body as A or as B (whichever the collide function wants first).
 struct CrowdTouch {

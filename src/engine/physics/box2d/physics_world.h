@@ -135,7 +135,6 @@ class PhysicsWorld {
   /// Makes the slot's body again in the world its crowd setting belongs in, with its state
   /// and its colliders' fixtures; their contacts end (with exits).
   void MoveToWorldFor(BodySlot& s, bool crowd);
-  static uint32_t LayerBit(int layer) { return 1u << (static_cast<unsigned>(layer) & 31u); }
   /// Calls `fn` for the fixtures of crowd bodies (which Box2D's queries never see) that may
   /// be on a layer of `layerMask`.
   template <typename Fn>
