@@ -73,13 +73,15 @@ class Transform {
   friend class GameObject;
   friend class World;
   GameObject* _owner;
+  // What the physics and position reads touch every frame for every moving object comes
+  // first and together: a cache line rather than two for each of them.
   Transform* _parent = nullptr;
-  std::vector<Transform*> _children;
   Vector2 _localPosition;
-  float _z = 0;
   float _localRotation = 0;
-  Vector2 _localScale{1, 1};
   unsigned _version = 0;
+  Vector2 _localScale{1, 1};
+  float _z = 0;
+  std::vector<Transform*> _children;
 };
 
 }  // namespace Engine

@@ -89,12 +89,11 @@ class UnitAI : public Engine::Component {
   /// Moves the unit along x now (separation, walking without a body), keeping scans exact.
   void MoveBy(float dx);
 
-  /// Where the spatial index keeps this unit and how far it moved since the index was built.
-  /// Bookkeeping of UnitSpatialIndex; nothing else touches it.
+  /// Where the spatial index keeps this unit. Bookkeeping of UnitSpatialIndex; nothing else
+  /// touches it.
   struct SpatialIndexSlot {
     long long Build = -1;
     int Order = 0;
-    float Drift = 0;
   };
   SpatialIndexSlot& IndexSlot() const { return _indexSlot; }
 

@@ -72,8 +72,11 @@ struct IndexState {
   std::vector<Pusher> Pushers; // scratch of SeparationPush
   Side Sides[SIDES];
   std::vector<uint64_t> Bits;  // one bit per registry position, scratch of CollectNear
-  float Drift = 0;
+  std::vector<float> Drifts;   // by registry position: how far the unit moved since the last refresh
+  float Drift = 0;             // the largest of them
   long long BuiltFrame = -1;
+  // Tells a unit's slot from one of an earlier build. A refresh keeps every unit where the
+  // build put it, so it keeps the id too: the units' slots stay right without being written.
   long long BuildId = 0;
   size_t BuiltCount = 0;
   bool Skipped = false;  // the last build left out a registry entry (gone, or not at a finite x)
@@ -87,6 +90,10 @@ IndexState& State() {
 }
 
 int SideIndex(UnitOwner side) { return side == UnitOwner::Enemy ? 1 : 0; }
+
+Slot& SlotFor(IndexState& s, const Entry& e) {
+  return s.Sides[SideIndex(e.Owner)].Slots[static_cast<size_t>(s.SlotOf[static_cast<size_t>(e.Order)])];
+}
 
 void Build(IndexState& s) {
   for (Side& side : s.Sides) {
@@ -114,7 +121,7 @@ void Build(IndexState& s) {
     e.Owner = unit->Owner();
     e.State = unit->CurrentState();
     e.Stationary = unit->IsStationary();
-    unit->IndexSlot() = {s.BuildId, e.Order, 0};
+    unit->IndexSlot() = {s.BuildId, e.Order};
     Side& side = s.Sides[SideIndex(e.Owner)];
     side.MaxRadius = std::max(side.MaxRadius, e.Radius);
     side.Slots.push_back({p.x, e.Radius, e.Order, p.x, p.y, e.State, e.Stationary});
@@ -124,36 +131,36 @@ void Build(IndexState& s) {
     for (size_t i = 0; i < side.Slots.size(); ++i) s.SlotOf[static_cast<size_t>(side.Slots[i].Order)] = static_cast<int>(i);
   }
   s.Bits.assign((units.size() + 63) / 64, 0);
+  s.Drifts.assign(units.size(), 0);
   s.Drift = 0;
   s.BuiltFrame = Engine::Time::FrameCount();
   s.BuiltCount = units.size();
   s.Dirty = false;
 }
 
-// The next frame's index over the same registry: every unit's place and state read again
-// and the sides' order mended, the rest kept. False when a full build is needed (the
-// index is then left half-written, which the build overwrites).
+// The next frame's index over the same registry: every unit's place read again and the
+// sides' order mended, the rest kept (states are kept current by NoteState). False when a
+// full build is needed (the index is then left half-written, which the build overwrites).
 bool Refresh(IndexState& s) {
   const auto& units = UnitRegistry::ActiveUnits();
   if (s.Dirty || s.Skipped || s.BuiltCount != units.size()) return false;
-  ++s.BuildId;
+  // In registry order, the order the units were made in and by and large lie in memory: read
+  // in the sides' x order instead, every unit was a cache miss once armies run to thousands.
+  for (Entry& e : s.Entries) {
+    if (units[static_cast<size_t>(e.Order)].Get() != e.Unit) return false;
+    const Engine::Vector2 p = e.Unit->GetTransform().Position();
+    if (!std::isfinite(p.x)) return false;
+    e.X = p.x;
+    e.Y = p.y;
+    Slot& sl = SlotFor(s, e);
+    sl.X = sl.CurrentX = p.x;
+    sl.Y = p.y;
+  }
   for (Side& side : s.Sides) {
-    for (Slot& sl : side.Slots) {
-      Entry& e = s.Entries[static_cast<size_t>(sl.Order)];
-      if (units[static_cast<size_t>(sl.Order)].Get() != e.Unit) return false;
-      const Engine::Vector2 p = e.Unit->GetTransform().Position();
-      if (!std::isfinite(p.x)) return false;
-      e.X = p.x;
-      e.Y = p.y;
-      e.State = e.Unit->CurrentState();
-      e.Unit->IndexSlot() = {s.BuildId, e.Order, 0};
-      sl.X = sl.CurrentX = p.x;
-      sl.Y = p.y;
-      sl.State = e.State;
-    }
     side.Resort();
     for (size_t i = 0; i < side.Slots.size(); ++i) s.SlotOf[static_cast<size_t>(side.Slots[i].Order)] = static_cast<int>(i);
   }
+  std::fill(s.Drifts.begin(), s.Drifts.end(), 0.f);
   s.Drift = 0;
   s.BuiltFrame = Engine::Time::FrameCount();
   return true;
@@ -180,8 +187,8 @@ inline IndexState& Fresh() {
   return s;
 }
 
-// The unit's entry when the current index knows it, else null.
-// The unit's entry in an index known to be current, else null.
+// The unit's entry in the last build or refresh, else null; what it holds is current only
+// when the index is.
 Entry* EntryInCurrent(IndexState& s, const UnitAI& unit) {
   const UnitAI::SpatialIndexSlot& slot = unit.IndexSlot();
   if (slot.Build != s.BuildId) return nullptr;
@@ -190,10 +197,6 @@ Entry* EntryInCurrent(IndexState& s, const UnitAI& unit) {
 }
 
 Entry* EntryOf(IndexState& s, const UnitAI& unit) { return IsCurrent(s) ? EntryInCurrent(s, unit) : nullptr; }
-
-Slot& SlotFor(IndexState& s, const Entry& e) {
-  return s.Sides[SideIndex(e.Owner)].Slots[static_cast<size_t>(s.SlotOf[static_cast<size_t>(e.Order)])];
-}
 
 // Calls `visit` for each slot of `side` whose x lies within `reach` of x, in x order.
 template <typename Visit>
@@ -235,14 +238,16 @@ void UnitSpatialIndex::NoteMoved(UnitAI& unit, float dx) {
   if (!e) return;  // the next build reads the new position
   e->X = unit.GetTransform().Position().x;
   SlotFor(s, *e).CurrentX = e->X;
-  float& drift = unit.IndexSlot().Drift;
+  float& drift = s.Drifts[static_cast<size_t>(e->Order)];
   drift += std::fabs(dx);
   s.Drift = std::max(s.Drift, drift);
 }
 
 void UnitSpatialIndex::NoteState(UnitAI& unit, UnitState state) {
   IndexState& s = State();
-  if (Entry* e = EntryOf(s, unit)) {
+  // Kept between frames too, so that a refresh need not read every unit's state again. An
+  // entry of a registry that changed since is rebuilt, state and all, before it is read.
+  if (Entry* e = EntryInCurrent(s, unit)) {
     e->State = state;
     SlotFor(s, *e).State = state;
   }

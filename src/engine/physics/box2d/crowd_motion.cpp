@@ -89,37 +89,32 @@ void CrowdMotion::EndTouches(PhysicsBodySlot& s, Ends ends, std::vector<ContactE
   }
 }
 
-uint32_t CrowdMotion::Step(b2World& world, std::vector<PhysicsBodySlot>& slots, float dt, bool stays,
-                           std::vector<ContactEvent>& out) {
-  const b2Vec2 gravity = world.GetGravity();
+uint32_t CrowdMotion::Move(b2World& world, PhysicsBodySlot& s, float dt, bool stays, std::vector<ContactEvent>& out) {
   uint32_t layers = 0;
-  for (PhysicsBodySlot& s : slots) {
-    if (!s.Crowd) continue;
-    b2Body& body = *s.Body;
-    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) layers |= LayerBit(f->GetFilterData().categoryBits);
-    // What it touches where it stands, as Box2D collides before it solves.
-    FindTouches(world, s, out);
-    b2Vec2 v = body.GetLinearVelocity();
-    v += dt * body.GetGravityScale() * gravity;
-    v *= 1.0f / (1.0f + dt * body.GetLinearDamping());
-    SolveVelocity(s, v);
-    b2Vec2 move = dt * v;
-    if (b2Dot(move, move) > b2_maxTranslationSquared) {
-      float ratio = b2_maxTranslation / move.Length();
-      v *= ratio;
-      move *= ratio;
-    }
-    b2Transform xf = body.GetTransform();
-    xf.p += move;
-    SolvePosition(s, xf);
-    body.SetLinearVelocity(v);
-    if (xf.p.x != body.GetPosition().x || xf.p.y != body.GetPosition().y) body.SetTransform(xf.p, body.GetAngle());
-    // Stays are told with the body where the step left it, as Box2D's are; gathered here
-    // while the body is at hand rather than in another walk over every body.
-    if (stays)
-      for (const CrowdTouch& t : s.Touches)
-        if (!t.Began) Record(out, ContactEvent::Kind::Stay, t);
+  b2Body& body = *s.Body;
+  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) layers |= LayerBit(f->GetFilterData().categoryBits);
+  // What it touches where it stands, as Box2D collides before it solves.
+  FindTouches(world, s, out);
+  b2Vec2 v = body.GetLinearVelocity();
+  v += dt * body.GetGravityScale() * world.GetGravity();
+  v *= 1.0f / (1.0f + dt * body.GetLinearDamping());
+  SolveVelocity(s, v);
+  b2Vec2 move = dt * v;
+  if (b2Dot(move, move) > b2_maxTranslationSquared) {
+    float ratio = b2_maxTranslation / move.Length();
+    v *= ratio;
+    move *= ratio;
   }
+  b2Transform xf = body.GetTransform();
+  xf.p += move;
+  SolvePosition(s, xf);
+  body.SetLinearVelocity(v);
+  if (xf.p.x != body.GetPosition().x || xf.p.y != body.GetPosition().y) body.SetTransform(xf.p, body.GetAngle());
+  // Stays are told with the body where the step left it, as Box2D's are; gathered here
+  // while the body is at hand rather than in another walk over every body.
+  if (stays)
+    for (const CrowdTouch& t : s.Touches)
+      if (!t.Began) Record(out, ContactEvent::Kind::Stay, t);
   return layers;
 }
 

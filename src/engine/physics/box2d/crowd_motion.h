@@ -23,10 +23,10 @@ class CrowdMotion {
  public:
   explicit CrowdMotion(b2ContactFilter& filter) : _filter(filter) {}
 
-  /// One step of every crowd body among `slots`; appends enter and exit events, and with
-  /// `stays` the stay events of touches that went on through the step. Returns the layers
-  /// (bits of the fixtures' categories) the crowd's fixtures are on.
-  uint32_t Step(b2World& world, std::vector<PhysicsBodySlot>& slots, float dt, bool stays, std::vector<ContactEvent>& out);
+  /// One step of the crowd body of `s` among the bodies of `world`; appends enter and exit
+  /// events, and with `stays` the stay events of touches that went on through the step.
+  /// Returns the layers (bits of the fixtures' categories) the body's fixtures are on.
+  uint32_t Move(b2World& world, PhysicsBodySlot& s, float dt, bool stays, std::vector<ContactEvent>& out);
   /// The body leaves the crowd, or the world: what it touched ends with exit events.
   void Leave(PhysicsBodySlot& s, std::vector<ContactEvent>& out);
   /// A fixture is about to be destroyed: touches on either side of it end with exits.

@@ -285,7 +285,7 @@ void PhysicsWorld::Step(float dt) {
   _listenersCurrent = true;
   _world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
   RunDeferred();
-  if (_crowdBodies > 0) _crowdLayers = _crowd.Step(*_world, _bodies, dt, _stayListeners > 0, _events);
+  if (_crowdBodies > 0) StepCrowd(dt);
   SweepKinematicOverlaps();
   WriteAfterStep();
   GatherStays();
@@ -295,14 +295,37 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::SyncTransforms() { PreStep(false); }
 
-void PhysicsWorld::PreStep(bool capturePreviousPose) {
+// A crowd body is brought up to date with its transform here, just before it moves, rather
+// than in PreStep: its transform and Box2D body are then visited once a step, not twice, which
+// with thousands of walkers is the difference between staying in the cache and missing it.
+// Box2D's step in between neither sees nor moves crowd bodies, so the outcome is the same.
+void PhysicsWorld::StepCrowd(float dt) {
+  const bool stays = _stayListeners > 0;
+  uint32_t layers = 0;
+  for (BodySlot& s : _bodies) {
+    if (!s.Crowd) continue;
+    unsigned v = ChainVersion(s.Xf, nullptr);
+    if (v != s.Version) SyncBody(s, v);
+    if (s.Interpolate) {
+      s.PrevPosition = s.Body->GetPosition();
+      s.PrevAngle = s.Body->GetAngle();
+    }
+    layers |= _crowd.Move(*_world, s, dt, stays, _events);
+  }
+  _crowdLayers = layers;
+}
+
+void PhysicsWorld::PreStep(bool beforeStep) {
   _sweepNeeded = false;
   for (BodySlot& s : _bodies) {
+    // Before a step the crowd's bodies are synced as they move (StepCrowd); they are never
+    // bullets of the stepped world.
+    if (beforeStep && s.Crowd) continue;
     unsigned v = ChainVersion(s.Xf, nullptr);
     if (v != s.Version) SyncBody(s, v);
     const b2Body* b = s.Body;
     if (b->IsBullet() && b->IsAwake() && b->IsEnabled() && b->GetType() == b2_dynamicBody) _sweepNeeded = true;
-    if (capturePreviousPose && s.Interpolate) {
+    if (beforeStep && s.Interpolate) {
       s.PrevPosition = s.Body->GetPosition();
       s.PrevAngle = s.Body->GetAngle();
     }
@@ -410,7 +433,8 @@ void PhysicsWorld::AfterFixedSteps() {
   const double step = Time::FixedDeltaTime();
   double alpha = std::fmod(Time::GameTimeAsDouble() + 1e-9, step) / step;
   float t = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
-  for (BodySlot& s : _bodies) {
+  for (auto it = _bodies.rbegin(); it != _bodies.rend(); ++it) {
+    BodySlot& s = *it;
     if (!s.Interpolate) continue;
     unsigned v = ChainVersion(s.Xf, nullptr);
     if (v != s.Version) {

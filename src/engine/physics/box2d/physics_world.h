@@ -120,7 +120,8 @@ class PhysicsWorld {
   // Sync.
   void SyncBody(BodySlot& s, unsigned version);
   void SyncCollider(ColliderSlot& s, unsigned version);
-  void PreStep(bool capturePreviousPose);
+  void PreStep(bool beforeStep);
+  void StepCrowd(float dt);
   bool Accepts(const b2Fixture& f, int layerMask) const;
   bool HeardByObjects(const b2Fixture& f, uint8_t callback) const;
   uint8_t ListenersOf(const ColliderSlot& s) const;
