@@ -433,6 +433,8 @@ void PhysicsWorld::AfterFixedSteps() {
   const double step = Time::FixedDeltaTime();
   double alpha = std::fmod(Time::GameTimeAsDouble() + 1e-9, step) / step;
   float t = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+  // Last to first: the step has just gone over the bodies first to last, so the last ones'
+  // transforms and Box2D bodies are still in the cache when this walk reaches them.
   for (auto it = _bodies.rbegin(); it != _bodies.rend(); ++it) {
     BodySlot& s = *it;
     if (!s.Interpolate) continue;
