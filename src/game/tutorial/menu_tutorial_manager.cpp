@@ -333,7 +333,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
           break;
         }
     Tap(_s.UnitCardHandPosition, firstCard);
-    Say(_s.PickCardText, _s.DialogueY);
+    Say(_s.PickCardText, _s.ArmoryDialogueY);
   }
   {
     // The list's own selection on rebuild came before this listener and does not count.
@@ -351,7 +351,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
   Debug("Step 3: Waiting for upgrade...");
   Restore(_r.UpgradeButton.Get());
   Tap(_s.UpgradeHandPosition, _r.UpgradeButton.Get() ? &_r.UpgradeButton.Get()->GetGameObject() : nullptr);
-  Say(_s.UpgradeText, _s.DialogueY);
+  Say(_s.UpgradeText, _s.ArmoryDialogueY);
   {
     // A refused purchase moves on too: a player who cannot afford this card must never be
     // stuck in a menu where nothing else can be pressed.

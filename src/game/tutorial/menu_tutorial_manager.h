@@ -82,6 +82,9 @@ struct MenuTutorialSettings {
   float DialogueY = 250;
   /// Its y for the drag into a deck: above the strip of cards the drag starts from.
   float DeckDragDialogueY = 720;
+  /// Its y while a card is picked and upgraded in the armory: over the tab bar, whose buttons
+  /// wait meanwhile, and clear of the cards and their names.
+  float ArmoryDialogueY = 20;
   /// Places each hand over the control it points at, as laid out, instead of at the tuned
   /// positions above (which stay the fallback).
   bool PointAtTargets = false;

@@ -132,8 +132,17 @@ TEST_F(MenuTutorialTest, PartTwoLeadsThroughTheArmoryToAnUpgradeAndOnToBattle) {
   EXPECT_TRUE(card->GetGameObject().GetComponent<RectTransform>()->ScreenRect().Contains(hand->Icon()->ScreenRect().Center()))
       << "the hand points off the first card";
   EXPECT_TRUE(Step([&] { return SpokenText() == "Tap a card to see it."; }, 3)) << SpokenText();
+  // Its words leave the cards and their names in sight, this step and the next.
+  auto boxOverCards = [] {
+    Canvas::ForceUpdateCanvases();
+    Rect box = World::Current().FindByName("TutorialDialogue")->GetComponent<RectTransform>()->ScreenRect();
+    return box.Overlaps(World::Current().FindByName("ArmoryCardList")->GetComponent<RectTransform>()->ScreenRect());
+  };
+  EXPECT_FALSE(boxOverCards()) << "the speech box hides cards to pick";
   TapOn(card->GetGameObject());
   driver.StepSeconds(0.3f);
+  EXPECT_TRUE(Step([&] { return SpokenText() == "Upgrade it to make it stronger!"; }, 3)) << SpokenText();
+  EXPECT_FALSE(boxOverCards()) << "the speech box hides the cards";
   Button* upgrade = Named("UpgradeButton");
   ASSERT_TRUE(upgrade && upgrade->Interactable());
   TapOn(upgrade->GetGameObject());
