@@ -40,9 +40,6 @@ struct Slot {
 // empty stretch of the field costs nothing.
 struct Side {
   std::vector<Slot> Slots;
-  // By slot: where the slot's x would go in the other side's list (its lower bound there), so
-  // that a unit's query of the other side starts next to the answer instead of searching.
-  std::vector<uint32_t> Across;
   float MaxRadius = 0;  // largest radius on the side
 
   void Sort() {
@@ -60,31 +57,6 @@ struct Side {
     }
   }
 };
-
-// Index of the first slot at or past x, as std::lower_bound finds it.
-size_t LowerBound(const std::vector<Slot>& slots, float x) {
-  return static_cast<size_t>(std::lower_bound(slots.begin(), slots.end(), x, [](const Slot& a, float v) { return a.X < v; }) -
-                             slots.begin());
-}
-
-// The same index found by stepping from `hint`, which lies near it: a unit's own slot, or the
-// place its x had in the other side's list when the index was made.
-size_t LowerBoundFrom(const std::vector<Slot>& slots, float x, size_t hint) {
-  size_t at = std::min(hint, slots.size());
-  while (at > 0 && !(slots[at - 1].X < x)) --at;
-  while (at < slots.size() && slots[at].X < x) ++at;
-  return at;
-}
-
-// Every slot's lower bound in the other side's list, by one merge of the two sorted lists.
-void LinkSides(Side& a, const Side& b) {
-  a.Across.resize(a.Slots.size());
-  size_t j = 0;
-  for (size_t i = 0; i < a.Slots.size(); ++i) {
-    while (j < b.Slots.size() && b.Slots[j].X < a.Slots[i].X) ++j;
-    a.Across[i] = static_cast<uint32_t>(j);
-  }
-}
 
 // A unit separation counts: how far from the pushed unit its slot lies, its place in the
 // registry, and its push.
@@ -158,8 +130,6 @@ void Build(IndexState& s) {
     side.Sort();
     for (size_t i = 0; i < side.Slots.size(); ++i) s.SlotOf[static_cast<size_t>(side.Slots[i].Order)] = static_cast<int>(i);
   }
-  LinkSides(s.Sides[0], s.Sides[1]);
-  LinkSides(s.Sides[1], s.Sides[0]);
   s.Bits.assign((units.size() + 63) / 64, 0);
   s.Drifts.assign(units.size(), 0);
   s.Drift = 0;
@@ -190,8 +160,6 @@ bool Refresh(IndexState& s) {
     side.Resort();
     for (size_t i = 0; i < side.Slots.size(); ++i) s.SlotOf[static_cast<size_t>(side.Slots[i].Order)] = static_cast<int>(i);
   }
-  LinkSides(s.Sides[0], s.Sides[1]);
-  LinkSides(s.Sides[1], s.Sides[0]);
   std::fill(s.Drifts.begin(), s.Drifts.end(), 0.f);
   s.Drift = 0;
   s.BuiltFrame = Engine::Time::FrameCount();
@@ -287,24 +255,14 @@ void UnitSpatialIndex::NoteState(UnitAI& unit, UnitState state) {
 
 namespace {
 
-// Where a walk of `side` outward from x starts: the lower bound of x, found from the querying
-// unit's own slot when there is one (`own` is its entry), else by a search.
-size_t WalkStart(const IndexState& s, const Side& side, float x, const Entry* own) {
-  if (!own) return LowerBound(side.Slots, x);
-  const Side& ownSide = s.Sides[SideIndex(own->Owner)];
-  const size_t at = static_cast<size_t>(s.SlotOf[static_cast<size_t>(own->Order)]);
-  return LowerBoundFrom(side.Slots, x, &ownSide == &side ? at : ownSide.Across[at]);
-}
-
 // A side's slots lie in x order. Calls `visit(slot, gap)` for them outward from x, always the
 // nearer of the two next ones first (gap: |slot.X - x|), until `beyond(gap)` says the next one
-// and everything past it are too far. `start` is the lower bound of x. Empty stretches of the
-// field cost nothing.
+// and everything past it are too far. Empty stretches of the field cost nothing.
 template <typename Beyond, typename Visit>
-void WalkOutward(const std::vector<Slot>& slots, float x, size_t start, Beyond&& beyond, Visit&& visit) {
+void WalkOutward(const std::vector<Slot>& slots, float x, Beyond&& beyond, Visit&& visit) {
   const Slot* const first = slots.data();
   const Slot* const last = first + slots.size();
-  const Slot* right = first + start;
+  const Slot* right = std::lower_bound(first, last, x, [](const Slot& a, float v) { return a.X < v; });
   const Slot* left = right;
   while (true) {
     const float rightGap = right != last ? right->X - x : INFINITY;
@@ -318,10 +276,8 @@ void WalkOutward(const std::vector<Slot>& slots, float x, size_t start, Beyond&&
 
 // The living unit of `side` other than `self` with the smallest distance(slot) strictly below
 // `range`, ties to the earlier registration. Every distance is at least the gap in x.
-// `own`: the querying unit's entry, when it has one.
 template <typename Distance>
-UnitAI* Nearest(const IndexState& s, const Side& side, const UnitAI* self, const Entry* own, float x, float range,
-                Distance distance) {
+UnitAI* Nearest(const IndexState& s, const Side& side, const UnitAI* self, float x, float range, Distance distance) {
   const std::vector<Slot>& slots = side.Slots;
   if (slots.empty() || !(range > 0) || !std::isfinite(x)) return nullptr;
   // x moved at most by the drift since the build.
@@ -331,7 +287,7 @@ UnitAI* Nearest(const IndexState& s, const Side& side, const UnitAI* self, const
   float bestDistance = range;
   // A slot this far off holds no nearer or tied candidate, nor does anything past it.
   auto beyond = [&](float gap) { return gap - slack > bestDistance; };
-  WalkOutward(slots, x, WalkStart(s, side, x, own), beyond, [&](const Slot& sl, float) {
+  WalkOutward(slots, x, beyond, [&](const Slot& sl, float) {
     const float d = distance(sl);
     if (!(d < bestDistance || (best && d == bestDistance && sl.Order < best->Order))) return;
     const Entry& e = s.Entries[static_cast<size_t>(sl.Order)];
@@ -350,14 +306,14 @@ UnitAI* UnitSpatialIndex::FindNearest(const UnitAI& self, UnitOwner side, float 
   IndexState& s = Fresh();
   const Engine::Vector2 here = self.GetTransform().Position();
   const bool selfStationary = self.IsStationary();
-  return Nearest(s, s.Sides[SideIndex(side)], &self, EntryInCurrent(s, self), here.x, range, [&](const Slot& sl) {
+  return Nearest(s, s.Sides[SideIndex(side)], &self, here.x, range, [&](const Slot& sl) {
     return UnitDistance(here, selfStationary, {sl.CurrentX, sl.Y}, sl.Stationary);
   });
 }
 
 UnitAI* UnitSpatialIndex::FindNearestTo(Engine::Vector2 point, UnitOwner side, float range) {
   IndexState& s = Fresh();
-  return Nearest(s, s.Sides[SideIndex(side)], nullptr, nullptr, point.x, range,
+  return Nearest(s, s.Sides[SideIndex(side)], nullptr, point.x, range,
                  [&](const Slot& sl) { return Engine::Vector2::Distance(point, {sl.CurrentX, sl.Y}); });
 }
 
@@ -382,39 +338,6 @@ void UnitSpatialIndex::CollectNear(float x, float radius, bool playerSide, bool 
   if (!any) return;
   DrainInOrder(s.Bits, [&](size_t order) { out.push_back(&s.Entries[order]); });
 }
-
-namespace {
-
-// The pushers' terms summed in registration order. Up to eight (separation's usual cap) go
-// through a fixed network of compare-exchanges on (order, term) keys, which has no branch to
-// mispredict: sorting them with branches took a fifth of separation's time.
-float SumInRegistrationOrder(std::vector<Pusher>& best) {
-  constexpr size_t NETWORK_SIZE = 8;
-  if (best.size() <= 1) return best.empty() ? 0.f : 0.f + best[0].Term;  // as the sum below gives it
-  if (best.size() <= NETWORK_SIZE) {
-    static constexpr uint8_t NETWORK[][2] = {{0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6},
-                                             {3, 7}, {0, 1}, {2, 3}, {4, 5}, {6, 7}, {2, 4}, {3, 5},
-                                             {1, 4}, {3, 6}, {1, 2}, {3, 4}, {5, 6}};
-    uint64_t keys[NETWORK_SIZE];
-    for (size_t i = 0; i < NETWORK_SIZE; ++i)
-      keys[i] = i < best.size() ? uint64_t{static_cast<uint32_t>(best[i].Order)} << 32 | std::bit_cast<uint32_t>(best[i].Term)
-                                : UINT64_MAX;  // past every real key: registry positions stay below 2^31
-    for (const auto& [a, b] : NETWORK) {
-      const uint64_t low = std::min(keys[a], keys[b]);
-      keys[b] = std::max(keys[a], keys[b]);
-      keys[a] = low;
-    }
-    float sum = 0;
-    for (size_t i = 0; i < best.size(); ++i) sum += std::bit_cast<float>(static_cast<uint32_t>(keys[i]));
-    return sum;
-  }
-  std::sort(best.begin(), best.end(), [](const Pusher& a, const Pusher& b) { return a.Order < b.Order; });
-  float sum = 0;
-  for (const Pusher& p : best) sum += p.Term;
-  return sum;
-}
-
-}  // namespace
 
 float UnitSpatialIndex::SeparationPush(const UnitAI& self, const SeparationQuery& q) {
   IndexState& s = Fresh();
@@ -470,12 +393,18 @@ float UnitSpatialIndex::SeparationPush(const UnitAI& self, const SeparationQuery
     // No body of this side overlaps one farther away in x than this.
     const float reach = radius + s.Sides[side].MaxRadius;
     auto beyond = [&](float gap) { return !(gap - slack < reach) || (full && gap > farthest); };
-    WalkOutward(s.Sides[side].Slots, x, WalkStart(s, s.Sides[side], x, own), beyond,
-                [&](const Slot& sl, float gap) { consider(sl, gap, enemies); });
+    WalkOutward(s.Sides[side].Slots, x, beyond, [&](const Slot& sl, float gap) { consider(sl, gap, enemies); });
   }
   // Added in registration order: with no more overlapping bodies than are kept, exactly the
-  // sum a walk of the registry gives.
-  return SumInRegistrationOrder(best);
+  // sum a walk of the registry gives. The few kept are sorted in place.
+  auto byOrder = [](const Pusher& a, const Pusher& b) { return a.Order < b.Order; };
+  if (best.size() > 16) std::sort(best.begin(), best.end(), byOrder);
+  else
+    for (size_t i = 1; i < best.size(); ++i)
+      for (size_t j = i; j > 0 && byOrder(best[j], best[j - 1]); --j) std::swap(best[j], best[j - 1]);
+  float sum = 0;
+  for (const Pusher& p : best) sum += p.Term;
+  return sum;
 }
 
 long long UnitSpatialIndex::BuildCount() { return State().BuildId; }
