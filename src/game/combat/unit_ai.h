@@ -138,8 +138,12 @@ class UnitAI : public Engine::Component {
   Engine::Handle<Engine::GameObject> _hpBar;
 
   // Run-time state.
+  // Every frame's update reads these first: kept together, in one cache line with the state.
   UnitState _state = UnitState::Idle;
   bool _isActivated = false;
+  bool _isDroppingThrough = false;
+  bool _isStunned = false;
+  bool _strikesInMelee = true;
   Engine::Handle<UnitHealth> _health;
   Engine::Handle<UnitCombat> _combat;
   Engine::Handle<UnitMovement> _movement;
@@ -148,18 +152,15 @@ class UnitAI : public Engine::Component {
   Engine::Handle<UnitVFX> _vfx;
   Engine::Handle<UnitSFX> _sfx;
   Engine::Handle<Engine::Rigidbody2D> _rb;
-  // The kinds that change the ground rules, and what they say about scanning and melee.
+  // The kinds that change the ground rules, and what they say about scanning (melee is above).
   std::vector<Engine::Handle<UnitKind>> _kinds;
   bool _scansForTargets = true;
-  bool _strikesInMelee = true;
   float _runtimeBodyRadius = 0.06f;
   Engine::Vector2 _flightColliderSize;
   Engine::Vector2 _flightColliderOffset;
   float _flightColliderEdgeRadius = 0;
   bool _hasSavedFlightCollider = false;
-  bool _isDroppingThrough = false;
   Engine::SequenceHandle _dropThroughSequence;
-  bool _isStunned = false;
   Engine::SequenceHandle _stunSequence;
   CardOverrides _overrides;
   Engine::PrefabRef _sourcePrefab;
