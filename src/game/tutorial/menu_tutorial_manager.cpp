@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/meta/card_instance.h"
 #include "game/meta/player_deck_manager.h"
 #include "game/player/player_progress_manager.h"
 #include "game/tutorial/tutorial_dialogue.h"
@@ -409,19 +410,23 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
   Debug("Menu Tutorial Part 2 finished and saved.");
 }
 
-void MenuTutorialManager::ShowDeckDragHint() {
+bool MenuTutorialManager::ShowDeckDragHint() {
   TutorialHandIcon* hand = _r.HandIcon.Get();
-  if (!hand) return;
   // A card from the strip onto an open slot; with every owned card already in the deck, the
-  // strip is empty, so the hint shows a card taken out instead: either way a slot changes.
+  // strip holds only locked cards, which cannot be dragged, so the hint shows a card taken out
+  // instead: either way a slot changes.
   const Engine::GameObject* from = nullptr;
   const Engine::GameObject* to = nullptr;
+  bool goingIn = true;
   if (UI::WarRoomController* warRoom = _r.WarRoom.Get()) {
     const UI::WarRoomSettings& parts = warRoom->Parts();
     const Engine::GameObject* listCard = nullptr;
     if (Engine::GameObject* list = parts.DeckUnitListRoot.Get()) {
       for (UI::CardUI* card : list->GetComponentsInChildren<UI::CardUI>())
-        if ((listCard = &card->GetGameObject())) break;
+        if (card->Instance() && card->Instance()->IsUnlocked()) {
+          listCard = &card->GetGameObject();
+          break;
+        }
     }
     const Engine::GameObject* openSlot = nullptr;
     const Engine::GameObject* filledSlot = nullptr;
@@ -438,9 +443,11 @@ void MenuTutorialManager::ShowDeckDragHint() {
     } else if (filledSlot) {
       from = filledSlot;
       to = parts.DeckUnitListRoot.Get();
+      goingIn = false;
     }
   }
-  hand->ShowDragAnimation(Over(from, _s.DragStartPosition), Over(to, _s.DragEndPosition));
+  if (hand) hand->ShowDragAnimation(Over(from, _s.DragStartPosition), Over(to, _s.DragEndPosition));
+  return goingIn;
 }
 
 // ---- Part three: the deck builder, a card into a slot, then back to Battle ---------------------
@@ -495,8 +502,7 @@ Engine::Sequence MenuTutorialManager::PartThree() {
   if (TutorialHandIcon* hand = _r.HandIcon.Get()) hand->Hide();
   Disable(_r.DeckBuilderButton.Get());
   co_await Engine::WaitSeconds(_s.CardListSettleDelay);
-  ShowDeckDragHint();
-  Say(_s.DragToDeckText, _s.DeckDragDialogueY);
+  Say(ShowDeckDragHint() ? _s.DragToDeckText : _s.TakeOutOfDeckText, _s.DeckDragDialogueY);
   {
     _cardAddedToDeck = false;
     Engine::Subscription changed;

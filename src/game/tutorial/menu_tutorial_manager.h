@@ -78,6 +78,8 @@ struct MenuTutorialSettings {
   std::string P3WarRoomText = "Time to build a deck: tap the War Room.";
   std::string DeckBuilderText = "Tap DECK to see your decks.";
   std::string DragToDeckText = "Drag a card into a deck slot.";
+  /// Said instead when every card the player owns is in the deck already.
+  std::string TakeOutOfDeckText = "Drag a deck card down to take it out.";
   /// The speech box's y, up from the bottom of the screen: between BATTLE! and the tab bar.
   float DialogueY = 250;
   /// Its y for the drag into a deck: above the strip of cards the drag starts from.
@@ -128,7 +130,9 @@ class MenuTutorialManager : public Engine::Component {
   /// Until this tab is pressed.
   Engine::Sequence WaitForTabPress(Engine::Handle<NavButton> tab);
   void FindWarRoom();
-  void ShowDeckDragHint();
+  /// Shows the drag that changes a deck slot; true when it is a card going in, false when
+  /// it is one coming out (no card the player owns is left outside the deck).
+  bool ShowDeckDragHint();
   bool AllPopupsClosed() const;
   bool AnyPopupShowing() const;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/meta/player_card_collection.h"
 #include "game/meta/player_deck_manager.h"
 #include "game/player/player_profile_manager.h"
 #include "game/player/player_progress_manager.h"
@@ -42,7 +43,7 @@ using Project::UI::WarRoomController;
 
 class MenuTutorialTest : public GameSceneTest {
  protected:
-  void OpenMenu(bool partTwoDone, int coins) {
+  void OpenMenu(bool partTwoDone, int coins, const char* alsoOwned = nullptr) {
     Register(/*autoplay=*/false);
     auto& progress = PlayerProgressManager::Instance()->Progress();
     progress.SetTutorialPartOneComplete(true);
@@ -56,6 +57,10 @@ class MenuTutorialTest : public GameSceneTest {
     PlayerProfileManager::Instance()->SetCoins(coins);
     PlayerProfileManager::Instance()->SetGems(0);
     SceneManager::LoadSceneImmediate(Project::Scenes::SceneNames::MAIN_MENU);
+    if (alsoOwned) {
+      ASSERT_TRUE(Project::Meta::PlayerCardCollection::HasInstance());
+      ASSERT_TRUE(Project::Meta::PlayerCardCollection::Instance()->UnlockCard(alsoOwned));
+    }
     guide = FindFirstObjectByType<MenuTutorialManager>();
     warRoom = FindFirstObjectByType<WarRoomController>(true);
     ASSERT_TRUE(guide && warRoom);
@@ -103,6 +108,7 @@ class MenuTutorialTest : public GameSceneTest {
     Text* text = box && box->ActiveInHierarchy() ? box->GetComponentInChildren<Text>() : nullptr;
     return text ? text->GetText() : "";
   }
+  void PlayPartThree(const char* alsoOwned, const char* words);
   bool PartTwoSaved() { return PlayerProgressManager::Instance()->Progress().TutorialPartTwoComplete(); }
   bool PartThreeSaved() { return PlayerProgressManager::Instance()->Progress().TutorialPartThreeComplete(); }
 
@@ -167,8 +173,11 @@ TEST_F(MenuTutorialTest, ARefusedUpgradeStillMovesTheTutorialOn) {
   ASSERT_TRUE(Step([&] { return PartTwoSaved(); }, 5)) << "a player without coins is never stuck";
 }
 
-TEST_F(MenuTutorialTest, PartThreeWaitsForADeckChangeAndEndsOnTheBattleTab) {
-  OpenMenu(/*partTwoDone=*/true, 0);
+// Part three asks for one change of a deck slot. With a card owned outside the deck it shows
+// that card going in; with every owned card in the deck already (the strip then holds only
+// locked cards, which cannot be dragged) it shows one coming out, and says so.
+void MenuTutorialTest::PlayPartThree(const char* alsoOwned, const char* words) {
+  OpenMenu(/*partTwoDone=*/true, 0, alsoOwned);
   ASSERT_EQ(guide->RunningPart(), 3);
   ASSERT_TRUE(Step([&] { return !Named("PlayButton")->Interactable(); }, 8));
   TapOn(Tab("WarRoom_Btn")->GetGameObject());
@@ -176,17 +185,17 @@ TEST_F(MenuTutorialTest, PartThreeWaitsForADeckChangeAndEndsOnTheBattleTab) {
   TapOn(Named("DeckButton")->GetGameObject());
   ASSERT_TRUE(Step([&] { return warRoom->IsDeckSectionActive(); }, 5));
   driver.StepSeconds(0.6f);
-  // The deck builder's own drags are tested with its screen; here the change comes straight
-  // from the deck: a card taken out of the first slot.
   auto* hint = FindFirstObjectByType<Project::Tutorial::TutorialHandIcon>();
   ASSERT_TRUE(Step([&] { return hint && hint->IsShown(); }, 3)) << "the hand shows the drag";
-  // Its words stand clear of the strip of cards the drag starts from.
-  ASSERT_TRUE(Step([&] { return SpokenText() == "Drag a card into a deck slot."; }, 3)) << SpokenText();
+  ASSERT_TRUE(Step([&] { return SpokenText() == words; }, 3)) << SpokenText();
+  // Its words stand clear of the strip of cards the drag starts from or ends on.
   Canvas::ForceUpdateCanvases();
   Rect box = World::Current().FindByName("TutorialDialogue")->GetComponent<RectTransform>()->ScreenRect();
   GameObject* strip = warRoom->Parts().DeckUnitListRoot.Get();
   ASSERT_NE(strip, nullptr);
-  EXPECT_FALSE(box.Overlaps(strip->GetComponent<RectTransform>()->ScreenRect())) << "the speech box hides the cards to drag";
+  EXPECT_FALSE(box.Overlaps(strip->GetComponent<RectTransform>()->ScreenRect())) << "the speech box hides the strip";
+  // The deck builder's own drags are tested with its screen; here the change comes straight
+  // from the deck: a card taken out of the first slot.
   int changes = 0;
   auto* decks = Project::Meta::PlayerDeckManager::Instance();
   decks->OnDeckSlotChanged.Add([&](Project::Meta::DeckType, int) { ++changes; });
@@ -197,6 +206,14 @@ TEST_F(MenuTutorialTest, PartThreeWaitsForADeckChangeAndEndsOnTheBattleTab) {
   ASSERT_TRUE(Step([&] { return PartThreeSaved(); }, 5));
   EXPECT_TRUE(guide->IsPartFinished());
   EXPECT_TRUE(Named("PlayButton")->Interactable()) << "everything is given back";
+}
+
+TEST_F(MenuTutorialTest, PartThreeShowsAnOwnedCardGoingIntoTheDeck) {
+  PlayPartThree("Knight", "Drag a card into a deck slot.");
+}
+
+TEST_F(MenuTutorialTest, PartThreeWithEveryOwnedCardInTheDeckShowsOneComingOut) {
+  PlayPartThree(nullptr, "Drag a deck card down to take it out.");
 }
 
 }  // namespace
