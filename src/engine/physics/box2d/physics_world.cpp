@@ -297,7 +297,7 @@ void PhysicsWorld::SyncTransforms() { PreStep(false); }
 
 // A crowd body is brought up to date with its transform here, just before it moves, rather
 // than in PreStep: its transform and Box2D body are then visited once a step, not twice, which
-// with thousands of walkers is the difference between staying in the cache and missing it.
+// with thousands of walkers saves each of them a fetch or two from memory.
 // Box2D's step in between neither sees nor moves crowd bodies, so the outcome is the same.
 void PhysicsWorld::StepCrowd(float dt) {
   const bool stays = _stayListeners > 0;
