@@ -75,12 +75,6 @@ int AnimatorController::FindState(std::string_view name) const {
   return -1;
 }
 
-std::vector<const AnimatorTransition*> AnimatorController::TransitionsFrom(int state) const {
-  std::vector<const AnimatorTransition*> out;
-  for (int i : TransitionOrderFrom(state)) out.push_back(&_transitions[static_cast<size_t>(i)]);
-  return out;
-}
-
 const std::vector<int>& AnimatorController::TransitionOrderFrom(int state) const {
   if (state < 0 || static_cast<size_t>(state) + 1 >= _orderFrom.size()) return _orderFrom.back();
   return _orderFrom[static_cast<size_t>(state)];

@@ -77,9 +77,8 @@ class AnimatorController {
   int DefaultState() const { return _defaultState; }
   /// Index of a state, or -1.
   int FindState(std::string_view name) const;
-  /// Any-state transitions first, then those leaving `state`, each in declaration order.
-  std::vector<const AnimatorTransition*> TransitionsFrom(int state) const;
-  /// The same as positions in Transitions(), worked out once: for a caller that asks every frame.
+  /// Any-state transitions first, then those leaving `state`, each in declaration order, as
+  /// positions in Transitions(); worked out once, for callers that ask every frame.
   const std::vector<int>& TransitionOrderFrom(int state) const;
   const std::vector<AnimatorTransition>& Transitions() const { return _transitions; }
   /// Every distinct clip, in state order.

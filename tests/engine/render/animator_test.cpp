@@ -171,7 +171,7 @@ TEST_F(AnimatorTest, ControllerValidationAndSwapping) {
   AnimatorControllerRef c = AnimatorController::Create(def);
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->DefaultState(), 0);
-  EXPECT_TRUE(c->TransitionsFrom(0).empty());
+  EXPECT_TRUE(c->TransitionOrderFrom(0).empty());
   EXPECT_EQ(log.Count("[AnimatorController]"), 3);
   EXPECT_EQ(AnimatorController::Create({"empty"}), nullptr);
 

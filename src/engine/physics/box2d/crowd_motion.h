@@ -2,9 +2,9 @@
 // Crowd bodies: many dynamic bodies that pass through one another and through other
 // dynamic bodies, and are stopped only by static and kinematic shapes. Their Box2D
 // bodies are switched off in a world of their own, so they cost Box2D nothing (no
-// broad-phase pairs with each other, no islands, no sweeps, no walks over its bodies); each step moves them here instead, with Box2D's own
-// rules for what they touch: gravity and drag, friction, bounce, and the slight overlap
-// a resting body keeps. Their contact and trigger happenings are recorded like Box2D's.
+// broad-phase pairs with each other, no islands, no sweeps, no walks over its bodies);
+// each step moves them here instead, with Box2D's own rules for what they touch: gravity
+// and drag, friction, bounce, and the slight overlap a resting body keeps. Their contact and trigger happenings are recorded like Box2D's.
 #include <box2d/box2d.h>
 
 #include <unordered_map>

@@ -1,7 +1,8 @@
 #pragma once
 // The Box2D world behind the physics components: one stepped b2World (and one that
-// only holds the crowd's switched-off bodies), a dense table of bodies and one of colliders, transform sync both ways, the fixed step with its
-// contact recording and delivery, and the state queries need. Created on first use;
+// only holds the crowd's switched-off bodies), a dense table of bodies and one of
+// colliders, transform sync both ways, the fixed step with its contact recording and
+// delivery, and the state queries need. Created on first use;
 // World::Reset empties it. Internal to the physics module.
 #include <box2d/box2d.h>
 
