@@ -194,5 +194,43 @@ TEST_F(CrowdTest, LeavingTheCrowdOrTheWorldEndsItsTouches) {
   EXPECT_EQ(groundLog.Count("CollisionExit", "Walker"), 4);
 }
 
+// A walker drawn between steps is drawn between where the last step took it from and to,
+// however it got there: a teleport of the body, game code moving its transform, or joining
+// the crowd after Box2D moved it.
+TEST_F(CrowdTest, InterpolatedWalkersAreDrawnWhereTheyWereLastMoved) {
+  enum class Move { Teleport, Transform, JoinCrowd };
+  for (Move move : {Move::Teleport, Move::Transform, Move::JoinCrowd}) {
+    SCOPED_TRACE(static_cast<int>(move));
+    World::Reset();
+    // Frames of 1/60 s over steps of 1/50 s: most frames are drawn between two steps.
+    HeadlessDriver frames(1.f / 60.f);
+    StaticBox("Ground", {0, -0.5f}, {200, 1});
+    GameObject* walker = Walker("Walker", {0, 3}, move != Move::JoinCrowd);
+    Body(walker).SetInterpolation(RigidbodyInterpolation2D::Interpolate);
+    frames.StepSeconds(1.5f);  // Box2D or the crowd lets it fall to the ground and settle
+    if (move == Move::Teleport) Body(walker).SetPosition({40, 0.1f});
+    if (move == Move::Transform) walker->GetTransform().SetPosition({40, 0.1f});
+    if (move == Move::JoinCrowd) {
+      Body(walker).SetPosition({40, 0.1f});
+      for (int i = 0; i < 30; ++i) {  // Box2D walks it on from there
+        Body(walker).SetVelocity({3, Body(walker).Velocity().y});
+        frames.StepFrames(1);
+      }
+      Body(walker).SetCrowd(true);
+    }
+    const float from = Body(walker).Position().x;
+    for (int i = 0; i < 30; ++i) {
+      Body(walker).SetVelocity({3, Body(walker).Velocity().y});
+      frames.StepFrames(1);
+      const float bodyX = Body(walker).Position().x;
+      // Never back where it stood before, and at most a step's walk behind the body.
+      EXPECT_GT(X(walker), from - 0.01f);
+      EXPECT_LE(X(walker), bodyX + 1e-4f);
+      EXPECT_GE(X(walker), bodyX - 3 * Time::FIXED_DELTA_TIME - 1e-3f);
+    }
+    EXPECT_GT(X(walker), from + 1.f);
+  }
+}
+
 }  // namespace
 }  // namespace PhysicsTesting

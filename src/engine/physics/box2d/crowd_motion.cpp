@@ -109,7 +109,10 @@ uint32_t CrowdMotion::Move(b2World& world, PhysicsBodySlot& s, float dt, bool st
   xf.p += move;
   SolvePosition(s, xf);
   body.SetLinearVelocity(v);
-  if (xf.p.x != body.GetPosition().x || xf.p.y != body.GetPosition().y) body.SetTransform(xf.p, body.GetAngle());
+  if (xf.p.x != body.GetPosition().x || xf.p.y != body.GetPosition().y) {
+    body.SetTransform(xf.p, body.GetAngle());
+    s.CrowdPosition = xf.p;
+  }
   // Stays are told with the body where the step left it, as Box2D's are; gathered here
   // while the body is at hand rather than in another walk over every body.
   if (stays)

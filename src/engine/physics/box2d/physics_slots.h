@@ -46,6 +46,10 @@ struct PhysicsBodySlot {
   bool Interpolate;
   bool Kinematic;
   bool Crowd = false;              // moved by CrowdMotion; its Box2D body is switched off
+  // A crowd body's pose, kept with every change of its Box2D body's: interpolation reads it
+  // here rather than from the Box2D body, which is elsewhere in memory.
+  b2Vec2 CrowdPosition{0, 0};
+  float CrowdAngle = 0;
   std::vector<CrowdTouch> Touches; // crowd bodies only
 };
 

@@ -135,7 +135,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
   bool interpolate = d.Interpolation == RigidbodyInterpolation2D::Interpolate;
   bool kinematic = bd.type == b2_kinematicBody;
   _bodies.push_back({&rb, body, &xf, ChainVersion(&xf, nullptr), xf.LossyScale(), bd.position, bd.angle, bd.position, bd.angle,
-                     interpolate, kinematic, crowd, {}});
+                     interpolate, kinematic, crowd, bd.position, bd.angle, {}});
   rb._slot = static_cast<int>(_bodies.size()) - 1;
   _crowdBodies += crowd ? 1 : 0;
   if (crowd) NoteCrowdLayers(*body);
@@ -203,7 +203,11 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
     _crowdBodies += crowd ? 1 : -1;
     s.Crowd = crowd;
     MoveToWorldFor(s, crowd);
-    if (crowd) NoteCrowdLayers(*s.Body);
+    if (crowd) {
+      NoteCrowdLayers(*s.Body);
+      s.CrowdPosition = s.Body->GetPosition();
+      s.CrowdAngle = s.Body->GetAngle();
+    }
   }
   b2Body* b = s.Body;
   b2BodyType type = ToB2Type(d.BodyType);
@@ -237,6 +241,8 @@ void PhysicsWorld::Teleport(Rigidbody2D& rb, Vector2 position, float radians) {
     return;
   }
   s.Body->SetTransform(p, radians);
+  s.CrowdPosition = p;
+  s.CrowdAngle = radians;
   if (s.Body->GetType() != b2_staticBody) s.Body->SetAwake(true);
   else WakeAround(*s.Body);
   s.PrevPosition = p;
@@ -307,8 +313,8 @@ void PhysicsWorld::StepCrowd(float dt) {
     unsigned v = ChainVersion(s.Xf, nullptr);
     if (v != s.Version) SyncBody(s, v);
     if (s.Interpolate) {
-      s.PrevPosition = s.Body->GetPosition();
-      s.PrevAngle = s.Body->GetAngle();
+      s.PrevPosition = s.CrowdPosition;
+      s.PrevAngle = s.CrowdAngle;
     }
     layers |= _crowd.Move(*_world, s, dt, stays, _events);
   }
@@ -381,6 +387,8 @@ void PhysicsWorld::SyncBody(BodySlot& s, unsigned version) {
   b2Vec2 p = ToB2(s.Xf->Position());
   float a = s.Xf->Rotation() * Mathf::Deg2Rad;
   b->SetTransform(p, a);
+  s.CrowdPosition = p;
+  s.CrowdAngle = a;
   if (b->GetType() != b2_staticBody) b->SetAwake(true);
   else WakeAround(*b);
   s.PrevPosition = s.WrittenPosition = p;
@@ -443,9 +451,10 @@ void PhysicsWorld::AfterFixedSteps() {
       SyncBody(s, v);
       continue;
     }
-    const b2Vec2& cur = s.Body->GetPosition();
+    const b2Vec2& cur = s.Crowd ? s.CrowdPosition : s.Body->GetPosition();
+    const float curAngle = s.Crowd ? s.CrowdAngle : s.Body->GetAngle();
     b2Vec2 p = s.PrevPosition + t * (cur - s.PrevPosition);
-    float a = s.PrevAngle + t * (s.Body->GetAngle() - s.PrevAngle);
+    float a = s.PrevAngle + t * (curAngle - s.PrevAngle);
     if (p.x == s.WrittenPosition.x && p.y == s.WrittenPosition.y && a == s.WrittenAngle) continue;
     WriteTransform(s, p, a);
   }
