@@ -61,7 +61,7 @@ void MatchCamera::OnDestroy() {
 void MatchCamera::Subscribe() {
   Unsubscribe();
   MatchManager* match = _s.MatchManager.Get();
-  if (!match) match = MatchManager::HasInstance() ? MatchManager::Instance() : nullptr;
+  if (!match) match = MatchManager::InstanceIfAny();
   if (match) {
     match->OnPhaseStarted().Add([this](MatchPhase p) { HandlePhaseStarted(p); }, this);
     match->OnPhaseEnding().Add([this](MatchPhase p) { HandlePhaseEnding(p); }, this);

@@ -28,15 +28,16 @@ std::string LookOf(const Meta::CardData& card) {
 
 KingLoadout ResolveKingLoadout() {
   KingLoadout loadout;
-  if (!Meta::PlayerDeckManager::HasInstance()) return loadout;
-  const Meta::CardData* card = Meta::PlayerDeckManager::Instance()->GetCardDataForSlot(Meta::DeckType::King, 0);
+  Meta::PlayerDeckManager* decks = Meta::PlayerDeckManager::InstanceIfAny();
+  if (!decks) return loadout;
+  const Meta::CardData* card = decks->GetCardDataForSlot(Meta::DeckType::King, 0);
   if (!card) return loadout;
   if (card->Category() != Meta::CardCategory::King) {
     Engine::Log::Warning(KING_LOADOUT_LOG, "The King deck holds '" + card->CardId() + "', which is not a King card; the King keeps its own figures.");
     return loadout;
   }
-  const Meta::CardInstance* copy =
-      Meta::PlayerCardCollection::HasInstance() ? Meta::PlayerCardCollection::Instance()->GetCardInstance(card->CardId()) : nullptr;
+  Meta::PlayerCardCollection* collection = Meta::PlayerCardCollection::InstanceIfAny();
+  const Meta::CardInstance* copy = collection ? collection->GetCardInstance(card->CardId()) : nullptr;
   loadout.Card = card;
   loadout.Level = copy ? copy->Level() : 1;
   loadout.HP = card->GetStatValue("Health", loadout.Level);
