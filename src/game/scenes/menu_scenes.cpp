@@ -42,7 +42,8 @@ void CreateMenuCamera() {
 }
 // What the last battle paid is granted here: the processor works through the reward queue
 // once the menu is uncovered, and the summary tells the player what it gave.
-void BuildRewardProcessing(std::function<bool()> isScreenCovered, const UI::RewardScreens& screens) {
+Engine::Handle<UI::RewardSummaryPopup> BuildRewardProcessing(std::function<bool()> isScreenCovered,
+                                                              const UI::RewardScreens& screens) {
   Meta::MatchRewardProcessorSettings settings;
   settings.IsScreenCovered = std::move(isScreenCovered);
   // The menu's reward screens play what the battle paid.
@@ -51,7 +52,7 @@ void BuildRewardProcessing(std::function<bool()> isScreenCovered, const UI::Rewa
   settings.CollectionController = screens.Collection;
   auto* processor =
       Engine::CreateGameObject("MatchRewardProcessor")->AddComponent<Meta::MatchRewardProcessor>(settings);
-  UI::BuildRewardSummaryPopup(processor);
+  return UI::BuildRewardSummaryPopup(processor);
 }
 
 }  // namespace
@@ -92,13 +93,13 @@ void BuildMainMenuScene(const MenuSceneSpec& spec) {
   UI::MainMenuOptions options;
   options.EnableDebugLogs = spec.EnableDebugLogs;
   UI::MainMenuParts menu = UI::BuildMainMenu(options);
-  // The tutorial switches every control but one off, which would hold up an autoplayer.
-  if (!spec.Autoplay) Tutorial::BuildMenuTutorial(menu, spec.EnableDebugLogs);
   Engine::Handle<UI::ShutterController> shutters = menu.Shutters;
-  BuildRewardProcessing([shutters] {
+  Engine::Handle<UI::RewardSummaryPopup> summary = BuildRewardProcessing([shutters] {
     const UI::ShutterController* s = shutters.Get();
     return s && (s->IsClosed() || s->IsAnimating());
   }, menu.Rewards);
+  // The tutorial switches every control but one off, which would hold up an autoplayer.
+  if (!spec.Autoplay) Tutorial::BuildMenuTutorial(menu, summary, spec.EnableDebugLogs);
 
   if (spec.Autoplay) {
     MenuAutoPlayerSettings autoplay;
