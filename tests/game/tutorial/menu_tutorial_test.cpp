@@ -152,6 +152,15 @@ class MenuTutorialTest : public GameSceneTest {
     Rect b = under.GetComponent<RectTransform>()->ScreenRect();
     return !under.ActiveInHierarchy() || !a.Overlaps(b) || SortingOrderOf(top) > SortingOrderOf(under);
   }
+  /// From the War Room step: into the armory, the first card picked and its upgrade pressed.
+  void UpgradeTheFirstCard() {
+    TapOn(Tab("WarRoom_Btn")->GetGameObject());
+    ASSERT_TRUE(Step([&] { return warRoom->ActiveSection() == WarRoomController::WarRoomSection::Armory; }, 5));
+    driver.StepSeconds(0.5f);
+    TapOn(FirstVisibleCard("ArmoryCardList")->GetGameObject());
+    driver.StepSeconds(0.3f);
+    TapOn(Named("UpgradeButton")->GetGameObject());
+  }
   /// Presses Collect on whichever reward popup shows it, until none is left open.
   bool CollectEverything() {
     return Step([] {
@@ -221,12 +230,7 @@ TEST_F(MenuTutorialTest, ARefusedUpgradeStillMovesTheTutorialOn) {
   OpenMenu(/*partTwoDone=*/false, 0);
   CloseCelebration();
   ASSERT_TRUE(Step([&] { return !Named("PlayButton")->Interactable(); }, 5));
-  TapOn(Tab("WarRoom_Btn")->GetGameObject());
-  ASSERT_TRUE(Step([&] { return warRoom->ActiveSection() == WarRoomController::WarRoomSection::Armory; }, 5));
-  driver.StepSeconds(0.5f);
-  TapOn(FirstVisibleCard("ArmoryCardList")->GetGameObject());
-  driver.StepSeconds(0.3f);
-  TapOn(Named("UpgradeButton")->GetGameObject());
+  UpgradeTheFirstCard();
   ASSERT_TRUE(Step([&] { return PartTwoSaved(); }, 5)) << "a player without coins is never stuck";
 }
 
@@ -274,12 +278,7 @@ TEST_F(MenuTutorialTest, AMenuPopupHidesTheTutorialUntilItCloses) {
   OpenMenu(/*partTwoDone=*/false, 5000);
   CloseCelebration();
   ASSERT_TRUE(Step([&] { return SpokenText() == "The War Room is open! Tap it."; }, 5));
-  TapOn(Tab("WarRoom_Btn")->GetGameObject());
-  ASSERT_TRUE(Step([&] { return warRoom->ActiveSection() == WarRoomController::WarRoomSection::Armory; }, 5));
-  driver.StepSeconds(0.5f);
-  TapOn(FirstVisibleCard("ArmoryCardList")->GetGameObject());
-  driver.StepSeconds(0.3f);
-  TapOn(Named("UpgradeButton")->GetGameObject());
+  UpgradeTheFirstCard();
   ASSERT_TRUE(Step([&] { return SpokenText() == "Back to battle!" && Seen("HandPointer"); }, 5)) << SpokenText();
 
   auto* settings = FindFirstObjectByType<Project::SettingsController>(true);
