@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -452,6 +453,9 @@ bool MenuTutorialManager::ShowDeckDragHint() {
   const Engine::GameObject* from = nullptr;
   const Engine::GameObject* to = nullptr;
   bool goingIn = true;
+  // A change of the deck rebuilds the strip: its new cards are laid out before the hand reads
+  // where they are, whether or not a frame has been drawn since (no frame is, headless).
+  Engine::Canvas::ForceUpdateCanvases();
   if (UI::WarRoomController* warRoom = _r.WarRoom.Get()) {
     const UI::WarRoomSettings& parts = warRoom->Parts();
     const Engine::GameObject* listCard = nullptr;
@@ -482,6 +486,15 @@ bool MenuTutorialManager::ShowDeckDragHint() {
   }
   if (hand) hand->ShowDragAnimation(Over(from, _s.DragStartPosition), Over(to, _s.DragEndPosition));
   return goingIn;
+}
+
+Engine::Sequence MenuTutorialManager::WaitForDeckSlotChange() {
+  _cardAddedToDeck = false;
+  Engine::Subscription changed;
+  if (Meta::PlayerDeckManager* decks = Meta::PlayerDeckManager::Instance()) {
+    changed = Engine::Subscription(decks->OnDeckSlotChanged, [this](Meta::DeckType, int) { _cardAddedToDeck = true; });
+  }
+  co_await Engine::WaitUntil([this] { return _cardAddedToDeck; });
 }
 
 // ---- Part three: the deck builder, a card into a slot, then back to Battle ---------------------
@@ -536,14 +549,18 @@ Engine::Sequence MenuTutorialManager::PartThree() {
   if (TutorialHandIcon* hand = _r.HandIcon.Get()) hand->Hide();
   Disable(_r.DeckBuilderButton.Get());
   co_await Engine::WaitSeconds(_s.CardListSettleDelay);
-  Say(ShowDeckDragHint() ? _s.DragToDeckText : _s.TakeOutOfDeckText, _s.DeckDragDialogueY);
-  {
-    _cardAddedToDeck = false;
-    Engine::Subscription changed;
-    if (Meta::PlayerDeckManager* decks = Meta::PlayerDeckManager::Instance()) {
-      changed = Engine::Subscription(decks->OnDeckSlotChanged, [this](Meta::DeckType, int) { _cardAddedToDeck = true; });
+  const bool goingIn = ShowDeckDragHint();
+  Say(goingIn ? _s.DragToDeckText : _s.TakeOutOfDeckText, _s.DeckDragDialogueY);
+  co_await WaitForDeckSlotChange();
+  if (!goingIn) {
+    // A card taken out goes back in: the player does not leave for the next battle a card
+    // short, and has seen both ways a deck changes.
+    if (TutorialHandIcon* hand = _r.HandIcon.Get()) hand->Hide();
+    co_await Engine::WaitSeconds(_s.CardListSettleDelay);
+    if (ShowDeckDragHint()) {
+      Say(_s.PutBackInDeckText, _s.DeckDragDialogueY);
+      co_await WaitForDeckSlotChange();
     }
-    co_await Engine::WaitUntil([this] { return _cardAddedToDeck; });
   }
 
   Debug("P3 Step 3 complete — card added to deck.");
@@ -555,7 +572,8 @@ Engine::Sequence MenuTutorialManager::PartThree() {
   Restore(_r.WarDeckButton.Get());
   Restore(_r.BattleButton.Get());
   ShowHandPointer(Over(_r.BattleButton.Get() ? &_r.BattleButton.Get()->GetGameObject() : nullptr, _s.BattleBtnHandPosition));
-  Say(_s.BackToBattleText, _s.DialogueY);
+  // Still in the deck builder: kept where the drag's words were, clear of the strip of cards.
+  Say(_s.BackToBattleText, _s.DeckDragDialogueY);
   co_await WaitForTabPress(_r.BattleButton);
   Debug("P3 Step 4 complete — Battle_Btn pressed.");
   Debug("P3 Step 5: Tutorial Part 3 complete!");

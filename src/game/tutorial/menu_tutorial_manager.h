@@ -80,6 +80,8 @@ struct MenuTutorialSettings {
   std::string DragToDeckText = "Drag a card into a deck slot.";
   /// Said instead when every card the player owns is in the deck already.
   std::string TakeOutOfDeckText = "Drag a deck card down to take it out.";
+  /// Said next, for the card taken out: the deck is whole again before the next battle.
+  std::string PutBackInDeckText = "Now drag it back into the empty slot.";
   /// The speech box's y, up from the bottom of the screen: between BATTLE! and the tab bar.
   float DialogueY = 250;
   /// Its y for the drag into a deck: above the strip of cards the drag starts from.
@@ -135,6 +137,8 @@ class MenuTutorialManager : public Engine::Component {
   /// Shows the drag that changes a deck slot; true when it is a card going in, false when
   /// it is one coming out (no card the player owns is left outside the deck).
   bool ShowDeckDragHint();
+  /// Waits until the deck manager reports any change of a deck slot.
+  Engine::Sequence WaitForDeckSlotChange();
   bool AllPopupsClosed() const;
   bool AnyPopupShowing() const;
 

@@ -344,9 +344,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, LockedTabDuringTheTutorial,
                                            LockedTabCase{"PartThreeOnTheBattleTab", true, false}),
                          [](const ::testing::TestParamInfo<LockedTabCase>& info) { return std::string(info.param.Name); });
 
-// Part three asks for one change of a deck slot. With a card owned outside the deck it shows
+// Part three asks for a change of a deck slot. With a card owned outside the deck it shows
 // that card going in; with every owned card in the deck already (the strip then holds only
-// locked cards, which cannot be dragged) it shows one coming out, and says so.
+// locked cards, which cannot be dragged) it shows one coming out, and then has it put back,
+// so that nobody leaves for the next battle a card short.
 void MenuTutorialTest::PlayPartThree(const char* alsoOwned, const char* words) {
   OpenMenu(/*partTwoDone=*/true, 0, alsoOwned);
   ASSERT_EQ(guide->RunningPart(), 3);
@@ -359,20 +360,51 @@ void MenuTutorialTest::PlayPartThree(const char* alsoOwned, const char* words) {
   auto* hint = FindFirstObjectByType<Project::Tutorial::TutorialHandIcon>();
   ASSERT_TRUE(Step([&] { return hint && hint->IsShown(); }, 3)) << "the hand shows the drag";
   ASSERT_TRUE(Step([&] { return SpokenText() == words; }, 3)) << SpokenText();
-  // Its words stand clear of the strip of cards the drag starts from or ends on.
-  Canvas::ForceUpdateCanvases();
-  Rect box = World::Current().FindByName("TutorialDialogue")->GetComponent<RectTransform>()->ScreenRect();
+  // Its words stand clear of the strip of cards the drag starts from or ends on, now and
+  // when they send the player back to battle.
   GameObject* strip = warRoom->Parts().DeckUnitListRoot.Get();
   ASSERT_NE(strip, nullptr);
-  EXPECT_FALSE(box.Overlaps(strip->GetComponent<RectTransform>()->ScreenRect())) << "the speech box hides the strip";
-  // The deck builder's own drags are tested with its screen; here the change comes straight
-  // from the deck: a card taken out of the first slot.
+  auto boxOverStrip = [&] {
+    Canvas::ForceUpdateCanvases();
+    Rect box = World::Current().FindByName("TutorialDialogue")->GetComponent<RectTransform>()->ScreenRect();
+    return box.Overlaps(strip->GetComponent<RectTransform>()->ScreenRect());
+  };
+  EXPECT_FALSE(boxOverStrip()) << "the speech box hides the strip";
+  // The deck builder's own drags are tested with its screen; here the changes come straight
+  // from the deck: a card taken out of the first slot (and, when asked, put back).
   int changes = 0;
   auto* decks = Project::Meta::PlayerDeckManager::Instance();
   decks->OnDeckSlotChanged.Add([&](Project::Meta::DeckType, int) { ++changes; });
-  ASSERT_TRUE(decks->RemoveCard(Project::Meta::DeckType::Attack, 0).has_value());
+  const std::optional<std::string> taken = decks->RemoveCard(Project::Meta::DeckType::Attack, 0);
+  ASSERT_TRUE(taken.has_value());
   ASSERT_TRUE(Step([&] { return changes > 0; }, 3));
-  driver.StepSeconds(0.5f);
+  driver.StepSeconds(0.6f);
+  if (!alsoOwned) {
+    ASSERT_TRUE(Step([&] { return SpokenText() == "Now drag it back into the empty slot."; }, 3)) << SpokenText();
+    // The hand's drag passes over the card just taken out and over the slot it left.
+    ASSERT_TRUE(hint->IsShown());
+    CardUI* outside = nullptr;
+    for (CardUI* c : strip->GetComponentsInChildren<CardUI>())
+      if (c->Instance() && c->Instance()->CardId() == *taken) outside = c;
+    ASSERT_NE(outside, nullptr);
+    ASSERT_FALSE(warRoom->Parts().DeckSlotUIs.empty());
+    GameObject* slot = &warRoom->Parts().DeckSlotUIs.front().Get()->GetGameObject();
+    bool overCard = false, overSlot = false;
+    for (int frame = 0; frame < 240; ++frame) {
+      driver.StepFrames(1);
+      Canvas::ForceUpdateCanvases();
+      const Vector2 at = hint->Icon()->ScreenRect().Center();
+      overCard = overCard || outside->GetGameObject().GetComponent<RectTransform>()->ScreenRect().Contains(at);
+      overSlot = overSlot || slot->GetComponent<RectTransform>()->ScreenRect().Contains(at);
+    }
+    EXPECT_TRUE(overCard) << "the drag does not start on the card taken out";
+    EXPECT_TRUE(overSlot) << "the drag does not end on the empty slot";
+    EXPECT_FALSE(Named("PlayButton")->Interactable()) << "the deck is still a card short";
+    ASSERT_TRUE(decks->AssignCard(Project::Meta::DeckType::Attack, 0, *taken));
+    driver.StepSeconds(0.5f);
+  }
+  ASSERT_TRUE(Step([&] { return SpokenText() == "Back to battle!"; }, 3)) << SpokenText();
+  EXPECT_FALSE(boxOverStrip()) << "the speech box hides the strip";
   TapOn(Tab("Battle_Btn")->GetGameObject());
   ASSERT_TRUE(Step([&] { return PartThreeSaved(); }, 5));
   EXPECT_TRUE(guide->IsPartFinished());
@@ -383,7 +415,7 @@ TEST_F(MenuTutorialTest, PartThreeShowsAnOwnedCardGoingIntoTheDeck) {
   PlayPartThree("Knight", "Drag a card into a deck slot.");
 }
 
-TEST_F(MenuTutorialTest, PartThreeWithEveryOwnedCardInTheDeckShowsOneComingOut) {
+TEST_F(MenuTutorialTest, PartThreeWithEveryOwnedCardInTheDeckShowsOneComingOutAndGoingBack) {
   PlayPartThree(nullptr, "Drag a deck card down to take it out.");
 }
 
