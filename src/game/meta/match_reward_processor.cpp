@@ -149,14 +149,15 @@ Engine::Sequence MatchRewardProcessor::CollectLevelPackages() {
   }
 }
 
+// No time limit: the popup waits for the player's Collect, which may take minutes, and
+// collecting behind it would open its chest over it. A popup that is destroyed stops showing.
 Engine::Sequence MatchRewardProcessor::WaitForPopup() {
-  const double giveUp = Engine::Time::GameTime() + _settings.MaxWait;
-  co_await Engine::WaitWhile([this, giveUp] {
+  std::function<bool()> busy = [this] {
     ILevelUpPresenter* popup = _settings.LevelUpController.Get();
     RewardCollectionController* c = _settings.CollectionController.Get();
-    bool busy = (popup && popup->IsShowing()) || (c && c->IsCollecting());
-    return busy && Engine::Time::GameTime() < giveUp;
-  });
+    return (popup && popup->IsShowing()) || (c && c->IsCollecting());
+  };
+  co_await Engine::WaitWhile(busy);
 }
 
 void MatchRewardProcessor::KeepMenuBlocked() {

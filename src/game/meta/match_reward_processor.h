@@ -26,7 +26,8 @@ struct MatchRewardProcessorSettings {
   /// True while something covers the menu (the shutters); processing waits for it to clear.
   std::function<bool()> IsScreenCovered;
   float StartDelay = 0.5f;  ///< Seconds after the menu is uncovered before the first package (lets the UI settle).
-  /// Longest wait for the screen to clear or a popup to close, so processing can never hang.
+  /// Longest wait for the screen to clear, so processing can never hang. A level-up popup is
+  /// waited for without limit: it closes when the player collects.
   float MaxWait = 30;
   bool EnableDebugLogs = false;
 };

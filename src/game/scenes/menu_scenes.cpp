@@ -23,9 +23,12 @@
 #include "game/ui/layout/app_settings.h"
 #include "game/tutorial/menu_tutorial_view.h"
 #include "game/ui/main_menu_controller.h"
+#include "game/ui/chest_open_controller.h"
 #include "game/ui/currency_fly_animator.h"
 #include "game/ui/level_up_controller.h"
+#include "game/ui/matchmaking_controller.h"
 #include "game/ui/reward_summary_popup.h"
+#include "game/ui/section_unlock_controller.h"
 #include "game/ui/shutter_controller.h"
 #include "game/ui/ui_palette.h"
 
@@ -41,8 +44,11 @@ void CreateMenuCamera() {
   cam->SetIsMainCamera(true);
 }
 // What the last battle paid is granted here: the processor works through the reward queue
-// once the menu is uncovered, and the summary tells the player what it gave.
-void BuildRewardProcessing(std::function<bool()> isScreenCovered, const UI::RewardScreens& screens) {
+// once the menu is uncovered, and the summary tells the player what it gave. A section
+// celebration waits behind all of it, and behind the search for a battle.
+Engine::Handle<UI::RewardSummaryPopup> BuildRewardProcessing(std::function<bool()> isScreenCovered,
+                                                              const UI::MainMenuParts& menu) {
+  const UI::RewardScreens& screens = menu.Rewards;
   Meta::MatchRewardProcessorSettings settings;
   settings.IsScreenCovered = std::move(isScreenCovered);
   // The menu's reward screens play what the battle paid.
@@ -51,7 +57,28 @@ void BuildRewardProcessing(std::function<bool()> isScreenCovered, const UI::Rewa
   settings.CollectionController = screens.Collection;
   auto* processor =
       Engine::CreateGameObject("MatchRewardProcessor")->AddComponent<Meta::MatchRewardProcessor>(settings);
-  UI::BuildRewardSummaryPopup(processor);
+  Engine::Handle<UI::RewardSummaryPopup> summary = UI::BuildRewardSummaryPopup(processor);
+
+  SectionUnlockController* celebration = menu.SectionUnlocks.Get();
+  if (!celebration) return summary;
+  Engine::Handle<Meta::MatchRewardProcessor> processing(processor);
+  Engine::Handle<UI::LevelUpController> levelUp = screens.LevelUpPopup;
+  Engine::Handle<UI::ChestOpenController> chest = screens.ChestPopup;
+  Engine::Handle<Meta::RewardCollectionController> collection = screens.Collection;
+  Engine::Handle<UI::CurrencyFlyAnimator> fly = screens.CurrencyFly;
+  Engine::Handle<UI::MatchmakingController> search = menu.Matchmaking;
+  celebration->WaitWhileCovered([=] {
+    const Meta::MatchRewardProcessor* p = processing.Get();
+    const UI::LevelUpController* l = levelUp.Get();
+    const UI::ChestOpenController* c = chest.Get();
+    const Meta::RewardCollectionController* r = collection.Get();
+    const UI::CurrencyFlyAnimator* f = fly.Get();
+    const UI::RewardSummaryPopup* s = summary.Get();
+    const UI::MatchmakingController* m = search.Get();
+    return (p && p->IsProcessing()) || (l && l->IsShowing()) || (c && c->IsShowing()) || (r && r->IsCollecting()) ||
+           (f && f->IsPlaying()) || (s && s->IsShown()) || (m && m->IsMatchmaking());
+  });
+  return summary;
 }
 
 }  // namespace
@@ -92,13 +119,13 @@ void BuildMainMenuScene(const MenuSceneSpec& spec) {
   UI::MainMenuOptions options;
   options.EnableDebugLogs = spec.EnableDebugLogs;
   UI::MainMenuParts menu = UI::BuildMainMenu(options);
-  // The tutorial switches every control but one off, which would hold up an autoplayer.
-  if (!spec.Autoplay) Tutorial::BuildMenuTutorial(menu, spec.EnableDebugLogs);
   Engine::Handle<UI::ShutterController> shutters = menu.Shutters;
-  BuildRewardProcessing([shutters] {
+  Engine::Handle<UI::RewardSummaryPopup> summary = BuildRewardProcessing([shutters] {
     const UI::ShutterController* s = shutters.Get();
     return s && (s->IsClosed() || s->IsAnimating());
-  }, menu.Rewards);
+  }, menu);
+  // The tutorial switches every control but one off, which would hold up an autoplayer.
+  if (!spec.Autoplay) Tutorial::BuildMenuTutorial(menu, summary, spec.EnableDebugLogs);
 
   if (spec.Autoplay) {
     MenuAutoPlayerSettings autoplay;

@@ -60,7 +60,7 @@ void SectionUnlockController::OnDestroy() {
 }
 
 void SectionUnlockController::CheckForPendingUnlocks() {
-  if (_isShowing) return;
+  if (_isShowing || _waiting) return;
   for (Section s : SectionUnlockManager::ALL) {
     if (SectionUnlockManager::IsPendingPopup(s)) {
       ShowUnlockPopup(s);
@@ -79,8 +79,38 @@ void SectionUnlockController::UnlockSection(const std::string& sectionName) {
   ShowUnlockPopup(section);
 }
 
+void SectionUnlockController::WaitWhileCovered(std::function<bool()> covered) {
+  if (covered) _covers.push_back(std::move(covered));
+}
+
+bool SectionUnlockController::IsCovered() const {
+  return std::any_of(_covers.begin(), _covers.end(), [](const std::function<bool()>& covered) { return covered(); });
+}
+
 void SectionUnlockController::ShowUnlockPopup(Section section) {
-  if (_isShowing) return;
+  if (_isShowing || _waiting) return;
+  if (!IsCovered()) {
+    Show(section);
+    return;
+  }
+  _waiting = section;
+  StartSequence(ShowWhenUncovered());
+}
+
+Engine::Sequence SectionUnlockController::ShowWhenUncovered() {
+  // One popup hands over to the next within a frame or two (the level-up to its chest, the
+  // last chest to the summary): the menu counts as uncovered only when it stays so.
+  std::function<bool()> covered = [this] { return IsCovered(); };
+  do {
+    co_await Engine::WaitWhile(covered);
+    co_await Engine::NextFrame();
+  } while (IsCovered());
+  Section section = *_waiting;
+  _waiting.reset();
+  Show(section);
+}
+
+void SectionUnlockController::Show(Section section) {
   _isShowing = true;
   _closing = false;
   if (UI::MainMenuInputBlocker* blocker = UI::MainMenuInputBlocker::Instance()) _menuBlock = blocker->BlockUntilReleased();

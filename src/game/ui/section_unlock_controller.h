@@ -3,7 +3,11 @@
 // give way, frames slide in, the section's icon drops onto a spinning glow and breathes,
 // "WAR ROOM\nUNLOCKED" drops under it, and a close button fades in. Each section is
 // celebrated once: it counts as shown from the celebration's first frame. While it shows
-// it holds a block on the menu's input.
+// it holds a block on the menu's input. A celebration asked for while another popup covers
+// the menu (a level-up, a chest, the rewards being granted) waits until they have all gone,
+// so the player never sees it open over them.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,12 +74,16 @@ class SectionUnlockController : public Engine::Component {
   void CheckForPendingUnlocks();
   /// Unlocks the section of this display name ("War Room", "Items") and celebrates it.
   void UnlockSection(const std::string& sectionName);
-  /// Ignored while a celebration shows.
+  /// Ignored while a celebration shows or waits; waits while the menu is covered.
   void ShowUnlockPopup(SectionUnlockManager::Section section);
   /// The close button's click.
   void CloseUnlockPopup();
+  /// Adds something that covers the menu while `covered` holds; a celebration waits for it.
+  void WaitWhileCovered(std::function<bool()> covered);
 
   bool IsShowing() const { return _isShowing; }
+  /// A celebration was asked for and waits for the menu to be uncovered.
+  bool IsWaiting() const { return _waiting.has_value(); }
 
  protected:
   void Awake() override;
@@ -83,6 +91,9 @@ class SectionUnlockController : public Engine::Component {
 
  private:
   const SectionUnlockConfig& Config() const;
+  bool IsCovered() const;
+  Engine::Sequence ShowWhenUncovered();
+  void Show(SectionUnlockManager::Section section);
   void StartSpinAndBreathe();
   void StopSpinAndBreathe();
   void Finish();
@@ -97,6 +108,8 @@ class SectionUnlockController : public Engine::Component {
   const MusicTrack* _previousMusicTrack = nullptr;
   bool _wasMusicPlaying = false;
   UI::MainMenuInputBlocker::Hold _menuBlock;
+  std::vector<std::function<bool()>> _covers;
+  std::optional<SectionUnlockManager::Section> _waiting;
 };
 
 }  // namespace Project

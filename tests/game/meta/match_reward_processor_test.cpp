@@ -33,16 +33,17 @@ class FakeFly : public ICurrencyCollectionPlayer {
   }
 };
 
-// Shows for two seconds when asked, and collects nothing itself.
+// Shows for a while when asked (two seconds unless told), and collects nothing itself.
 class FakePopup : public ILevelUpPresenter {
  public:
   void SetDeferred(bool deferred) override { log.push_back(deferred ? "defer" : "lift"); }
   bool IsShowing() const override { return Engine::Time::GameTime() < hideAt; }
   void ShowLevelUp(int from, int to) override {
     log.push_back("show " + std::to_string(from) + "->" + std::to_string(to));
-    hideAt = Engine::Time::GameTime() + 2.f;
+    hideAt = Engine::Time::GameTime() + showFor;
   }
   std::vector<std::string> log;
+  float showFor = 2.f;
   float hideAt = -1;
 };
 
@@ -120,6 +121,27 @@ TEST_F(ProcessorTest, TheAnimationGrantsThePopupWaitsForItAndNoLevelIsDroppedAft
   EXPECT_EQ(profiles->Gems(), gems + 45);
   EXPECT_EQ(fly->plays, 4);  // the match, then each level's gems
   EXPECT_FALSE(queue->HasPendingRewards());
+}
+
+// The player may read the level-up popup for minutes: its level rewards are not collected
+// behind it (their chest would open over it), however long the processor's longest wait.
+TEST_F(ProcessorTest, ALevelUpPopupLeftOpenKeepsItsRewardsUntilItCloses) {
+  QueueWin();
+  auto* hooks = Engine::CreateGameObject("Hooks");
+  FakePopup* popup = hooks->AddComponent<FakePopup>();
+  popup->showFor = 20.f;
+  MatchRewardProcessorSettings s;
+  s.LevelUpController = popup;
+  s.MaxWait = 3.f;
+  MatchRewardProcessor* processor = CreateProcessor(s);
+  driver.StepSeconds(1.f);
+  ASSERT_TRUE(popup->IsShowing());
+  driver.StepSeconds(15.f);
+  EXPECT_EQ(queue->Count(), 3) << "collected while the popup showed";
+  EXPECT_TRUE(processor->IsProcessing());
+  driver.StepSeconds(6.f);
+  EXPECT_FALSE(queue->HasPendingRewards());
+  EXPECT_EQ(completed, 1);
 }
 
 }  // namespace

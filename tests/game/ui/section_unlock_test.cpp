@@ -122,6 +122,38 @@ TEST_F(SectionUnlockTest, AnUnlockedSectionIsCelebratedOnceWhileTheMenuTakesNoTo
   EXPECT_FALSE(menu.InputBlocker->IsBlocked());
 }
 
+// A popup over the menu (a level-up, say) is never covered by a celebration: it waits, also
+// through one popup handing over to the next in the same frame, and is still shown only once.
+TEST_F(SectionUnlockTest, ACelebrationAskedForWhileThePopupsCoverTheMenuWaitsForThem) {
+  UI::MainMenuParts menu = OpenMenu();
+  SectionUnlockController* celebration = menu.SectionUnlocks.Get();
+  bool levelUp = true, chest = false;
+  celebration->WaitWhileCovered([&] { return levelUp; });
+  celebration->WaitWhileCovered([&] { return chest; });
+  int closed = 0;
+  celebration->OnUnlockPopupClosed.Add([&] { ++closed; });
+  celebration->UnlockSection("War Room");
+  celebration->CheckForPendingUnlocks();
+  driver.StepSeconds(2);
+  EXPECT_FALSE(celebration->IsShowing());
+  EXPECT_TRUE(celebration->IsWaiting());
+  EXPECT_FALSE(SectionUnlockManager::HasBeenShown(Section::WarRoom)) << "not seen yet: a quit now shows it next time";
+  levelUp = false;
+  chest = true;  // the level-up's Collect opens its chest at once
+  driver.StepSeconds(2);
+  EXPECT_FALSE(celebration->IsShowing());
+  chest = false;
+  driver.StepFrames(3);
+  ASSERT_TRUE(celebration->IsShowing());
+  EXPECT_FALSE(celebration->IsWaiting());
+  EXPECT_TRUE(menu.InputBlocker->IsBlocked());
+  driver.StepSeconds(2.5f);
+  Tap("UnlockCloseButton");
+  driver.StepSeconds(0.5f);
+  EXPECT_FALSE(celebration->IsShowing());
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(SectionUnlockTest, UnlockedTabsSwitchTheContentAndTheCurrentTabIgnoresItsOwnButton) {
   SectionUnlockManager::Unlock(Section::WarRoom);
   SectionUnlockManager::MarkAsShown(Section::WarRoom);
