@@ -46,7 +46,8 @@ void CreateMenuCamera() {
 // What the last battle paid is granted here: the processor works through the reward queue
 // once the menu is uncovered, and the summary tells the player what it gave. A section
 // celebration waits behind all of it, and behind the search for a battle.
-void BuildRewardProcessing(std::function<bool()> isScreenCovered, const UI::MainMenuParts& menu) {
+Engine::Handle<UI::RewardSummaryPopup> BuildRewardProcessing(std::function<bool()> isScreenCovered,
+                                                              const UI::MainMenuParts& menu) {
   const UI::RewardScreens& screens = menu.Rewards;
   Meta::MatchRewardProcessorSettings settings;
   settings.IsScreenCovered = std::move(isScreenCovered);
@@ -59,7 +60,7 @@ void BuildRewardProcessing(std::function<bool()> isScreenCovered, const UI::Main
   Engine::Handle<UI::RewardSummaryPopup> summary = UI::BuildRewardSummaryPopup(processor);
 
   SectionUnlockController* celebration = menu.SectionUnlocks.Get();
-  if (!celebration) return;
+  if (!celebration) return summary;
   Engine::Handle<Meta::MatchRewardProcessor> processing(processor);
   Engine::Handle<UI::LevelUpController> levelUp = screens.LevelUpPopup;
   Engine::Handle<UI::ChestOpenController> chest = screens.ChestPopup;
@@ -77,6 +78,7 @@ void BuildRewardProcessing(std::function<bool()> isScreenCovered, const UI::Main
     return (p && p->IsProcessing()) || (l && l->IsShowing()) || (c && c->IsShowing()) || (r && r->IsCollecting()) ||
            (f && f->IsPlaying()) || (s && s->IsShown()) || (m && m->IsMatchmaking());
   });
+  return summary;
 }
 
 }  // namespace
@@ -117,13 +119,13 @@ void BuildMainMenuScene(const MenuSceneSpec& spec) {
   UI::MainMenuOptions options;
   options.EnableDebugLogs = spec.EnableDebugLogs;
   UI::MainMenuParts menu = UI::BuildMainMenu(options);
-  // The tutorial switches every control but one off, which would hold up an autoplayer.
-  if (!spec.Autoplay) Tutorial::BuildMenuTutorial(menu, spec.EnableDebugLogs);
   Engine::Handle<UI::ShutterController> shutters = menu.Shutters;
-  BuildRewardProcessing([shutters] {
+  Engine::Handle<UI::RewardSummaryPopup> summary = BuildRewardProcessing([shutters] {
     const UI::ShutterController* s = shutters.Get();
     return s && (s->IsClosed() || s->IsAnimating());
   }, menu);
+  // The tutorial switches every control but one off, which would hold up an autoplayer.
+  if (!spec.Autoplay) Tutorial::BuildMenuTutorial(menu, summary, spec.EnableDebugLogs);
 
   if (spec.Autoplay) {
     MenuAutoPlayerSettings autoplay;

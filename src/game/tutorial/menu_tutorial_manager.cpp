@@ -98,6 +98,7 @@ void MenuTutorialManager::Start() {
   }
   HideHandPointer();
   if (TutorialHandIcon* hand = _r.HandIcon.Get()) hand->Hide();
+  if (Engine::GameObject* canvas = _r.TutorialCanvas.Get()) _canvasGroup = FadeContainer(*canvas);
   if (p.TutorialPartTwoComplete()) {
     Info(">>> BRANCHING TO PART 3 <<<");
     _runningPart = 3;
@@ -109,6 +110,10 @@ void MenuTutorialManager::Start() {
   }
 }
 
+void MenuTutorialManager::Update() {
+  if (_runningPart != 0 && !_partFinished) FollowPopups();
+}
+
 void MenuTutorialManager::OnDestroy() {
   _listeners.Clear();
   RestoreAll();
@@ -117,7 +122,9 @@ void MenuTutorialManager::OnDestroy() {
 // ---- Controls --------------------------------------------------------------------------
 
 void MenuTutorialManager::Disable(NavButton* nav) {
-  if (!nav) return;
+  // A locked tab switches nothing: a press only says why it is locked, and a player who tries
+  // it during the tutorial should hear that rather than nothing.
+  if (!nav || nav->IsLocked()) return;
   Engine::CanvasGroup* group = FadeContainer(nav->GetGameObject());
   bool recorded = false;
   for (const CanvasGroupState& s : _modifiedCanvasGroups) recorded = recorded || s.Group.Get() == group;
@@ -209,6 +216,7 @@ void MenuTutorialManager::Tap(Engine::Vector2 fallback, const Engine::GameObject
 }
 
 void MenuTutorialManager::Deactivate() {
+  _words.clear();
   HideHandPointer();
   if (TutorialHandIcon* hand = _r.HandIcon.Get()) hand->Hide();
   if (TutorialDialogue* dialogue = _r.Dialogue.Get()) dialogue->HideImmediate();
@@ -216,14 +224,36 @@ void MenuTutorialManager::Deactivate() {
 }
 
 void MenuTutorialManager::Say(const std::string& text, float y) {
+  _words = text;
+  _wordsY = y;
+  if (!_underPopup) ShowWords();
+}
+
+void MenuTutorialManager::ShowWords() {
   TutorialDialogue* dialogue = _r.Dialogue.Get();
-  if (!dialogue) return;
-  dialogue->SetAnchoredY(y);
-  dialogue->Show(text, false);
+  if (!dialogue || _words.empty()) return;
+  dialogue->SetAnchoredY(_wordsY);
+  dialogue->Show(_words, false);
 }
 
 void MenuTutorialManager::Quiet() {
+  _words.clear();
   if (TutorialDialogue* dialogue = _r.Dialogue.Get()) dialogue->Hide();
+}
+
+void MenuTutorialManager::FollowPopups() {
+  bool covered = AnyPopupShowing();
+  if (covered == _underPopup) return;
+  _underPopup = covered;
+  // The menu's popups cover the tab bar the hands point at, and a popup asks for the player's
+  // attention itself: the tutorial keeps quiet and out of sight under it, and says its step
+  // again once it has closed. The step's wait goes on meanwhile.
+  if (Engine::CanvasGroup* group = _canvasGroup.Get()) group->SetAlpha(covered ? 0.f : 1.f);
+  if (covered) {
+    if (TutorialDialogue* dialogue = _r.Dialogue.Get()) dialogue->HideImmediate();
+  } else {
+    ShowWords();
+  }
 }
 
 // ---- Shared steps ------------------------------------------------------------------------
@@ -248,12 +278,16 @@ Engine::Sequence MenuTutorialManager::WaitForPopups() {
   Info(Engine::StrFormat("Phase 0 initial state — inputFree: {0} (Instance null: {1}), ",
                          Flag(!blocker || blocker->BlockCount() <= 0), Flag(!blocker)) +
        Engine::StrFormat("popupsDone: {0}", Flag(!AnyPopupShowing())));
-  // A popup that never lets go must not keep the player out of the menu for good.
-  float elapsed = 0;
+  // A block that never lets go must not keep the player out of the menu for good. A popup
+  // waiting for its Collect holds a block for as long as the player takes, though: only a
+  // stretch of blocking with no popup showing is timed, else a slow reader of the level-up
+  // popup would have the menu under it forced open and the tutorial talking over it.
+  float stuckFor = 0;
+  auto timeStuck = [this, &stuckFor](float seconds) { stuckFor = AnyPopupShowing() ? 0 : stuckFor + seconds; };
   while (true) {
     while (!AllPopupsClosed()) {
-      elapsed += Engine::Time::DeltaTime();
-      if (elapsed >= _s.PopupSafetyTimeout) {
+      timeStuck(Engine::Time::DeltaTime());
+      if (stuckFor >= _s.PopupSafetyTimeout) {
         Engine::Log::Warning(SOURCE, "Phase 0 safety timeout — input blocker stuck. Forcing unblock.");
         if (UI::MainMenuInputBlocker* b = UI::MainMenuInputBlocker::Instance()) b->ForceUnblock();
         break;
@@ -261,9 +295,9 @@ Engine::Sequence MenuTutorialManager::WaitForPopups() {
       co_await Engine::NextFrame();
     }
     co_await Engine::WaitSeconds(POPUP_RECHECK);
-    elapsed += POPUP_RECHECK;
     if (AllPopupsClosed()) break;
-    if (elapsed >= _s.PopupSafetyTimeout) {
+    timeStuck(POPUP_RECHECK);
+    if (stuckFor >= _s.PopupSafetyTimeout) {
       Engine::Log::Warning(SOURCE, "Phase 0 safety timeout on re-check — forcing unblock.");
       if (UI::MainMenuInputBlocker* b = UI::MainMenuInputBlocker::Instance()) b->ForceUnblock();
       break;

@@ -38,8 +38,8 @@ class TutorialDialogue;
 class TutorialHandIcon;
 
 struct MenuTutorialReferences {
-  /// Whether the level-up popup, the chest popup or any other reward screen is showing; the
-  /// tutorial waits until none is.
+  /// Whether the level-up popup, the chest popup, another reward screen or a menu popup is
+  /// showing: the tutorial starts only once none is, and keeps out of sight while one is.
   std::vector<std::function<bool()>> PopupsShowing;
   Engine::Handle<Project::SectionUnlockController> SectionUnlocks;
   Engine::Handle<NavButton> BattleButton, WarDeckButton, ItemsButton;
@@ -95,7 +95,8 @@ struct MenuTutorialSettings {
   float PostUnlockDelay = 0.5f;
   float TabSwitchDelay = 0.5f;
   float CardListSettleDelay = 0.3f;
-  /// Seconds the popups may keep the menu blocked before the tutorial clears the blocker.
+  /// Seconds the menu may stay blocked with no popup showing before the tutorial takes the
+  /// block for stuck and clears it. An open popup waits for the player and is not timed.
   float PopupSafetyTimeout = 8.f;
   bool EnableDebugLogs = false;
 };
@@ -112,6 +113,7 @@ class MenuTutorialManager : public Engine::Component {
 
  protected:
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -148,9 +150,13 @@ class MenuTutorialManager : public Engine::Component {
   void ShowHandPointer(Engine::Vector2 position);
   void HideHandPointer();
   void Tap(Engine::Vector2 fallback, const Engine::GameObject* target);
-  /// Shows the step's words in the speech box; Quiet hides them between steps.
+  /// Shows the step's words in the speech box (once no popup covers the menu); Quiet hides
+  /// them between steps.
   void Say(const std::string& text, float y);
   void Quiet();
+  void ShowWords();
+  /// Hides the tutorial while a popup is open, and brings the step back when it closes.
+  void FollowPopups();
   void Deactivate();
   Engine::Vector2 Over(const Engine::GameObject* target, Engine::Vector2 fallback) const;
   void Info(const std::string& message) const;
@@ -161,6 +167,12 @@ class MenuTutorialManager : public Engine::Component {
   std::vector<CanvasGroupState> _modifiedCanvasGroups;
   std::vector<ButtonState> _modifiedButtons;
   Engine::SubscriptionSet _listeners;
+  /// The tutorial canvas's group, faded out while a popup is open.
+  Engine::Handle<Engine::CanvasGroup> _canvasGroup;
+  /// What the current step says, and where; empty between steps.
+  std::string _words;
+  float _wordsY = 0;
+  bool _underPopup = false;
   int _runningPart = 0;
   bool _partFinished = false;
   bool _unlockPopupClosed = false;

@@ -1,5 +1,7 @@
 #include "game/tutorial/menu_tutorial_view.h"
 
+#include <functional>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -10,7 +12,13 @@
 #include "game/tutorial/tutorial_dialogue.h"
 #include "game/tutorial/tutorial_hand_icon.h"
 #include "game/tutorial/tutorial_view.h"
+#include "game/ui/chest_open_controller.h"
+#include "game/ui/level_up_controller.h"
 #include "game/ui/main_menu_controller.h"
+#include "game/ui/popups/change_id_popup_controller.h"
+#include "game/ui/popups/settings_controller.h"
+#include "game/ui/reward_summary_popup.h"
+#include "game/ui/section_unlock_controller.h"
 #include "game/ui/ui_factory.h"
 
 namespace Project::Tutorial {
@@ -20,8 +28,19 @@ using UI::Placement;
 using UI::UiFactory;
 
 namespace {
-// Over the menu and its popups; the section celebration and the shutters sit higher still.
+// Over the menu; the reward popups, the section celebration and the shutters sit higher. The
+// settings and battle-id popups share the menu's own canvas: the tutorial keeps out of sight
+// while one of them, or any of the others, is open.
 constexpr int MENU_TUTORIAL_SORTING_ORDER = 30;
+
+/// Whether the popup is there and open, as it says itself.
+template <typename Popup>
+std::function<bool()> WhileOpen(Engine::Handle<Popup> popup, bool (Popup::*isOpen)() const) {
+  return [popup, isOpen] {
+    const Popup* p = popup.Get();
+    return p && (p->*isOpen)();
+  };
+}
 
 Engine::RectTransform* MakeHand(Engine::GameObject* area, const char* name) {
   Placement at = Placement::At({0.5f, 0.5f}, {200, 200});
@@ -34,7 +53,8 @@ Engine::RectTransform* MakeHand(Engine::GameObject* area, const char* name) {
 }
 }  // namespace
 
-MenuTutorialManager* BuildMenuTutorial(const UI::MainMenuParts& menu, bool enableDebugLogs) {
+MenuTutorialManager* BuildMenuTutorial(const UI::MainMenuParts& menu, Engine::Handle<UI::RewardSummaryPopup> summary,
+                                       bool enableDebugLogs) {
   Engine::GameObject* canvas = UiFactory::CreateCanvas("MenuTutorialCanvas", MENU_TUTORIAL_SORTING_ORDER);
   Engine::GameObject* area = &UiFactory::CreateRect(canvas, "HandArea", Placement::Stretch())->GetGameObject();
   MenuTutorialReferences refs;
@@ -52,6 +72,12 @@ MenuTutorialManager* BuildMenuTutorial(const UI::MainMenuParts& menu, bool enabl
   refs.WarDeckButton = menu.WarDeckButton;
   refs.ItemsButton = menu.ItemsButton;
   refs.PlayButton = menu.PlayButton;
+  refs.PopupsShowing = {WhileOpen(menu.Rewards.LevelUpPopup, &UI::LevelUpController::IsShowing),
+                        WhileOpen(menu.Rewards.ChestPopup, &UI::ChestOpenController::IsShowing),
+                        WhileOpen(summary, &UI::RewardSummaryPopup::IsShown),
+                        WhileOpen(menu.SectionUnlocks, &SectionUnlockController::IsShowing),
+                        WhileOpen(menu.Popups.Settings, &SettingsController::IsOpen),
+                        WhileOpen(menu.Popups.ChangeId, &ChangeIDPopupController::IsOpen)};
   MenuTutorialSettings settings;
   // Our screens are laid out in code, so each hand goes over what it points at.
   settings.PointAtTargets = true;

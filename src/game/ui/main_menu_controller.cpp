@@ -71,7 +71,7 @@ MainMenuParts BuildMainMenu(const MainMenuOptions& options) {
   parts.ItemsButton = navBar.ItemsButton;
 
   // Menu popups: the settings, the battle id and the King's speech bubble, over every tab.
-  BuildMenuPopups(canvas, battle->KingIcon());
+  parts.Popups = BuildMenuPopups(canvas, battle->KingIcon());
 
   // Search screen: BATTLE hides the menu and stages the search for an opponent.
   // Shutters: over everything; they open here when a battle sent the player back behind them.

@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "game/ui/popups/menu_popups_view.h"
 #include "game/ui/reward_screens_view.h"
 
 namespace Engine {
@@ -48,6 +49,8 @@ struct MainMenuParts {
   Engine::Handle<ShutterController> Shutters;
   /// The reward screens: the collection with its chest popup, the level-up popup, the currency animation.
   RewardScreens Rewards;
+  /// The settings and battle-id popups.
+  MenuPopupsParts Popups;
 };
 
 /// Builds the whole main menu into the current scene.

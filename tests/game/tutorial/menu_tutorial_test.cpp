@@ -1,7 +1,9 @@
 // The menu tutorial in the real main menu, driven by scripted touches: part two opens the
 // War Room, has a card upgraded (or moves on when the upgrade is refused) and ends on
 // BATTLE; part three leads to the deck builder, waits for a deck slot to change and ends on
-// the Battle tab.
+// the Battle tab. Around the steps: it waits for the popups of the first visit however long
+// they stay open, steps out of sight while a menu popup is open, and leaves a locked tab
+// able to say why it is locked.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -9,9 +11,12 @@
 #include "engine/platform/scripted_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/combat/unit_health.h"
+#include "game/match/king_target.h"
 #include "game/meta/player_card_collection.h"
 #include "game/meta/player_deck_manager.h"
 #include "game/player/player_profile_manager.h"
@@ -24,8 +29,15 @@
 #include "game/meta/deck_slot.h"
 #include "game/ui/card_ui.h"
 #include "game/ui/deck_slot_ui.h"
+#include "game/ui/chest_open_controller.h"
+#include "game/ui/level_up_controller.h"
 #include "game/ui/main_menu_input_blocker.h"
+#include "game/ui/match_result_popup.h"
+#include "game/ui/nav_bar_controller.h"
 #include "game/ui/nav_button.h"
+#include "game/ui/popups/change_id_popup_controller.h"
+#include "game/ui/popups/settings_controller.h"
+#include "game/ui/reward_summary_popup.h"
 #include "game/ui/section_unlock_controller.h"
 #include "game/ui/section_unlock_manager.h"
 #include "game/ui/war_room_controller.h"
@@ -43,6 +55,20 @@ using Project::UI::WarRoomController;
 
 class MenuTutorialTest : public GameSceneTest {
  protected:
+  /// As a new player arrives: the tutorial match won and its result collected.
+  void ReturnFromTheTutorialMatch() {
+    Register(/*autoplay=*/false);
+    SceneManager::LoadSceneImmediate(Project::Scenes::SceneNames::TUTORIAL);
+    driver.StepSeconds(1);
+    Project::Combat::KingTarget::EnemyKing()->GetGameObject().GetComponent<Project::Combat::UnitHealth>()->TakeDamage(1e9f);
+    auto* result = FindFirstObjectByType<Project::UI::MatchResultPopup>();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(Step([&] { return result->IsShown(); }, 30));
+    result->Continue();
+    ASSERT_TRUE(Step([] { return SceneManager::ActiveSceneName() == Project::Scenes::SceneNames::MAIN_MENU; }, 10));
+    guide = FindFirstObjectByType<MenuTutorialManager>();
+    ASSERT_NE(guide, nullptr);
+  }
   void OpenMenu(bool partTwoDone, int coins, const char* alsoOwned = nullptr) {
     Register(/*autoplay=*/false);
     auto& progress = PlayerProgressManager::Instance()->Progress();
@@ -108,6 +134,46 @@ class MenuTutorialTest : public GameSceneTest {
     Text* text = box && box->ActiveInHierarchy() ? box->GetComponentInChildren<Text>() : nullptr;
     return text ? text->GetText() : "";
   }
+  /// Whether the player can see this object: shown, and not faded out by a group above it.
+  static bool Seen(const char* name) {
+    GameObject* go = World::Current().FindByName(name);
+    return go && go->ActiveInHierarchy() && CanvasGroup::EffectiveAlpha(*go) > 0;
+  }
+  static bool TutorialSeen() { return Seen("TutorialDialogue") || Seen("HandPointer") || Seen("HandIcon"); }
+  static int SortingOrderOf(const GameObject& go) {
+    for (const Transform* t = &go.GetTransform(); t; t = t->Parent())
+      if (const Canvas* c = t->GetGameObject().GetComponent<Canvas>()) return c->SortingOrder();
+    return 0;
+  }
+  /// Whether `top` can be read where it meets `under`: they do not meet, or `top` is drawn later.
+  static bool ReadableOver(const GameObject& top, const GameObject& under) {
+    Canvas::ForceUpdateCanvases();
+    Rect a = top.GetComponent<RectTransform>()->ScreenRect();
+    Rect b = under.GetComponent<RectTransform>()->ScreenRect();
+    return !under.ActiveInHierarchy() || !a.Overlaps(b) || SortingOrderOf(top) > SortingOrderOf(under);
+  }
+  /// From the War Room step: into the armory, the first card picked and its upgrade pressed.
+  void UpgradeTheFirstCard() {
+    TapOn(Tab("WarRoom_Btn")->GetGameObject());
+    ASSERT_TRUE(Step([&] { return warRoom->ActiveSection() == WarRoomController::WarRoomSection::Armory; }, 5));
+    driver.StepSeconds(0.5f);
+    TapOn(FirstVisibleCard("ArmoryCardList")->GetGameObject());
+    driver.StepSeconds(0.3f);
+    TapOn(Named("UpgradeButton")->GetGameObject());
+  }
+  /// Presses Collect on whichever reward popup shows it, until none is left open.
+  bool CollectEverything() {
+    return Step([] {
+      auto* levelUp = FindFirstObjectByType<Project::UI::LevelUpController>(true);
+      auto* chest = FindFirstObjectByType<Project::UI::ChestOpenController>(true);
+      auto* summary = FindFirstObjectByType<Project::UI::RewardSummaryPopup>(true);
+      if (levelUp && levelUp->IsShowing() && levelUp->IsCollectShown()) levelUp->OnCollectPressed();
+      if (chest && chest->IsShowing() && chest->IsCollectShown()) chest->OnCollectPressed();
+      if (summary && summary->IsShown()) summary->Hide();
+      auto* celebration = FindFirstObjectByType<SectionUnlockController>(true);
+      return celebration && celebration->IsShowing();
+    }, 60);
+  }
   void PlayPartThree(const char* alsoOwned, const char* words);
   bool PartTwoSaved() { return PlayerProgressManager::Instance()->Progress().TutorialPartTwoComplete(); }
   bool PartThreeSaved() { return PlayerProgressManager::Instance()->Progress().TutorialPartThreeComplete(); }
@@ -164,14 +230,119 @@ TEST_F(MenuTutorialTest, ARefusedUpgradeStillMovesTheTutorialOn) {
   OpenMenu(/*partTwoDone=*/false, 0);
   CloseCelebration();
   ASSERT_TRUE(Step([&] { return !Named("PlayButton")->Interactable(); }, 5));
-  TapOn(Tab("WarRoom_Btn")->GetGameObject());
-  ASSERT_TRUE(Step([&] { return warRoom->ActiveSection() == WarRoomController::WarRoomSection::Armory; }, 5));
-  driver.StepSeconds(0.5f);
-  TapOn(FirstVisibleCard("ArmoryCardList")->GetGameObject());
-  driver.StepSeconds(0.3f);
-  TapOn(Named("UpgradeButton")->GetGameObject());
+  UpgradeTheFirstCard();
   ASSERT_TRUE(Step([&] { return PartTwoSaved(); }, 5)) << "a player without coins is never stuck";
 }
+
+// The first visit's popups wait for the player's press: the tutorial waits with them, however
+// long they stay open, and the menu under them stays blocked; only then does it celebrate the
+// War Room and speak.
+TEST_F(MenuTutorialTest, TheFirstVisitWaitsForTheLevelUpPopupHoweverLongItStaysOpen) {
+  LogCapture log;
+  Log::SetMinimumLevel(LogLevel::Warning);
+  ReturnFromTheTutorialMatch();
+  auto* levelUp = FindFirstObjectByType<Project::UI::LevelUpController>(true);
+  ASSERT_NE(levelUp, nullptr);
+  ASSERT_TRUE(Step([&] { return levelUp->IsShowing(); }, 15)) << "the tutorial match levels a new player up";
+  driver.StepSeconds(20);
+  EXPECT_FALSE(log.Contains("safety timeout")) << "an open popup is not a stuck block";
+  EXPECT_TRUE(levelUp->IsShowing());
+  EXPECT_TRUE(Project::UI::MainMenuInputBlocker::Instance()->IsBlocked()) << "the menu under the popup came alive";
+  EXPECT_FALSE(FindFirstObjectByType<SectionUnlockController>(true)->IsShowing()) << "celebrated over the popup";
+  EXPECT_FALSE(TutorialSeen()) << "the tutorial talks over the popup";
+
+  ASSERT_TRUE(CollectEverything()) << "the War Room is celebrated once the rewards are in";
+  CloseCelebration();
+  EXPECT_TRUE(Step([&] { return SpokenText() == "The War Room is open! Tap it."; }, 5)) << SpokenText();
+  EXPECT_FALSE(log.Contains("safety timeout"));
+}
+
+// A block that nothing on screen explains is taken for stuck and cleared, so the player is
+// never shut out of the menu.
+TEST_F(MenuTutorialTest, ABlockWithNothingShowingIsClearedAfterTheSafetyTimeout) {
+  LogCapture log;
+  Log::SetMinimumLevel(LogLevel::Warning);
+  OpenMenu(/*partTwoDone=*/false, 5000);
+  Project::UI::MainMenuInputBlocker::Instance()->Block();
+  driver.StepSeconds(6);
+  EXPECT_FALSE(log.Contains("safety timeout"));
+  CloseCelebration();
+  EXPECT_TRUE(log.Contains("[MenuTutorialManager] Phase 0 safety timeout — input blocker stuck. Forcing unblock."));
+  EXPECT_FALSE(Project::UI::MainMenuInputBlocker::Instance()->IsBlocked());
+  EXPECT_TRUE(Step([&] { return SpokenText() == "The War Room is open! Tap it."; }, 5)) << SpokenText();
+}
+
+// The settings and the battle-id popup open over the menu, the tab bar included: while one is
+// open the tutorial's words and hands are out of sight, and they come back when it closes.
+TEST_F(MenuTutorialTest, AMenuPopupHidesTheTutorialUntilItCloses) {
+  OpenMenu(/*partTwoDone=*/false, 5000);
+  CloseCelebration();
+  ASSERT_TRUE(Step([&] { return SpokenText() == "The War Room is open! Tap it."; }, 5));
+  UpgradeTheFirstCard();
+  ASSERT_TRUE(Step([&] { return SpokenText() == "Back to battle!" && Seen("HandPointer"); }, 5)) << SpokenText();
+
+  auto* settings = FindFirstObjectByType<Project::SettingsController>(true);
+  auto* changeId = FindFirstObjectByType<Project::ChangeIDPopupController>(true);
+  ASSERT_TRUE(settings && changeId);
+  TapOn(*World::Current().FindByName("SettingsButton"));
+  ASSERT_TRUE(Step([&] { return settings->IsOpen(); }, 2));
+  driver.StepSeconds(0.5f);
+  EXPECT_FALSE(TutorialSeen()) << "the tutorial shows over the settings";
+  TapOn(*World::Current().FindByName("ChangeIdButton"));
+  ASSERT_TRUE(Step([&] { return changeId->IsOpen() && !settings->IsOpen(); }, 2));
+  driver.StepSeconds(0.5f);
+  EXPECT_FALSE(TutorialSeen()) << "the tutorial shows over the battle-id popup";
+
+  changeId->Close();
+  EXPECT_TRUE(Step([&] { return SpokenText() == "Back to battle!" && Seen("HandPointer"); }, 3)) << "the step is not shown again";
+  TapOn(Tab("Battle_Btn")->GetGameObject());
+  EXPECT_TRUE(Step([&] { return Named("PlayButton")->Interactable(); }, 5)) << "the steps go on as before";
+}
+
+// Pressing a locked tab only says why it is locked, so the tutorial leaves it pressable; the
+// message is not hidden under the tutorial's speech box.
+struct LockedTabCase {
+  const char* Name;
+  bool PartTwoDone;
+  bool InWarRoom;
+};
+
+void PrintTo(const LockedTabCase& c, std::ostream* os) { *os << c.Name; }
+
+class LockedTabDuringTheTutorial : public MenuTutorialTest, public ::testing::WithParamInterface<LockedTabCase> {};
+
+TEST_P(LockedTabDuringTheTutorial, SaysWhyItIsLocked) {
+  const LockedTabCase& c = GetParam();
+  OpenMenu(c.PartTwoDone, 5000);
+  if (!c.PartTwoDone) CloseCelebration();
+  auto* words = FindFirstObjectByType<Project::Tutorial::TutorialDialogue>();
+  ASSERT_NE(words, nullptr);
+  ASSERT_TRUE(Step([&] { return !Named("PlayButton")->Interactable() && SpokenText() != "" && !words->IsTyping(); }, 8));
+  if (c.InWarRoom) {
+    TapOn(Tab("WarRoom_Btn")->GetGameObject());
+    ASSERT_TRUE(Step([&] { return warRoom->ActiveSection() == WarRoomController::WarRoomSection::Armory; }, 5));
+    driver.StepSeconds(1);
+  }
+  NavButton* items = Tab("Items_Btn");
+  ASSERT_TRUE(items && items->IsLocked());
+  auto* tabs = FindFirstObjectByType<Project::NavBarController>();
+  ASSERT_NE(tabs, nullptr);
+  const int tabBefore = tabs->CurrentTabIndex();
+  TapOn(items->GetGameObject());
+  GameObject* message = World::Current().FindByName("LockMessage");
+  ASSERT_NE(message, nullptr) << "the locked tab said nothing";
+  EXPECT_EQ(message->GetComponentInChildren<Text>()->GetText(), "Complete the tutorial to unlock this section.");
+  driver.StepSeconds(0.3f);
+  EXPECT_TRUE(ReadableOver(*message, *World::Current().FindByName("TutorialDialogue")))
+      << "the message is drawn under the speech box";
+  EXPECT_EQ(tabs->CurrentTabIndex(), tabBefore) << "the locked tab switched tabs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LockedTabDuringTheTutorial,
+                         ::testing::Values(LockedTabCase{"PartTwoOnTheBattleTab", false, false},
+                                           LockedTabCase{"PartTwoInTheArmory", false, true},
+                                           LockedTabCase{"PartThreeOnTheBattleTab", true, false}),
+                         [](const ::testing::TestParamInfo<LockedTabCase>& info) { return std::string(info.param.Name); });
 
 // Part three asks for a change of a deck slot. With a card owned outside the deck it shows
 // that card going in; with every owned card in the deck already (the strip then holds only
