@@ -22,6 +22,14 @@ class CanvasGroup : public Component {
   /// Stops the walk up the tree at this group.
   bool IgnoreParentGroups() const { return _ignoreParentGroups; }
   void SetIgnoreParentGroups(bool v) { _ignoreParentGroups = v; }
+  /// Shows the subtree whole (opaque, hit and interactable) or hides it from sight and touch.
+  void SetShown(bool shown) {
+    SetAlpha(shown ? 1.f : 0.f);
+    _blocksRaycasts = shown;
+    _interactable = shown;
+  }
+  /// As SetShown(true) left it.
+  bool IsShown() const { return _alpha > 0 && _blocksRaycasts && _interactable; }
 
   /// Product of the alphas of the enabled groups at and above the object.
   static float EffectiveAlpha(const GameObject& go);

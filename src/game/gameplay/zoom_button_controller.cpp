@@ -65,16 +65,12 @@ void ZoomButtonController::ReleaseHold() {
 }
 
 void ZoomButtonController::SetShown(bool shown) {
-  Engine::CanvasGroup* group = _canvasGroup.Get();
-  if (!group) return;
-  group->SetAlpha(shown ? 1.f : 0.f);
-  group->SetBlocksRaycasts(shown);
-  group->SetInteractable(shown);
+  if (Engine::CanvasGroup* group = _canvasGroup.Get()) group->SetShown(shown);
 }
 
 bool ZoomButtonController::IsShown() const {
   const Engine::CanvasGroup* group = _canvasGroup.Get();
-  return group && group->Alpha() > 0 && group->BlocksRaycasts() && group->Interactable();
+  return group && group->IsShown();
 }
 
 }  // namespace Project::Gameplay

@@ -184,10 +184,20 @@ void MatchManager::UnsubscribePlayerPhaseEvents() {
 
 void MatchManager::HandleMovesExhausted() {
   if (!_isPhaseActive || _isWaitingForPhaseEnd) return;
+  EndPlayerPhaseNow(Engine::StrFormat("Player moves exhausted in {0}. Ending phase after delay...", ToString(_currentPhase)));
+}
+
+bool MatchManager::EndPlayerDefenseEarly() {
+  if (_currentPhase != MatchPhase::PlayerDefense || !_isPhaseActive || _isWaitingForPhaseEnd) return false;
+  EndPlayerPhaseNow("Player ended the defense phase early. Ending phase after delay...");
+  return true;
+}
+
+void MatchManager::EndPlayerPhaseNow(std::string_view message) {
   _isWaitingForPhaseEnd = true;
   UnsubscribePlayerPhaseEvents();
   if (TurnTimerController* timer = _turnTimer.Get()) timer->StopTimer();
-  LogInfo(Engine::StrFormat("Player moves exhausted in {0}. Ending phase after delay...", ToString(_currentPhase)));
+  LogInfo(message);
   StartPlayerPhaseEnd();
 }
 

@@ -56,6 +56,12 @@ class MatchManager : public Engine::Component, public Engine::SingleInstance<Mat
   bool IsDefensePhase() const { return IsDefense(_currentPhase); }
   bool IsAttackPhase() const { return IsAttack(_currentPhase); }
   bool IsPhaseActive() const { return _isPhaseActive; }
+  /// The running phase has met its end and waits out its end delay.
+  bool IsPhaseEnding() const { return _isWaitingForPhaseEnd; }
+  /// The player is done with the defense turn before its moves or time run out (nothing left
+  /// to place, or nothing they want to): it ends as when its moves run out. False, doing
+  /// nothing, outside an active player defense phase that is not already ending.
+  bool EndPlayerDefenseEarly();
   /// Cycles begun: 0 before the match, 1 during the first.
   int CycleCount() const { return _cycleCount; }
   bool IsMatchOver() const { return _isMatchOver; }
@@ -90,6 +96,9 @@ class MatchManager : public Engine::Component, public Engine::SingleInstance<Mat
   void HandlePhaseCinematicComplete(MatchPhase phase);
   void HandleOpeningComplete();
   void StartPlayerPhaseEnd();
+  /// The player's phase has met its end (moves spent, or the player is done): stops the turn
+  /// timer and starts the end delay.
+  void EndPlayerPhaseNow(std::string_view message);
   Engine::Sequence WaitForCannonThenEndPhase();
   Engine::Sequence WaitForUnitsAndEndPhase();
   Engine::Sequence WaitForAllUnitsLanded();

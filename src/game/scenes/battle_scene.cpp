@@ -442,6 +442,8 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   hudRefs.PlayerCannon = playerCannon.Controller;
   hudRefs.PlayerAim = playerCannon.Aim;
   if (playerCannon.Aim) hudRefs.AimCameraZoom = playerCannon.Aim->GetComponent<Combat::AimCameraZoom>();
+  // The guided first battle leads every turn itself.
+  hudRefs.OfferEndTurn = !spec.Tutorial;
   UI::BattleHudParts hud = UI::BuildBattleHud(hudRefs);
   Framing framing = FrameBattlefield(layout, camera.Cam->Aspect(), hud.BottomCover);
   camera.Controller->SetPositionImmediate(layout._cameraMinX, framing.GroundLift * layout._cameraSize);

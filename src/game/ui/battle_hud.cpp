@@ -15,6 +15,7 @@
 #include "game/gameplay/zoom_button_controller.h"
 #include "game/meta/card_meta_config.h"
 #include "game/ui/battle_hud_config.h"
+#include "game/ui/end_turn_button.h"
 #include "game/ui/king_attack_warning.h"
 #include "game/ui/king_health_bar.h"
 #include "game/ui/loaded_cannon_hint.h"
@@ -176,6 +177,14 @@ void BuildHand(GameObject* canvas, const BattleHudRefs& refs, const BattleHudCon
   parts.MoveCounterText = UiFactory::CreateText(&moves->GetGameObject(), "MoveCounter_Value", "0",
                                                 Placement::At({1, 0.5f}, {86, 80}, {-14, 0}), 64, Palette::TITLE,
                                                 TextAnchor::MiddleRight, true);
+
+  // Where the deck switch buttons stand outside a match (they hide during one): DONE, for a
+  // defense turn the player has finished before its moves or its time run out.
+  if (refs.OfferEndTurn) {
+    Engine::Button* done = UiFactory::CreateArtButton(panel, "EndTurnButton", "DONE", Placement::At({0, 1}, {230, 84}, {528, -18}),
+                                                      Content::ButtonColor::Green, nullptr, 40);
+    parts.EndTurn = done->GetGameObject().AddComponent<EndTurnButton>(refs.MatchManager);
+  }
 
   Engine::RectTransform* cards = UiFactory::CreateRect(
       panel, "Cards", Placement::At({0.5f, 0}, {1060, HAND_HEIGHT - HAND_HEADER - 20}, {0, 20}));

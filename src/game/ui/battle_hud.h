@@ -29,6 +29,7 @@ class KingAttackWarning;
 
 namespace Project::UI {
 
+class EndTurnButton;
 class KingHealthBar;
 class PhaseBanner;
 class BattleHudConfig;
@@ -55,6 +56,8 @@ struct BattleHudRefs {
   Engine::Handle<Combat::AimCameraZoom> AimCameraZoom;
   /// The opponent's name; empty: the one matchmaking found, else one of the bot names.
   std::string OpponentName;
+  /// Whether the hand offers DONE, to end a defense turn early (not while a guide leads).
+  bool OfferEndTurn = true;
 };
 
 /// The pieces the scene wires to the match services; the hand view and the popup convert to
@@ -76,6 +79,7 @@ struct BattleHudParts {
   Engine::Handle<Combat::KingAttackWarning> KingWarning;
   Engine::Handle<Engine::GameObject> LoadedHint;
   Engine::Handle<Engine::GameObject> ZoomButton;
+  Engine::Handle<EndTurnButton> EndTurn;
   /// Share of the screen's height the shown hand covers (portrait 9:16): the camera keeps the
   /// player's grid above it during the defense phase.
   float BottomCover = 0;

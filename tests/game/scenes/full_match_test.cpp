@@ -3,13 +3,18 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "engine/platform/scripted_input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/gameplay/battle_deck_ui.h"
 #include "game/match/match_manager.h"
 #include "game/match/turn_timer_controller.h"
 #include "game/meta/match_reward_processor.h"
 #include "game/player/player_progress_manager.h"
 #include "game/scenes/match_outcome_reporter.h"
 #include "game/scenes/scene_names.h"
+#include "game/ui/end_turn_button.h"
 #include "scene_test_fixture.h"
 
 using Project::Scenes::MatchOutcome;
@@ -122,6 +127,53 @@ TEST_F(FullMatchTest, ThePlayersMovesAndTimersComeFromTheMatchRules) {
   EXPECT_TRUE(driver.StepUntil([&] { return match->CurrentPhase() != Project::Gameplay::MatchPhase::PlayerDefense; },
                                60 * 45))
       << "the defense turn ended by its 42 s limit";
+}
+
+// DONE in the hand ends the player's defense turn at once, moves left or not, and shows only
+// while that turn runs; the guided first battle, which leads every turn itself, has none.
+TEST_F(FullMatchTest, DoneEndsThePlayersDefenseTurnEarlyAndShowsOnlyDuringIt) {
+  using Project::Gameplay::MatchPhase;
+  Register(/*autoplay=*/false);
+  Engine::SceneManager::LoadSceneImmediate(SceneNames::DESERT_LANDS);
+  auto* match = Engine::FindFirstObjectByType<Project::Gameplay::MatchManager>();
+  auto* done = Engine::FindFirstObjectByType<Project::UI::EndTurnButton>();
+  ASSERT_TRUE(match && done);
+  EXPECT_FALSE(done->IsShown()) << "shown before the match has begun";
+  ASSERT_TRUE(driver.StepUntil([&] { return match->CurrentPhase() == MatchPhase::PlayerDefense && match->IsPhaseActive(); }, 60 * 15));
+  // Offered with the hand, which slides in after the opening shot.
+  auto* hand = Engine::FindFirstObjectByType<Project::Gameplay::BattleDeckUI>();
+  ASSERT_NE(hand, nullptr);
+  ASSERT_TRUE(driver.StepUntil([&] { return hand->IsDeckVisible(); }, 60 * 10));
+  driver.StepSeconds(1);
+  ASSERT_EQ(match->CurrentPhase(), MatchPhase::PlayerDefense);
+  ASSERT_TRUE(done->IsShown());
+  auto moves = [] {
+    for (Engine::Text* text : Engine::FindObjectsByType<Engine::Text>())
+      if (text->GetGameObject().Name() == "MoveCounter_Value") return text->GetText();
+    return std::string();
+  };
+  const std::string movesBefore = moves();
+  ASSERT_NE(movesBefore, "0");
+  Engine::Canvas::ForceUpdateCanvases();
+  Engine::ScriptedInput::Tap(0, done->GetGameObject().GetComponent<Engine::RectTransform>()->ScreenRect().Center());
+  driver.StepFrames(3);
+  EXPECT_TRUE(match->IsPhaseEnding()) << "the tap on DONE did not end the turn";
+  EXPECT_FALSE(done->IsShown()) << "still offered while the turn ends";
+  EXPECT_EQ(moves(), movesBefore) << "ending the turn spent a move";
+  // Over in the end delay, not the turn's time limit.
+  EXPECT_TRUE(driver.StepUntil([&] { return match->CurrentPhase() != MatchPhase::PlayerDefense; }, 60 * 4));
+  bool shownOutsideTheTurn = false;
+  driver.StepUntil([&] {
+    shownOutsideTheTurn = shownOutsideTheTurn || (done->IsShown() && match->CurrentPhase() != MatchPhase::PlayerDefense);
+    return match->CurrentPhase() == MatchPhase::PlayerDefense && match->IsPhaseActive();
+  }, 60 * 240);
+  EXPECT_FALSE(shownOutsideTheTurn) << "DONE showed in another side's or the attack's turn";
+  EXPECT_FALSE(done->EndTurn() && match->CurrentPhase() != MatchPhase::PlayerDefense);
+
+  Engine::World::Reset();
+  Engine::SceneManager::LoadSceneImmediate(SceneNames::TUTORIAL);
+  driver.StepFrames(2);
+  EXPECT_EQ(Engine::FindFirstObjectByType<Project::UI::EndTurnButton>(true), nullptr) << "the guided battle offers DONE";
 }
 
 }  // namespace

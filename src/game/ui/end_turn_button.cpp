@@ -1,0 +1,46 @@
+#include "game/ui/end_turn_button.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "game/match/match_manager.h"
+
+namespace Project::UI {
+
+void EndTurnButton::Awake() {
+  _canvasGroup = GetGameObject().GetOrAddComponent<Engine::CanvasGroup>();
+  SetShown(false);
+  if (Engine::Button* button = GetGameObject().GetComponent<Engine::Button>()) button->OnClick().Add([this] { EndTurn(); }, this);
+}
+
+void EndTurnButton::Update() { SetShown(ShouldShow(Match())); }
+
+bool EndTurnButton::EndTurn() {
+  Gameplay::MatchManager* match = Match();
+  if (!ShouldShow(match)) return false;
+  const bool ended = match->EndPlayerDefenseEarly();
+  SetShown(ShouldShow(match));
+  return ended;
+}
+
+Gameplay::MatchManager* EndTurnButton::Match() {
+  // The screen is built before the phase cycle it serves.
+  if (!_match) _match = Gameplay::MatchManager::InstanceIfAny();
+  return _match.Get();
+}
+
+bool EndTurnButton::ShouldShow(const Gameplay::MatchManager* match) {
+  return match && !match->IsMatchOver() && match->CurrentPhase() == Gameplay::MatchPhase::PlayerDefense &&
+         match->IsPhaseActive() && !match->IsPhaseEnding();
+}
+
+void EndTurnButton::SetShown(bool shown) {
+  if (Engine::CanvasGroup* group = _canvasGroup.Get()) group->SetShown(shown);
+}
+
+bool EndTurnButton::IsShown() const {
+  const Engine::CanvasGroup* group = _canvasGroup.Get();
+  return group && group->IsShown();
+}
+
+}  // namespace Project::UI
