@@ -15,6 +15,7 @@
 #include "game/ui/chest_open_controller.h"
 #include "game/ui/level_up_controller.h"
 #include "game/ui/main_menu_controller.h"
+#include "game/ui/nav_button.h"
 #include "game/ui/popups/change_id_popup_controller.h"
 #include "game/ui/popups/settings_controller.h"
 #include "game/ui/reward_summary_popup.h"
@@ -29,8 +30,8 @@ using UI::UiFactory;
 
 namespace {
 // Over the menu; the reward popups, the section celebration and the shutters sit higher. The
-// settings and battle-id popups share the menu's own canvas: the tutorial keeps out of sight
-// while one of them, or any of the others, is open.
+// settings and battle-id popups and a locked tab's message share the menu's own canvas: the
+// tutorial keeps out of sight while one of them, or any of the others, is open.
 constexpr int MENU_TUTORIAL_SORTING_ORDER = 30;
 
 /// Whether the popup is there and open, as it says itself.
@@ -77,7 +78,8 @@ MenuTutorialManager* BuildMenuTutorial(const UI::MainMenuParts& menu, Engine::Ha
                         WhileOpen(summary, &UI::RewardSummaryPopup::IsShown),
                         WhileOpen(menu.SectionUnlocks, &SectionUnlockController::IsShowing),
                         WhileOpen(menu.Popups.Settings, &SettingsController::IsOpen),
-                        WhileOpen(menu.Popups.ChangeId, &ChangeIDPopupController::IsOpen)};
+                        WhileOpen(menu.Popups.ChangeId, &ChangeIDPopupController::IsOpen),
+                        WhileOpen(menu.ItemsButton, &NavButton::IsLockMessageShown)};
   MenuTutorialSettings settings;
   // Our screens are laid out in code, so each hand goes over what it points at.
   settings.PointAtTargets = true;

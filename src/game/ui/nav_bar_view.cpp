@@ -21,9 +21,6 @@ constexpr Vector2 TAB_SIZE{320, 190};
 constexpr Vector2 ACTIVE_TAB_SIZE{340, 214};
 constexpr float ACTIVE_RAISE = 14;  // the active tab stands a little proud of the bar
 constexpr Color TAB_LABEL = Color::Hex(0x1B2A49);
-// A locked tab's message answers the player's own press: it is drawn over the menu
-// tutorial's speech box, which sits just above the bar too, and under every popup.
-constexpr int LOCK_MESSAGE_SORTING_ORDER = 35;
 
 struct TabSpec {
   const char* Name;   // "Battle" -> "Battle_Btn" and "Battle_Active_Btn"
@@ -57,8 +54,7 @@ NavBarParts BuildNavBar(Engine::GameObject* canvas, const SectionUnlockConfig& c
   parts.Bar = &bar->GetGameObject();
 
   // The message of a locked tab, over the bar; it never takes a touch.
-  Engine::GameObject* toastCanvas = UiFactory::CreateCanvas("LockMessageCanvas", LOCK_MESSAGE_SORTING_ORDER);
-  Engine::UIImage* toast = UiFactory::CreateRoundedPanel(toastCanvas, "LockMessage",
+  Engine::UIImage* toast = UiFactory::CreateRoundedPanel(canvas, "LockMessage",
                                                          Placement::At({0.5f, 0}, {960, 130}, {0, NAV_BAR_HEIGHT + 40}));
   toast->SetRaycastTarget(false);
   Engine::Text* toastText = UiFactory::CreateText(&toast->GetGameObject(), "LockMessageText", "", Placement::Stretch(16),

@@ -2,7 +2,7 @@
 // Builds the menu's tab bar along the bottom of the menu canvas: three tabs (Battle, War
 // Room, Items), each a light tab with its icon and label and a raised gold sibling for the
 // active state; War Room and Items can be locked (grey label, padlock). Above the bar sits
-// the message a locked tab shows when pressed, on a canvas of its own over the menu tutorial.
+// the message a locked tab shows when pressed.
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 

@@ -125,6 +125,11 @@ void NavButton::ShowLockMessage() {
   _message = seq;
 }
 
+bool NavButton::IsLockMessageShown() const {
+  const Engine::GameObject* popup = _settings.LockMessagePopup.Get();
+  return popup && popup->ActiveInHierarchy();
+}
+
 void NavButton::HideLockMessage() {
   _message.Kill();
   if (Engine::GameObject* popup = _settings.LockMessagePopup.Get()) popup->SetActive(false);

@@ -63,6 +63,8 @@ class NavButton : public Engine::Component, public Engine::IPointerClickHandler 
 
   bool IsActive() const { return _isActive; }
   bool IsLocked() const { return _isLocked; }
+  /// Whether the lock message (one popup the tabs share) is on screen.
+  bool IsLockMessageShown() const;
   bool CanBeLocked() const { return _settings.CanBeLocked; }
   const std::string& LockMessage() const { return _settings.LockMessage; }
 

@@ -140,18 +140,6 @@ class MenuTutorialTest : public GameSceneTest {
     return go && go->ActiveInHierarchy() && CanvasGroup::EffectiveAlpha(*go) > 0;
   }
   static bool TutorialSeen() { return Seen("TutorialDialogue") || Seen("HandPointer") || Seen("HandIcon"); }
-  static int SortingOrderOf(const GameObject& go) {
-    for (const Transform* t = &go.GetTransform(); t; t = t->Parent())
-      if (const Canvas* c = t->GetGameObject().GetComponent<Canvas>()) return c->SortingOrder();
-    return 0;
-  }
-  /// Whether `top` can be read where it meets `under`: they do not meet, or `top` is drawn later.
-  static bool ReadableOver(const GameObject& top, const GameObject& under) {
-    Canvas::ForceUpdateCanvases();
-    Rect a = top.GetComponent<RectTransform>()->ScreenRect();
-    Rect b = under.GetComponent<RectTransform>()->ScreenRect();
-    return !under.ActiveInHierarchy() || !a.Overlaps(b) || SortingOrderOf(top) > SortingOrderOf(under);
-  }
   /// From the War Room step: into the armory, the first card picked and its upgrade pressed.
   void UpgradeTheFirstCard() {
     TapOn(Tab("WarRoom_Btn")->GetGameObject());
@@ -299,8 +287,9 @@ TEST_F(MenuTutorialTest, AMenuPopupHidesTheTutorialUntilItCloses) {
   EXPECT_TRUE(Step([&] { return Named("PlayButton")->Interactable(); }, 5)) << "the steps go on as before";
 }
 
-// Pressing a locked tab only says why it is locked, so the tutorial leaves it pressable; the
-// message is not hidden under the tutorial's speech box.
+// Pressing a locked tab only says why it is locked, so the tutorial leaves it pressable. The
+// message shows where the speech box often is: the tutorial gives way to it, then says its
+// step again.
 struct LockedTabCase {
   const char* Name;
   bool PartTwoDone;
@@ -332,10 +321,12 @@ TEST_P(LockedTabDuringTheTutorial, SaysWhyItIsLocked) {
   GameObject* message = World::Current().FindByName("LockMessage");
   ASSERT_NE(message, nullptr) << "the locked tab said nothing";
   EXPECT_EQ(message->GetComponentInChildren<Text>()->GetText(), "Complete the tutorial to unlock this section.");
+  const std::string step = SpokenText();
   driver.StepSeconds(0.3f);
-  EXPECT_TRUE(ReadableOver(*message, *World::Current().FindByName("TutorialDialogue")))
-      << "the message is drawn under the speech box";
+  EXPECT_FALSE(TutorialSeen()) << "the message is mixed up with the speech box";
   EXPECT_EQ(tabs->CurrentTabIndex(), tabBefore) << "the locked tab switched tabs";
+  EXPECT_TRUE(Step([&] { return !message->ActiveInHierarchy() && SpokenText() == step && TutorialSeen(); }, 5))
+      << "the tutorial does not come back after the message";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, LockedTabDuringTheTutorial,
