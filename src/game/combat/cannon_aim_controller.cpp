@@ -131,6 +131,9 @@ void CannonAimController::UpdateDrag() {
   float maxDrag = config.MaxDragDistance();
   _currentDragNormalized = maxDrag > 0 ? Engine::Mathf::Clamp01(length / maxDrag) : 0.f;
   _signedDragNormalized = maxDrag > 0 ? Engine::Mathf::Clamp(drag.x / maxDrag, -1.f, 1.f) : 0.f;
+  // Only a forward drag of at least the minimum length fires.
+  const bool fires = drag.x > 0 && length >= config.MinDragDistance();
+  _pointsAway = !fires && length >= config.MinDragDistance();
   float power = std::pow(_currentDragNormalized, config.ForceCurvePower());
 
   Engine::Vector2 velocity;
@@ -149,8 +152,7 @@ void CannonAimController::UpdateDrag() {
   _isReverseAim = false;
   _aimFingerId = Engine::Input::MOUSE_POINTER_ID;
   Gameplay::CameraController::SetInputConsumed(false);
-  // Only a forward drag of at least the minimum length fires.
-  if (drag.x > 0 && length >= config.MinDragDistance()) _onFireRequested.Raise(velocity);
+  if (fires) _onFireRequested.Raise(velocity);
   else _onAimCancelled.Raise();
   ZeroAim();
   _onAimEnded.Raise();
@@ -170,6 +172,7 @@ void CannonAimController::ZeroAim() {
   _currentLaunchVelocity = {};
   _currentDragNormalized = 0;
   _signedDragNormalized = 0;
+  _pointsAway = false;
 }
 
 bool CannonAimController::PointerToWorld(Engine::Vector2 screen, Engine::Vector2& world) const {

@@ -44,6 +44,8 @@ class CannonAimController : public Engine::Component {
   float DragNormalized() const { return _currentDragNormalized; }
   /// Horizontal drag over the full-power length, in [-1, 1] (positive forward).
   float SignedDragNormalized() const { return _signedDragNormalized; }
+  /// The drag is long enough to shoot but points away from the enemy: let go now, it cancels.
+  bool PointsAway() const { return _pointsAway; }
   /// Unit vector of the velocity, or (1, 0) while it is (nearly) zero.
   Engine::Vector2 AimDirection() const;
   /// Finger of the drag; -1 for the mouse or no drag.
@@ -86,6 +88,7 @@ class CannonAimController : public Engine::Component {
   Engine::Vector2 _currentLaunchVelocity;
   float _currentDragNormalized = 0;
   float _signedDragNormalized = 0;
+  bool _pointsAway = false;
   int _aimFingerId = -1;
 
   Engine::Event<> _onAimStarted;

@@ -28,7 +28,8 @@ void LoadedCannonHint::OnEnable() {
     cannon->OnStateChanged().Add([this](Combat::CannonState s) { HandleState(s); }, this);
     HandleState(cannon->CurrentState());
   }
-  if (Combat::CannonAimController* aim = _s.Aim.Get())
+  if (Combat::CannonAimController* aim = _s.Aim.Get()) {
+    aim->OnAimUpdated().Add([this](Engine::Vector2) { HandleAim(); }, this);
     aim->OnAimCancelled().Add(
         [this] {
           // Whichever hears the cancel first, the cannon or this hint, the notice shows.
@@ -37,11 +38,15 @@ void LoadedCannonHint::OnEnable() {
           if (cannon && cannon->CurrentState() == Combat::CannonState::Loaded) HandleState(Combat::CannonState::Loaded);
         },
         this);
+  }
 }
 
 void LoadedCannonHint::OnDisable() {
   if (Combat::CannonController* cannon = _s.Cannon.Get()) cannon->OnStateChanged().RemoveAllOwner(this);
-  if (Combat::CannonAimController* aim = _s.Aim.Get()) aim->OnAimCancelled().RemoveAllOwner(this);
+  if (Combat::CannonAimController* aim = _s.Aim.Get()) {
+    aim->OnAimUpdated().RemoveAllOwner(this);
+    aim->OnAimCancelled().RemoveAllOwner(this);
+  }
 }
 
 void LoadedCannonHint::HandleState(Combat::CannonState state) {
@@ -50,6 +55,22 @@ void LoadedCannonHint::HandleState(Combat::CannonState state) {
     Show(false);
     return;
   }
+  // Back to Loaded from a released drag that did not fire: say why.
+  ShowLoaded(_cancelled ? CANCELLED : HOW_TO_AIM);
+  _cancelled = false;
+}
+
+// While aiming the strip is away, so as not to stand in the way, except to warn that the drag
+// as it points now would cancel when let go.
+void LoadedCannonHint::HandleAim() {
+  Combat::CannonController* cannon = _s.Cannon.Get();
+  Combat::CannonAimController* aim = _s.Aim.Get();
+  if (!cannon || !aim || cannon->CurrentState() != Combat::CannonState::Aiming) return;
+  if (aim->IsAiming() && aim->PointsAway()) ShowLoaded(LET_GO_CANCELS);
+  else Show(false);
+}
+
+void LoadedCannonHint::ShowLoaded(const char* help) {
   Combat::CannonController* cannon = _s.Cannon.Get();
   const Meta::CardData* card = cannon ? cannon->LoadedCard() : nullptr;
   if (Engine::Text* title = _s.Title.Get()) title->SetText(card ? card->CardName() + " loaded" : "Cannon loaded");
@@ -58,9 +79,7 @@ void LoadedCannonHint::HandleState(Combat::CannonState state) {
     icon->SetSprite(sprite);
     icon->SetEnabled(sprite != nullptr);
   }
-  // Back to Loaded from a released drag that did not fire: say why.
-  if (Engine::Text* help = _s.Help.Get()) help->SetText(_cancelled ? CANCELLED : HOW_TO_AIM);
-  _cancelled = false;
+  if (Engine::Text* text = _s.Help.Get()) text->SetText(help);
   Show(true);
 }
 

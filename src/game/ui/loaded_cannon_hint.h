@@ -1,7 +1,7 @@
 #pragma once
 // Tells the player what the cannon holds once the hand has slid away to make room for
-// aiming: the loaded card's picture and name, and how to shoot. A drag that was let go
-// pointing backward says so instead of cancelling without a word.
+// aiming: the loaded card's picture and name, and how to shoot. A drag pointing backward says,
+// while it is held, that letting go cancels it, and says so again once it has.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "game/core/cannon_state.h"
@@ -31,6 +31,7 @@ class LoadedCannonHint : public Engine::Component {
  public:
   static constexpr const char* HOW_TO_AIM = "Drag from the cannon toward the enemy, or pull back behind it";
   static constexpr const char* CANCELLED = "Cancelled: drag toward the enemy to shoot";
+  static constexpr const char* LET_GO_CANCELS = "Let go to cancel: drag toward the enemy to shoot";
 
   explicit LoadedCannonHint(const LoadedCannonHintSettings& settings = {}) : _s(settings) {}
 
@@ -43,6 +44,9 @@ class LoadedCannonHint : public Engine::Component {
 
  private:
   void HandleState(Combat::CannonState state);
+  void HandleAim();
+  /// Shows the strip for the loaded card with `help` under its name.
+  void ShowLoaded(const char* help);
   void Show(bool shown);
 
   LoadedCannonHintSettings _s;
