@@ -188,7 +188,7 @@ void MatchManager::HandleMovesExhausted() {
 }
 
 bool MatchManager::EndPlayerDefenseEarly() {
-  if (_currentPhase != MatchPhase::PlayerDefense || !_isPhaseActive || _isWaitingForPhaseEnd) return false;
+  if (!CanEndPlayerDefenseEarly()) return false;
   EndPlayerPhaseNow("Player ended the defense phase early. Ending phase after delay...");
   return true;
 }

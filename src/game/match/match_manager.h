@@ -58,9 +58,13 @@ class MatchManager : public Engine::Component, public Engine::SingleInstance<Mat
   bool IsPhaseActive() const { return _isPhaseActive; }
   /// The running phase has met its end and waits out its end delay.
   bool IsPhaseEnding() const { return _isWaitingForPhaseEnd; }
+  /// The player's defense phase runs and has not met its end yet: the player may end it early.
+  bool CanEndPlayerDefenseEarly() const {
+    return !_isMatchOver && _currentPhase == MatchPhase::PlayerDefense && _isPhaseActive && !_isWaitingForPhaseEnd;
+  }
   /// The player is done with the defense turn before its moves or time run out (nothing left
   /// to place, or nothing they want to): it ends as when its moves run out. False, doing
-  /// nothing, outside an active player defense phase that is not already ending.
+  /// nothing, unless CanEndPlayerDefenseEarly.
   bool EndPlayerDefenseEarly();
   /// Cycles begun: 0 before the match, 1 during the first.
   int CycleCount() const { return _cycleCount; }

@@ -31,6 +31,7 @@
 #include "game/ui/section_unlock_controller.h"
 #include "game/ui/shutter_controller.h"
 #include "game/ui/ui_palette.h"
+#include "game/ui/while_open.h"
 
 namespace Project::Scenes {
 
@@ -61,23 +62,15 @@ Engine::Handle<UI::RewardSummaryPopup> BuildRewardProcessing(std::function<bool(
 
   SectionUnlockController* celebration = menu.SectionUnlocks.Get();
   if (!celebration) return summary;
-  Engine::Handle<Meta::MatchRewardProcessor> processing(processor);
-  Engine::Handle<UI::LevelUpController> levelUp = screens.LevelUpPopup;
-  Engine::Handle<UI::ChestOpenController> chest = screens.ChestPopup;
-  Engine::Handle<Meta::RewardCollectionController> collection = screens.Collection;
-  Engine::Handle<UI::CurrencyFlyAnimator> fly = screens.CurrencyFly;
-  Engine::Handle<UI::MatchmakingController> search = menu.Matchmaking;
-  celebration->WaitWhileCovered([=] {
-    const Meta::MatchRewardProcessor* p = processing.Get();
-    const UI::LevelUpController* l = levelUp.Get();
-    const UI::ChestOpenController* c = chest.Get();
-    const Meta::RewardCollectionController* r = collection.Get();
-    const UI::CurrencyFlyAnimator* f = fly.Get();
-    const UI::RewardSummaryPopup* s = summary.Get();
-    const UI::MatchmakingController* m = search.Get();
-    return (p && p->IsProcessing()) || (l && l->IsShowing()) || (c && c->IsShowing()) || (r && r->IsCollecting()) ||
-           (f && f->IsPlaying()) || (s && s->IsShown()) || (m && m->IsMatchmaking());
-  });
+  using UI::WhileOpen;
+  for (const std::function<bool()>& cover :
+       {WhileOpen(Engine::Handle<Meta::MatchRewardProcessor>(processor), &Meta::MatchRewardProcessor::IsProcessing),
+        WhileOpen(screens.LevelUpPopup, &UI::LevelUpController::IsShowing),
+        WhileOpen(screens.ChestPopup, &UI::ChestOpenController::IsShowing),
+        WhileOpen(screens.Collection, &Meta::RewardCollectionController::IsCollecting),
+        WhileOpen(screens.CurrencyFly, &UI::CurrencyFlyAnimator::IsPlaying), WhileOpen(summary, &UI::RewardSummaryPopup::IsShown),
+        WhileOpen(menu.Matchmaking, &UI::MatchmakingController::IsMatchmaking)})
+    celebration->WaitWhileCovered(cover);
   return summary;
 }
 

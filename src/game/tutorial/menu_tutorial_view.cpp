@@ -1,7 +1,5 @@
 #include "game/tutorial/menu_tutorial_view.h"
 
-#include <functional>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -21,27 +19,20 @@
 #include "game/ui/reward_summary_popup.h"
 #include "game/ui/section_unlock_controller.h"
 #include "game/ui/ui_factory.h"
+#include "game/ui/while_open.h"
 
 namespace Project::Tutorial {
 
 using Engine::Color;
 using UI::Placement;
 using UI::UiFactory;
+using UI::WhileOpen;
 
 namespace {
 // Over the menu; the reward popups, the section celebration and the shutters sit higher. The
 // settings and battle-id popups and a locked tab's message share the menu's own canvas: the
 // tutorial keeps out of sight while one of them, or any of the others, is open.
 constexpr int MENU_TUTORIAL_SORTING_ORDER = 30;
-
-/// Whether the popup is there and open, as it says itself.
-template <typename Popup>
-std::function<bool()> WhileOpen(Engine::Handle<Popup> popup, bool (Popup::*isOpen)() const) {
-  return [popup, isOpen] {
-    const Popup* p = popup.Get();
-    return p && (p->*isOpen)();
-  };
-}
 
 Engine::RectTransform* MakeHand(Engine::GameObject* area, const char* name) {
   Placement at = Placement::At({0.5f, 0.5f}, {200, 200});

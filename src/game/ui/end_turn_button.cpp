@@ -13,25 +13,22 @@ void EndTurnButton::Awake() {
   if (Engine::Button* button = GetGameObject().GetComponent<Engine::Button>()) button->OnClick().Add([this] { EndTurn(); }, this);
 }
 
-void EndTurnButton::Update() { SetShown(ShouldShow(Match())); }
+void EndTurnButton::Update() {
+  const Gameplay::MatchManager* match = Match();
+  SetShown(match && match->CanEndPlayerDefenseEarly());
+}
 
 bool EndTurnButton::EndTurn() {
   Gameplay::MatchManager* match = Match();
-  if (!ShouldShow(match)) return false;
-  const bool ended = match->EndPlayerDefenseEarly();
-  SetShown(ShouldShow(match));
-  return ended;
+  if (!match || !match->EndPlayerDefenseEarly()) return false;
+  SetShown(false);
+  return true;
 }
 
 Gameplay::MatchManager* EndTurnButton::Match() {
   // The screen is built before the phase cycle it serves.
   if (!_match) _match = Gameplay::MatchManager::InstanceIfAny();
   return _match.Get();
-}
-
-bool EndTurnButton::ShouldShow(const Gameplay::MatchManager* match) {
-  return match && !match->IsMatchOver() && match->CurrentPhase() == Gameplay::MatchPhase::PlayerDefense &&
-         match->IsPhaseActive() && !match->IsPhaseEnding();
 }
 
 void EndTurnButton::SetShown(bool shown) {

@@ -30,7 +30,6 @@ class EndTurnButton : public Engine::Component {
 
  private:
   Gameplay::MatchManager* Match();
-  static bool ShouldShow(const Gameplay::MatchManager* match);
   void SetShown(bool shown);
 
   Engine::Handle<Gameplay::MatchManager> _match;
