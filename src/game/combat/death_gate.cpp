@@ -2,11 +2,24 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/text.h"
 #include "game/combat/launched_unit.h"
 #include "game/combat/unit_ai.h"
 #include "game/core/one_shot_sounds.h"
 
 namespace Project::Combat {
+
+namespace {
+// The same jump as a multiplier gate's label at a pass.
+constexpr float LABEL_PUNCH = 0.5f;
+constexpr float LABEL_PUNCH_TIME = 0.35f;
+}  // namespace
+
+void DeathGate::SetLabel(Engine::Text* label) {
+  _label = label;
+  if (label) label->SetText(LABEL);
+}
 
 HazardArea::Catch DeathGate::CatchOf(Engine::Collider2D& other) const {
   Engine::GameObject& object = other.GetGameObject();
@@ -21,6 +34,16 @@ void DeathGate::PlayDeathSound(const Engine::GameObject& object) const {
   // Heard from where the unit dies.
   Core::OneShotSounds::PlayAtPoint(SOUND_OBJECT_NAME, object.GetTransform().Position(), Settings().DeathSFX,
                                    Settings().MinDistance, Settings().MaxDistance);
+}
+
+void DeathGate::ShowCatch() {
+  Engine::Text* text = _label.Get();
+  if (!text) return;
+  Engine::Transform& label = text->GetTransform();
+  _labelPunch.Kill();
+  label.SetLocalScale({1, 1});
+  _labelPunch = Engine::Tweens::PunchScale(label, {LABEL_PUNCH, LABEL_PUNCH}, LABEL_PUNCH_TIME, 6, 0.5f);
+  _labelPunch.SetLink(&text->GetGameObject());
 }
 
 }  // namespace Project::Combat

@@ -29,6 +29,7 @@ void HazardArea::OnTriggerEnter2D(Engine::Collider2D& other) {
   const Catch caught = CatchOf(other);
   if (!caught.Object || !_processed.Remember(*caught.Object)) return;
   PlayDeathSound(*caught.Object);
+  ShowCatch();
   KillWithHazard(*caught.Object, caught.Health, _s);
 }
 

@@ -59,6 +59,8 @@ class HazardArea : public Engine::Component {
   virtual Catch CatchOf(Engine::Collider2D& other) const = 0;
   /// Called once for each object caught, just before it is killed.
   virtual void PlayDeathSound(const Engine::GameObject& object) const = 0;
+  /// Called with it too, for a kind that shows on itself that it acted.
+  virtual void ShowCatch() {}
   /// Forgets every object handled (for scene tools; never during a match).
   void ForgetHandled() { _processed.Forget(); }
   const HazardSettings& Settings() const { return _s; }

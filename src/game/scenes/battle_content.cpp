@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/config_database.h"
@@ -149,6 +153,41 @@ Engine::PrefabRef GatePassEffect(Engine::Color tint) {
     if (auto* sprite = look->GetComponent<Engine::SpriteRenderer>()) sprite->SetColor(tint);
     Combat::SortEffect(*look, "Default", 40);
   });
+}
+
+void AddGateLook(Engine::GameObject& gate, const char* artName, float height, Engine::Color tint) {
+  if (!Content::Art::Has(artName)) return;
+  Engine::GameObject* look = gate.CreateChild("GateLook");
+  auto* r = look->AddComponent<Engine::SpriteRenderer>();
+  r->SetSprite(Content::Art::Sprite(artName));
+  r->SetSortingLayerName("Default");
+  r->SetSortingOrder(5);
+  r->SetColor(tint);
+  // The sprite's own box, not its box in the world: the object may stand anywhere.
+  Engine::Rect b = r->LocalBounds();
+  if (b.height <= 0) return;
+  float s = height / b.height;
+  look->GetTransform().SetLocalScale({s, s});
+  look->GetTransform().SetLocalPosition({-(b.x + b.width * 0.5f) * s, -(b.y + b.height * 0.5f) * s});
+}
+
+Engine::Text* AddGateLabel(Engine::GameObject& gate, float height, Engine::Color tint, const std::string& label) {
+  Engine::GameObject* labelCanvas = gate.CreateChild("Label");
+  labelCanvas->GetTransform().SetLocalPosition({0, height * 0.5f + 0.45f});
+  labelCanvas->AddComponent<Engine::Canvas>(Engine::RenderMode::WorldSpace);
+  // The canvas brings its own rectangle: size that one, not a second.
+  labelCanvas->GetOrAddComponent<Engine::RectTransform>()->SetSizeDelta({2.4f, 0.9f});
+  auto* text = labelCanvas->CreateChild("Value")->AddComponent<Engine::Text>();
+  auto* trt = text->GetGameObject().GetComponent<Engine::RectTransform>();
+  if (!trt) trt = text->GetGameObject().AddComponent<Engine::RectTransform>();
+  trt->SetAnchors({0, 0}, {1, 1});
+  trt->SetSizeDelta({0, 0});
+  text->SetFontSize(0.75f);
+  text->SetBold(true);
+  text->SetColor(tint);
+  text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+  if (!label.empty()) text->SetText(label);
+  return text;
 }
 
 }  // namespace Project::Scenes

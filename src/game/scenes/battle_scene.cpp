@@ -308,30 +308,9 @@ void BuildGate(const GateLayout& g, const Combat::CannonConfig* config) {
   GameObject* go = Engine::CreateGameObject(sum ? "Gate_Sum" : "Gate_Multiply");
   go->GetTransform().SetPosition({g._x, g._y});
   go->AddComponent<Engine::BoxCollider2D>(Vector2{0.5f, g._height})->SetIsTrigger(true);
-  GameObject* look = go->CreateChild("GateLook");
-  Engine::SpriteRenderer* r = AddSprite(look, sum ? "Gate_Sum" : "Gate_Multiply", "Default", 5);
-  Engine::Rect b = r->Bounds();
-  if (b.height > 0) {
-    float s = g._height / b.height;
-    look->GetTransform().SetLocalScale({s, s});
-    look->GetTransform().SetLocalPosition({0, -(b.y + b.height * 0.5f - g._y) * s});
-  }
-  // The label rides on a small world-space canvas over the gate.
-  GameObject* labelCanvas = go->CreateChild("Label");
-  labelCanvas->GetTransform().SetLocalPosition({0, g._height * 0.5f + 0.45f});
-  labelCanvas->AddComponent<Engine::Canvas>(Engine::RenderMode::WorldSpace);
-  // The canvas brings its own rectangle: size that one, not a second.
-  labelCanvas->GetOrAddComponent<Engine::RectTransform>()->SetSizeDelta({2.4f, 0.9f});
-  auto* text = labelCanvas->CreateChild("Value")->AddComponent<Engine::Text>();
-  auto* trt = text->GetGameObject().GetComponent<Engine::RectTransform>();
-  if (!trt) trt = text->GetGameObject().AddComponent<Engine::RectTransform>();
-  trt->SetAnchors({0, 0}, {1, 1});
-  trt->SetSizeDelta({0, 0});
-  text->SetFontSize(0.75f);
-  text->SetBold(true);
   const Engine::Color tint = sum ? Engine::Color::Hex(0x7CFF6B) : Engine::Color::Hex(0xFFE14A);
-  text->SetColor(tint);
-  text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+  AddGateLook(*go, sum ? "Gate_Sum" : "Gate_Multiply", g._height);
+  Engine::Text* text = AddGateLabel(*go, g._height, tint);
   auto* gate = go->AddComponent<Combat::MultiplierGate>();
   gate->SetCannonConfig(config);
   gate->SetGroundLayer(Combat::GameLayers::GroundMask());

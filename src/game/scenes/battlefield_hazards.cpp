@@ -11,6 +11,7 @@
 #include "game/combat/game_layers.h"
 #include "game/combat/gate_movement.h"
 #include "game/content/art/art.h"
+#include "game/scenes/battle_content.h"
 #include "game/scenes/battlefield_layout.h"
 
 namespace Project::Scenes {
@@ -18,27 +19,13 @@ namespace Project::Scenes {
 namespace {
 constexpr const char* LOG_SOURCE = "BattlefieldHazards";
 constexpr const char* DEATH_GATE_ART = "Gate_Multiply";
-// A death gate wears the gate's frame in a warning red.
+// A death gate wears the gate's frame in a warning red, its label and its burst the same.
 constexpr Engine::Color DEATH_GATE_TINT{0.95f, 0.25f, 0.25f, 1};
+constexpr Engine::Color DEATH_GATE_LABEL_TINT{1, 0.36f, 0.33f, 1};
 constexpr const char* DEATH_SFX = "UnitDeath";
 constexpr float ROOF_THICKNESS = 0.5f;
 // The lifted walker appears a little above the roof and drops onto it.
 constexpr float LANDING_LIFT = 0.3f;
-
-void AddLook(Engine::GameObject& go, float height) {
-  if (!Content::Art::Has(DEATH_GATE_ART)) return;
-  Engine::GameObject* look = go.CreateChild("HazardLook");
-  auto* r = look->AddComponent<Engine::SpriteRenderer>();
-  r->SetSprite(Content::Art::Sprite(DEATH_GATE_ART));
-  r->SetSortingLayerName("Default");
-  r->SetSortingOrder(5);
-  r->SetColor(DEATH_GATE_TINT);
-  Engine::Rect b = r->Bounds();
-  if (b.height <= 0) return;
-  float s = height / b.height;
-  look->GetTransform().SetLocalScale({s, s});
-  look->GetTransform().SetLocalPosition({0, -(b.y + b.height * 0.5f) * s});
-}
 
 void BuildHazard(const HazardLayout& h, float x) {
   const bool gate = h._kind == "DeathGate";
@@ -52,8 +39,9 @@ void BuildHazard(const HazardLayout& h, float x) {
   Combat::HazardSettings settings;
   settings.DeathSFX = DEATH_SFX;
   if (gate) {
-    AddLook(*go, h._height);
-    go->AddComponent<Combat::DeathGate>(settings);
+    AddGateLook(*go, DEATH_GATE_ART, h._height, DEATH_GATE_TINT);
+    settings.DeathVFXPrefab = GatePassEffect(DEATH_GATE_LABEL_TINT);
+    go->AddComponent<Combat::DeathGate>(settings)->SetLabel(AddGateLabel(*go, h._height, DEATH_GATE_LABEL_TINT));
   } else {
     go->AddComponent<Combat::DeathZone>(settings);
   }

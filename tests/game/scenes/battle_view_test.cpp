@@ -10,7 +10,11 @@
 #include "game/building/grid_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/ui/text.h"
 #include "game/combat/cannon_controller.h"
+#include "game/combat/death_gate.h"
+#include "game/combat/multiplier_gate.h"
 #include "game/combat/unit_health.h"
 #include "game/gameplay/battle_deck_manager.h"
 #include "game/gameplay/battle_deck_ui.h"
@@ -180,6 +184,36 @@ TEST_F(BattleViewTest, OverlayCellsLineUpWithTheGridCells) {
   // Drawing the overlay leaves the grid where it was.
   EXPECT_NEAR(grid->WorldOrigin().x, -9.8f, 1e-4f);
   EXPECT_NEAR(grid->WorldOrigin().y, 0, 1e-4f);
+}
+
+// Every gate, the red band too, is drawn where its trigger acts and labelled just above it:
+// a band drawn away from its trigger lets shots through what looks like it and kills them
+// in empty sky.
+TEST_F(BattleViewTest, GatesAreDrawnAndLabelledWhereTheyAct) {
+  LoadBattle();
+  driver.StepFrames(2);
+  std::vector<Engine::GameObject*> gates;
+  for (auto* g : Engine::FindObjectsByType<Project::Combat::MultiplierGate>()) gates.push_back(&g->GetGameObject());
+  for (auto* g : Engine::FindObjectsByType<Project::Combat::DeathGate>()) gates.push_back(&g->GetGameObject());
+  ASSERT_EQ(gates.size(), 3u);  // 2x, +5 and the band of the desert battlefield
+  for (Engine::GameObject* gate : gates) {
+    SCOPED_TRACE(gate->Name());
+    auto* trigger = gate->GetComponent<Engine::BoxCollider2D>();
+    auto* look = gate->GetComponentInChildren<Engine::SpriteRenderer>();
+    auto* label = gate->GetComponentInChildren<Engine::Text>();
+    ASSERT_TRUE(trigger && look && label);
+    Engine::Vector2 at = gate->GetTransform().Position();
+    Engine::Rect drawn = look->Bounds();
+    EXPECT_NEAR(drawn.y + drawn.height * 0.5f, at.y, 0.01f);
+    EXPECT_NEAR(drawn.x + drawn.width * 0.5f, at.x, 0.01f);
+    EXPECT_NEAR(drawn.height, trigger->Size().y, 0.01f);
+    float labelY = label->GetTransform().Position().y;
+    EXPECT_GT(labelY, at.y + trigger->Size().y * 0.5f);
+    EXPECT_LT(labelY, at.y + trigger->Size().y * 0.5f + 1);
+    EXPECT_FALSE(label->GetText().empty());
+  }
+  auto* band = Engine::FindFirstObjectByType<Project::Combat::DeathGate>();
+  EXPECT_EQ(band->GetGameObject().GetComponentInChildren<Engine::Text>()->GetText(), "0x");
 }
 
 }  // namespace
