@@ -47,6 +47,8 @@ class MatchDifficultyApplier : public Engine::Component {
   bool IsApplied() const { return _applied; }
   /// True while the player's King is held above the floor (the second match).
   bool IsProtectingKing() const { return _protecting; }
+  /// The share of his hit points the player's King is held at while protected, else 0.
+  float KingFloorShare() const { return _protecting ? _s.KingMinHP : 0.f; }
 
  protected:
   void Start() override;

@@ -63,6 +63,7 @@
 #include "game/gameplay/battle_deck_ui.h"
 #include "game/ui/battle_hud.h"
 #include "game/ui/coin_drop_counter.h"
+#include "game/ui/king_health_bar.h"
 #include "game/ui/match_result_popup.h"
 #include "game/ui/matchmaking_config.h"
 #include "game/ui/matchmaking_shutter_opener.h"
@@ -453,7 +454,14 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
     difficulty.EnemyCannon = Engine::Handle<Combat::CannonController>(enemyCannon.Controller);
     difficulty.MatchTimer = Engine::Handle<Gameplay::MatchTimerController>(matchTimer);
     difficulty.EnableDebugLogs = spec.EnableDebugLogs;
-    services->AddComponent<Gameplay::MatchDifficultyApplier>(difficulty);
+    auto* applier = services->AddComponent<Gameplay::MatchDifficultyApplier>(difficulty);
+    if (UI::KingHealthBar* bar = hud.PlayerKingBar.Get()) {
+      Engine::Handle<Gameplay::MatchDifficultyApplier> protection(applier);
+      bar->SetFloorSource([protection] {
+        const Gameplay::MatchDifficultyApplier* a = protection.Get();
+        return a ? a->KingFloorShare() : 0.f;
+      });
+    }
   }
 
   Gameplay::MatchManagerSettings matchSettings;

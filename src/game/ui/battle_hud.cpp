@@ -95,6 +95,21 @@ Engine::Handle<KingHealthBar> BuildKingBar(GameObject* topBar, Combat::UnitOwner
   s.Fill = fill;
   s.Ghost = ghost;
   s.Value = value;
+  if (player) {
+    // The floor a protected King cannot fall below, and the word that says he stands on it.
+    Engine::UIImage* tick = UiFactory::CreatePanel(bar, "FloorTick", Placement::Centred({0, 0.5f}, {8, 0}), Palette::TITLE);
+    tick->SetRaycastTarget(false);
+    Engine::RectTransform* tickRect = RectOf(tick);
+    tickRect->SetAnchors({0, 0}, {0, 1});
+    tickRect->SetSizeDelta({8, 12});
+    tick->GetGameObject().SetActive(false);
+    s.FloorTick = tickRect;
+    Engine::Text* mark = UiFactory::CreateText(topBar, "PlayerKingProtected", "PROTECTED",
+                                               Placement::At({0, 1}, {250, 50}, {150, -160}), 40, Palette::TITLE,
+                                               TextAnchor::MiddleLeft, true);
+    mark->GetGameObject().SetActive(false);
+    s.ProtectedMark = &mark->GetGameObject();
+  }
   s.FillSpeed = config._barFillSpeed;
   s.DrainDelay = config._barDrainDelay;
   s.DrainSpeed = config._barDrainSpeed;
@@ -219,15 +234,19 @@ void BuildNamesAndWarning(GameObject* canvas, const BattleHudRefs& refs, BattleH
   names.OpponentName = refs.OpponentName.empty() ? MatchmakingState::OpponentName : refs.OpponentName;
   canvas->AddComponent<Gameplay::PlayerHUDController>(names);
 
+  // On the player's side, under the player's King bar, pointing at the player's castle: it
+  // never reads as the enemy King's, wherever the camera is.
   Engine::UIImage* banner = UiFactory::CreateRoundedPanel(canvas, "KingWarning",
-                                                          Placement::At({0.5f, 1}, {640, 96}, {0, -TOP_BAR_HEIGHT - 210}),
+                                                          Placement::At({0, 1}, {700, 96}, {24, -TOP_BAR_HEIGHT - 210}),
                                                           Palette::ENEMY_SIDE);
   banner->SetRaycastTarget(false);
-  Engine::Text* text = UiFactory::CreateText(&banner->GetGameObject(), "KingWarning_Text", "KING UNDER ATTACK!",
-                                             Placement::Stretch(), 40, Color::White(), TextAnchor::MiddleCenter, true);
+  Engine::Text* text = UiFactory::CreateText(&banner->GetGameObject(), "KingWarning_Text",
+                                             "\u25C0 YOUR KING UNDER ATTACK!", Placement::Stretch(), 40, Color::White(),
+                                             TextAnchor::MiddleCenter, true);
   Combat::KingAttackWarningSettings warning;
   warning.WarningImage = banner;
   warning.WarningText = text;
+  warning.MatchManager = refs.MatchManager;
   warning.WarningSFX = "KingAlarm";
   parts.KingWarning = banner->GetGameObject().AddComponent<Combat::KingAttackWarning>(warning);
 }

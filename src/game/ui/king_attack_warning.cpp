@@ -10,6 +10,7 @@
 #include "game/combat/unit_health.h"
 #include "game/core/one_shot_sounds.h"
 #include "game/match/king_target.h"
+#include "game/match/match_manager.h"
 
 namespace Project::Combat {
 
@@ -23,9 +24,26 @@ void KingAttackWarning::Awake() {
   if (Engine::Text* text = _s.WarningText.Get()) _textScale = text->GetTransform().LocalScale();
 }
 
+void KingAttackWarning::Start() {
+  Gameplay::MatchManager* match = _s.MatchManager.Get();
+  if (!match) match = Gameplay::MatchManager::InstanceIfAny();
+  if (!match) return;
+  match->OnPhaseStarted().Add([this](Gameplay::MatchPhase phase) { HandlePhaseStarted(phase); }, this);
+  _match = match;
+}
+
 void KingAttackWarning::OnDestroy() {
   Unbind();
+  if (Gameplay::MatchManager* match = _match.Get()) match->OnPhaseStarted().RemoveAllOwner(this);
   KillTweens();
+}
+
+// The hits it warned of belong to the turn that just ended.
+void KingAttackWarning::HandlePhaseStarted(Gameplay::MatchPhase) { FadeOut(); }
+
+bool KingAttackWarning::ViewIsOnThePlayersSide() const {
+  const Gameplay::MatchManager* match = _match.Get();
+  return !match || match->CurrentPhase() != Gameplay::MatchPhase::OpponentDefense;
 }
 
 void KingAttackWarning::TryBind() {
@@ -69,7 +87,7 @@ void KingAttackWarning::Update() {
 }
 
 void KingAttackWarning::HandleDamaged() {
-  if (_recordingMode) return;
+  if (_recordingMode || !ViewIsOnThePlayersSide()) return;
   _hideTimer = _s.HideDelay;
   FadeIn();
   if (Engine::Text* text = _s.WarningText.Get()) {

@@ -2,18 +2,26 @@
 // The "King under attack" banner: it fades in with an alarm while the player's King is
 // being hit, beats like a heart, jolts at every new hit and fades out a while after the
 // last one. The alarm stays quiet if the King is hit again soon after the banner went.
+// It belongs to the player's side of the field: a new phase ends it at once, and hits
+// while the enemy's defense turn has the view on the enemy's castle do not raise it, where
+// it would read as the enemy King's.
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_handle.h"
+#include "game/core/match_phase.h"
 
 namespace Engine {
 class CanvasGroup;
 class Graphic;
 class Text;
 }  // namespace Engine
+
+namespace Project::Gameplay {
+class MatchManager;
+}
 
 namespace Project::Combat {
 
@@ -22,6 +30,8 @@ class UnitHealth;
 struct KingAttackWarningSettings {
   Engine::Handle<Engine::Graphic> WarningImage;
   Engine::Handle<Engine::Text> WarningText;
+  /// The phase cycle whose phases end the banner; its instance at start when empty, none: hits alone.
+  Engine::Handle<Gameplay::MatchManager> MatchManager;
   float FadeInDuration = 0.25f;
   float FadeOutDuration = 0.5f;
   float HideDelay = 2;         ///< Seconds after the last hit before the banner fades.
@@ -46,6 +56,7 @@ class KingAttackWarning : public Engine::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -53,6 +64,8 @@ class KingAttackWarning : public Engine::Component {
   void TryBind();
   void Unbind();
   void HandleDamaged();
+  void HandlePhaseStarted(Gameplay::MatchPhase phase);
+  bool ViewIsOnThePlayersSide() const;
   void FadeIn();
   void FadeOut();
   void StartBeats();
@@ -62,6 +75,7 @@ class KingAttackWarning : public Engine::Component {
   KingAttackWarningSettings _s;
   Engine::Handle<Engine::CanvasGroup> _group;
   Engine::Handle<UnitHealth> _kingHealth;
+  Engine::Handle<Gameplay::MatchManager> _match;
   bool _isBound = false;
   bool _isShowing = false;
   float _hideTimer = 0;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/format.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -10,10 +12,17 @@
 
 namespace Project::UI {
 
+namespace {
+// A King held at his floor shows at it, to within rounding of the hit points.
+constexpr float KING_BAR_FLOOR_SLACK = 0.002f;
+}  // namespace
+
 KingHealthBar::KingHealthBar(const KingHealthBarSettings& s)
     : _fill(s.Fill),
       _ghost(s.Ghost),
       _value(s.Value),
+      _protectedMark(s.ProtectedMark),
+      _floorTick(s.FloorTick),
       _fillSpeed(s.FillSpeed),
       _drainDelay(s.DrainDelay),
       _drainSpeed(s.DrainSpeed) {}
@@ -58,7 +67,18 @@ void KingHealthBar::Update() {
   Apply();
 }
 
+void KingHealthBar::ShowFloor() {
+  float floor = _floorShare ? Engine::Mathf::Clamp01(_floorShare()) : 0.f;
+  if (Engine::RectTransform* tick = _floorTick.Get()) {
+    tick->GetGameObject().SetActive(floor > 0);
+    if (floor > 0) tick->SetAnchors({floor, 0}, {floor, 1});
+  }
+  _showsProtected = floor > 0 && _target <= floor + KING_BAR_FLOOR_SLACK && _health.IsAlive();
+  if (Engine::GameObject* mark = _protectedMark.Get()) mark->SetActive(_showsProtected);
+}
+
 void KingHealthBar::Apply() {
+  ShowFloor();
   if (Engine::UIImage* fill = _fill.Get()) {
     fill->SetFillAmount(_shown);
     fill->SetColor(ColorAt(_target));

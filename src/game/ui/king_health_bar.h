@@ -3,13 +3,19 @@
 // share of hit points, a pale ghost behind it that lingers after each hit and then drains,
 // a colour from red through yellow to green, and the share as a percentage. It reads the
 // hit points every frame, so heals (the King's hit-point floor) show as surely as damage.
-// Once the King is gone from the field the bar keeps its last share.
+// Once the King is gone from the field the bar keeps its last share. Where a hit-point floor
+// protects the King (the second match), a tick marks the floor on the bar and a word says so
+// while the floor holds him, so that hits that no longer count do not look uncounted.
+#include <functional>
+
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/combat/unit_health.h"
 #include "game/match/king_hp_binder.h"
 
 namespace Engine {
+class GameObject;
+class RectTransform;
 class Text;
 class UIImage;
 }  // namespace Engine
@@ -20,6 +26,10 @@ struct KingHealthBarSettings {
   Engine::Handle<Engine::UIImage> Fill;   ///< Filled image showing the hit points.
   Engine::Handle<Engine::UIImage> Ghost;  ///< Filled image behind it that drains after a hit.
   Engine::Handle<Engine::Text> Value;     ///< "100%".
+  /// Shown while the King stands on his floor; none: not shown.
+  Engine::Handle<Engine::GameObject> ProtectedMark;
+  /// A thin mark on the bar, put at the floor's share while there is one; none: not shown.
+  Engine::Handle<Engine::RectTransform> FloorTick;
   float FillSpeed = 2.5f;   ///< Fill per second toward the hit points.
   float DrainDelay = 0.4f;  ///< Seconds the ghost waits after a drop.
   float DrainSpeed = 0.8f;  ///< Ghost fill per second once it moves.
@@ -38,6 +48,11 @@ class KingHealthBar : public Combat::IHealthBar {
   /// What the main bar shows now.
   float DisplayedFill() const { return _shown; }
   float GhostFill() const { return _ghostFill; }
+  /// Where the floor that protects the King lies, as a share of his hit points (0: none),
+  /// asked every frame: the protection may come on after the bar is built.
+  void SetFloorSource(std::function<float()> floorShare) { _floorShare = std::move(floorShare); }
+  /// True while the King stands on his floor and the bar says so.
+  bool ShowsProtected() const { return _showsProtected; }
 
   /// The bar's colour at a share of hit points.
   static Engine::Color ColorAt(float fill);
@@ -48,10 +63,15 @@ class KingHealthBar : public Combat::IHealthBar {
  private:
   float ReadTarget() const;
   void Apply();
+  void ShowFloor();
 
   Engine::Handle<Engine::UIImage> _fill;
   Engine::Handle<Engine::UIImage> _ghost;
   Engine::Handle<Engine::Text> _value;
+  Engine::Handle<Engine::GameObject> _protectedMark;
+  Engine::Handle<Engine::RectTransform> _floorTick;
+  std::function<float()> _floorShare;
+  bool _showsProtected = false;
   float _fillSpeed;
   float _drainDelay;
   float _drainSpeed;

@@ -23,6 +23,8 @@
 #include "game/match/king_target.h"
 #include "game/gameplay/match_camera.h"
 #include "game/match/match_manager.h"
+#include "game/player/player_progress_manager.h"
+#include "game/ui/king_health_bar.h"
 #include "game/scenes/scene_names.h"
 #include "scene_test_fixture.h"
 
@@ -214,6 +216,24 @@ TEST_F(BattleViewTest, GatesAreDrawnAndLabelledWhereTheyAct) {
   }
   auto* band = Engine::FindFirstObjectByType<Project::Combat::DeathGate>();
   EXPECT_EQ(band->GetGameObject().GetComponentInChildren<Engine::Text>()->GetText(), "0x");
+}
+
+// The second match (one win so far) holds the player's King at his floor, and his bar says so.
+TEST_F(BattleViewTest, TheSecondMatchsKingBarSaysWhenTheFloorHoldsHim) {
+  Project::Player::PlayerProgressManager::Instance()->Progress().SetWinCount(1);
+  LoadBattle();
+  auto* bar = Engine::FindFirstObjectByType<Project::UI::KingHealthBar>();
+  for (auto* b : Engine::FindObjectsByType<Project::UI::KingHealthBar>())
+    if (b->GetGameObject().Name() == "PlayerKingBar") bar = b;
+  auto* king = Project::Combat::KingTarget::PlayerKing();
+  ASSERT_TRUE(bar && king);
+  auto* health = king->GetComponent<Project::Combat::UnitHealth>();
+  driver.StepSeconds(1);
+  EXPECT_FALSE(bar->ShowsProtected());
+  health->TakeDamage(health->MaxHP() * 0.5f);
+  driver.StepFrames(2);
+  EXPECT_FLOAT_EQ(health->NormalizedHP(), 0.75f);
+  EXPECT_TRUE(bar->ShowsProtected());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/store/config_database.h"
 #include "engine/store/store.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -37,6 +38,7 @@
 #include "game/meta/deck_slot_config.h"
 #include "game/player/player_profile_manager.h"
 #include "game/ui/battle_hud.h"
+#include "game/ui/king_attack_warning.h"
 #include "game/ui/king_health_bar.h"
 #include "game/ui/match_result_popup.h"
 #include "game/ui/phase_banner.h"
@@ -169,6 +171,90 @@ TEST_F(BattleHudTest, KingBarsFollowHitsAndHealsWithAGhostThatLingersThenDrains)
   Destroy(&enemy->GetGameObject());
   driver.StepSeconds(1);
   EXPECT_FLOAT_EQ(enemyBar->DisplayedFill(), 0);
+}
+
+// The King warning belongs to the attack on the player's side: a new phase ends it at once
+// (under a stream of hits it would otherwise stay up two seconds into the next turn), the
+// enemy's defense turn, with the view on the enemy's castle, never raises it, and the
+// player's own turns, with the view on his side, do.
+TEST_F(BattleHudTest, TheKingWarningEndsWithTheAttackAndNeverShowsOverTheEnemysCastle) {
+  Project::Gameplay::StandInBattleOptions options;
+  options.EnableDebugLogs = false;
+  options.DecideResult = false;
+  Project::Gameplay::StandInBattle battle = Project::Gameplay::BuildStandInBattle(options);
+  BattleHudParts hud = BuildBattleHud({});
+  Project::Combat::KingAttackWarning* warning = hud.KingWarning.Get();
+  ASSERT_NE(warning, nullptr);
+  auto phaseIs = [&](MatchPhase phase) {
+    return battle.Match->IsPhaseActive() && battle.Match->CurrentPhase() == phase;
+  };
+  UnitHealth* king = battle.PlayerKing.Get();
+  ASSERT_TRUE(driver.StepUntil([&] { return phaseIs(MatchPhase::OpponentAttack); }, 60 * 120));
+  king->TakeDamage(1);
+  driver.StepFrames(1);
+  EXPECT_TRUE(warning->IsShowing());
+  // Hits until the very end of the attack.
+  ASSERT_TRUE(driver.StepUntil(
+      [&] {
+        if (battle.Match->CurrentPhase() != MatchPhase::OpponentAttack) return true;
+        king->TakeDamage(1);
+        return false;
+      },
+      60 * 120));
+  driver.StepFrames(1);
+  EXPECT_FALSE(warning->IsShowing());
+
+  struct Case {
+    MatchPhase Phase;
+    bool Shows;
+  };
+  for (Case c : {Case{MatchPhase::PlayerDefense, true}, Case{MatchPhase::OpponentDefense, false},
+                 Case{MatchPhase::PlayerAttack, true}}) {
+    SCOPED_TRACE(ToString(c.Phase));
+    ASSERT_TRUE(driver.StepUntil([&] { return phaseIs(c.Phase); }, 60 * 120));
+    king->TakeDamage(1);
+    driver.StepFrames(1);
+    EXPECT_EQ(warning->IsShowing(), c.Shows);
+  }
+}
+
+// In the second match the player's King stands on a floor: the bar marks it and, while it
+// holds him, says PROTECTED, so that the hits that no longer count do not look uncounted.
+TEST_F(BattleHudTest, APlayersKingOnHisFloorIsMarkedProtected) {
+  UnitHealth* player = MakeKing(UnitOwner::Player, 1000);
+  MakeKing(UnitOwner::Enemy, 500);
+  BattleHudParts hud = BuildBattleHud({});
+  KingHealthBar* bar = hud.PlayerKingBar.Get();
+  ASSERT_NE(bar, nullptr);
+  Transform& frame = bar->GetGameObject().GetTransform();
+  Transform* tickAt = frame.Find("FloorTick");
+  Transform* markAt = frame.Parent() ? frame.Parent()->Find("PlayerKingProtected") : nullptr;
+  ASSERT_TRUE(tickAt && markAt);
+  GameObject* tick = &tickAt->GetGameObject();
+  GameObject* mark = &markAt->GetGameObject();
+  float floor = 0;
+  bar->SetFloorSource([&] { return floor; });
+  driver.StepFrames(2);
+
+  struct Case {
+    const char* What;
+    float Floor, HP;
+    bool Protected;
+  };
+  for (Case c : {Case{"no floor, low", 0, 300, false}, Case{"above the floor", 0.75f, 900, false},
+                 Case{"held at the floor", 0.75f, 750, true}, Case{"floor lifted", 0, 750, false}}) {
+    SCOPED_TRACE(c.What);
+    floor = c.Floor;
+    player->Heal(1000);
+    player->TakeDamage(1000 - c.HP);
+    driver.StepFrames(2);
+    EXPECT_EQ(bar->ShowsProtected(), c.Protected);
+    EXPECT_EQ(mark->ActiveSelf(), c.Protected);
+    EXPECT_EQ(tick->ActiveSelf(), c.Floor > 0);
+    if (c.Floor > 0) {
+      EXPECT_FLOAT_EQ(tick->GetComponent<RectTransform>()->AnchorMin().x, c.Floor);
+    }
+  }
 }
 
 TEST_F(BattleHudTest, TheTimersAndHandTheSceneWiresShowFromTheFirstFrame) {
