@@ -150,9 +150,10 @@ TEST_F(BattleViewScreenshotTest, DefenseShowsTheOverlayAndTheFightShowsBars) {
   // The grid has five columns; the wash is faint over the darkest sky, so four must show.
   EXPECT_GE(CountOverlayCells(defense, cellPixels / 2), 4) << "the columns of the player's grid";
 
-  // Well into the match both sides have built and attacked: bars over what stands and fights.
+  // Well into the match both sides have built and attacked: bars over what stands and fights
+  // (at 30 s the view has settled on the player's first landing, by the enemy's tower).
   Frame attack;
-  ASSERT_TRUE(Shoot("attack", 24, true, attack)) << why;
+  ASSERT_TRUE(Shoot("attack", 30, true, attack)) << why;
   EXPECT_GE(CountBars(attack), 1) << "a hit-point bar over a unit or building";
 }
 

@@ -28,6 +28,8 @@ constexpr float FULL_POWER_SPEED = 18;
 constexpr float CANNON_RETURN_SLACK = 0.5f;
 /// The return to the cannon takes this share of a phase's pan: the player is waiting to aim.
 constexpr float CANNON_RETURN_SHARE = 0.6f;
+/// A King counts as in view with this much of the view (world units) between him and its edge.
+constexpr float KING_VIEW_MARGIN = 1.2f;
 
 Engine::Vector2 PositionOf(const Engine::Component* c) { return c->GetTransform().Position(); }
 }  // namespace
@@ -266,6 +268,7 @@ void MatchCamera::HandlePhaseEnding(MatchPhase phase) {
 
 void MatchCamera::HandleUnitsFired(bool isPlayer, int count) {
   LogInfo(Engine::StrFormat(isPlayer ? "Player fired {0} units." : "Enemy fired {0} units.", count));
+  _trackingPlayerShot = isPlayer;
   StopSequence(_collectSequence);
   _collectSequence = StartSequence(CollectAndTrackUnits(count));
 }
@@ -278,7 +281,13 @@ int MatchCamera::CollectInFlightUnits() {
                                [unit](const auto& h) { return h.Get() == unit; });
     if (tracked) continue;
     _trackedUnits.emplace_back(unit);
-    unit->OnLanded().Add([this](Combat::LaunchedUnit& landed) { landed.OnLanded().RemoveAllOwner(this); }, this);
+    unit->OnLanded().Add(
+        [this](Combat::LaunchedUnit& landed) {
+          _landedSum += PositionOf(&landed);
+          ++_landedCount;
+          landed.OnLanded().RemoveAllOwner(this);
+        },
+        this);
     ++added;
   }
   return added;
@@ -287,6 +296,8 @@ int MatchCamera::CollectInFlightUnits() {
 Engine::Sequence MatchCamera::CollectAndTrackUnits(int expected) {
   co_await Engine::NextFrame();
   StopTracking();
+  _landedSum = {};
+  _landedCount = 0;
   _expectedUnitCount = expected;
   CollectInFlightUnits();
   if (_trackedUnits.empty()) {
@@ -377,13 +388,27 @@ void MatchCamera::HandleAllUnitsLanded() {
   _activeSequence = Engine::Tweens::CreateSequence();
   _activeSequence.Append(ZoomTo(_s.UnitLandedZoom, _s.LandingZoomInDuration, Engine::Ease::InOutSine));
   if (Engine::Camera* camera = ResolveCamera()) {
-    // The fight at the landing stays over the hand panel, whatever zoom the flight ended at.
-    Engine::Vector2 settle{CameraPosition().x, ShotGroundLift() * _s.UnitLandedZoom};
+    // The fight at the landing stays over the hand panel, whatever zoom the flight ended at,
+    // centred where the units came down (the view trails the last of them) with the King
+    // they march on in view when he is near.
+    float landingX = _landedCount > 0 ? _landedSum.x / static_cast<float>(_landedCount) : CameraPosition().x;
+    Engine::Vector2 settle{LandingViewX(landingX, _trackingPlayerShot, _s.UnitLandedZoom),
+                           ShotGroundLift() * _s.UnitLandedZoom};
     _activeSequence.Join(
         Engine::Tweens::Move(camera->GetTransform(), settle, _s.LandingZoomInDuration).SetEase(Engine::Ease::InOutSine));
   }
   _activeSequence.AppendInterval(_s.LandingHoldDuration);
   _activeSequence.SetLink(&GetGameObject());
+}
+
+float MatchCamera::LandingViewX(float landingX, bool playerShot, float zoom) const {
+  Combat::KingTarget* king = playerShot ? Combat::KingTarget::EnemyKing() : Combat::KingTarget::PlayerKing();
+  Engine::Camera* camera = ResolveCamera();
+  if (!king || !camera || camera->Aspect() <= 0) return landingX;
+  float reach = zoom * camera->Aspect() - KING_VIEW_MARGIN;  // from the centre to where the view is clear
+  float kingX = PositionOf(king).x;
+  if (reach <= 0 || std::fabs(kingX - landingX) > 2 * reach) return landingX;
+  return Engine::Mathf::Clamp(landingX, kingX - reach, kingX + reach);
 }
 
 void MatchCamera::StopTracking() {

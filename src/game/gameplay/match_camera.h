@@ -89,6 +89,10 @@ class MatchCamera : public IMatchCamera {
   /// The zoom that keeps every unit (and, with lookAhead > 0, where it will be that many
   /// seconds later) within the padded view around the camera, clamped to the tracking range.
   float CalculateTrackingZoom(const std::vector<Combat::LaunchedUnit*>& units, float lookAhead) const;
+  /// Where the view settles on a landing at `zoom`: on the landing, moved toward the King
+  /// the shot marches on (by the side that fired) just so far that he is in the view too,
+  /// when both fit in it; too far apart, on the landing alone.
+  float LandingViewX(float landingX, bool playerShot, float zoom) const;
 
  protected:
   void Awake() override;
@@ -145,6 +149,9 @@ class MatchCamera : public IMatchCamera {
   Engine::TweenHandle _zoomTween;
   std::vector<Engine::Handle<Combat::LaunchedUnit>> _trackedUnits;
   int _expectedUnitCount = 0;
+  bool _trackingPlayerShot = true;    ///< Whose shot the tracked units are.
+  Engine::Vector2 _landedSum;         ///< Where the tracked units came down, summed.
+  int _landedCount = 0;
   bool _isOpeningComplete = false;
   bool _isOpeningPlaying = false;  ///< The opening's camera tween is running.
   bool _isMatchEnding = false;

@@ -236,4 +236,29 @@ TEST_F(BattleViewTest, TheSecondMatchsKingBarSaysWhenTheFloorHoldsHim) {
   EXPECT_TRUE(bar->ShowsProtected());
 }
 
+// Where a shot lands the camera settles on the landing with the King it marches on in view:
+// the bot's soldiers landing on the player's castle, not beside it with the King cut off.
+TEST_F(BattleViewTest, TheLandingIsFramedWithTheKingItMarchesOn) {
+  LoadBattle();
+  // The player's turns run out their clocks.
+  ASSERT_TRUE(driver.StepUntil([&] { return match->CurrentPhase() == MatchPhase::OpponentAttack; }, 60 * 240));
+  auto* king = Project::Combat::KingTarget::PlayerKing();
+  ASSERT_NE(king, nullptr);
+  auto inView = [](Engine::Vector2 at) {
+    Engine::Vector3 p = Engine::Camera::Main()->WorldToScreenPoint({at.x, at.y, 0});
+    return p.x > 0 && p.x < Engine::Screen::Width();
+  };
+  float settle = camera->Settings().LandingZoomInDuration + 0.1f;
+  int landings = 0;
+  while (landings < 2 && match->CurrentPhase() == MatchPhase::OpponentAttack) {
+    if (!driver.StepUntil([&] { return camera->Mode() == MatchCamera::CameraMode::UnitTracking; }, 60 * 30)) break;
+    ASSERT_TRUE(driver.StepUntil([&] { return camera->Mode() != MatchCamera::CameraMode::UnitTracking; }, 60 * 30));
+    driver.StepSeconds(settle);
+    ++landings;
+    SCOPED_TRACE(landings);
+    EXPECT_TRUE(inView(king->GetTransform().Position()));
+  }
+  EXPECT_EQ(landings, 2);
+}
+
 }  // namespace
