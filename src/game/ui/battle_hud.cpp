@@ -236,12 +236,13 @@ void BuildNamesAndWarning(GameObject* canvas, const BattleHudRefs& refs, BattleH
 
   // On the player's side, under the player's King bar, pointing at the player's castle: it
   // never reads as the enemy King's, wherever the camera is.
+  // Two short lines keep it narrow enough to stay on that side, beats included.
   Engine::UIImage* banner = UiFactory::CreateRoundedPanel(canvas, "KingWarning",
-                                                          Placement::At({0, 1}, {700, 96}, {24, -TOP_BAR_HEIGHT - 210}),
+                                                          Placement::At({0, 1}, {520, 150}, {30, -TOP_BAR_HEIGHT - 190}),
                                                           Palette::ENEMY_SIDE);
   banner->SetRaycastTarget(false);
   Engine::Text* text = UiFactory::CreateText(&banner->GetGameObject(), "KingWarning_Text",
-                                             "\u25C0 YOUR KING UNDER ATTACK!", Placement::Stretch(), 40, Color::White(),
+                                             "\u25C0 YOUR KING\nUNDER ATTACK!", Placement::Stretch(8), 48, Color::White(),
                                              TextAnchor::MiddleCenter, true);
   Combat::KingAttackWarningSettings warning;
   warning.WarningImage = banner;

@@ -3,6 +3,7 @@
 // the look at phone size (drawn by the software renderer).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -349,7 +350,9 @@ TEST_F(BattleHudTest, AtPhoneSizeEveryLabelIsLargeAndFitsItsBox) {
       if (!RenderPipeline::Current().Fonts().HasRealFonts()) continue;  // measuring needs the font file
       EXPECT_FALSE(text->IsOverflowing());
       if (text->GetGameObject().Name() == "Result_Reason") continue;  // the one paragraph
-      EXPECT_EQ(text->LayoutLines().size(), 1u) << "broken over lines";
+      // No label wraps: it keeps the lines it was written with.
+      const size_t lines = 1 + std::count(text->GetText().begin(), text->GetText().end(), '\n');
+      EXPECT_EQ(text->LayoutLines().size(), lines) << "broken over lines";
     }
   };
   expectReadable();
@@ -389,8 +392,9 @@ TEST_F(BattleHudTest, AtPhoneSizeEveryLabelIsLargeAndFitsItsBox) {
   if (const char* path = std::getenv("CANNONKEEP_HUD_SNAPSHOT")) {
     EXPECT_TRUE(ScreenCapture::SaveImage(frame, path));
   }
-  // The hand panel covers the bottom of the screen; the sky shows between it and the top bar.
-  Rgba8 sky = frame.GetPixel(20, 700);
+  // The hand panel covers the bottom of the screen; the sky shows between it and the top bar
+  // (here under the King warning, which is up).
+  Rgba8 sky = frame.GetPixel(20, 640);
   EXPECT_NEAR(sky.b, 0xF0, 3);
   Rgba8 handPanel = frame.GetPixel(181, 150);  // between the first two cards
   EXPECT_LT(handPanel.b, 0xA0);
