@@ -1,13 +1,16 @@
 #pragma once
 // The tinted overlay that shows a build grid's extent: one copy of a cell artwork per
 // cell, tiled over the whole grid by the sprite renderer on the same object. The phase
-// cycle switches that renderer on in the defense phases and off otherwise.
+// cycle switches that renderer on in the defense phases and off otherwise. While a defense
+// card is held, each cell shows instead whether that card can stand on it.
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
+#include "game/building/grid_cell.h"
 
 namespace Engine {
 class SpriteRenderer;
@@ -15,7 +18,11 @@ class SpriteRenderer;
 
 namespace Project::Building {
 
+class BuildingData;
 class GridManager;
+
+/// What a cell of the overlay shows.
+enum class HeldCellLook { Hidden, CanTake, Refused };
 
 struct BuildAreaVisualSettings {
   Engine::Handle<Building::GridManager> GridManager;  ///< The grid shown; unset: the nearest on this object or above.
@@ -23,6 +30,12 @@ struct BuildAreaVisualSettings {
   Engine::Color GridColor{1, 1, 1, 0.2f};             ///< "Color tint for the grid overlay."
   std::string SortingLayerName;                       ///< "Sorting layer name. Leave empty for default."
   int SortingOrder = -1;                              ///< "Sorting order for the grid overlay."
+  /// While a card is held: a cell it can stand on (unset: CellSprite) ...
+  Engine::SpriteRef CanTakeSprite;
+  Engine::Color CanTakeColor{1, 1, 1, 0.9f};
+  /// ... and a cell it cannot (unset: such cells show nothing).
+  Engine::SpriteRef RefusedSprite;
+  Engine::Color RefusedColor{1, 1, 1, 0.4f};
 };
 
 class BuildAreaVisual : public Engine::Component {
@@ -39,13 +52,27 @@ class BuildAreaVisual : public Engine::Component {
   /// The sprite built for the current cell size; null while disabled.
   const Engine::SpriteRef& RuntimeSprite() const { return _runtimeSprite; }
 
+  /// The overlay shown over `grid`, or null.
+  static BuildAreaVisual* For(const GridManager* grid);
+  /// A card is held over the grid: until ReleaseCard by the same holder, every cell shows,
+  /// frame by frame, whether the defense can stand on it (GridManager::CellsThatCanTake).
+  void HoldCard(const void* holder, const BuildingData* data);
+  /// Back to the plain overlay, unless another holder took over since.
+  void ReleaseCard(const void* holder);
+  bool IsShowingHeldCard() const { return _holder != nullptr; }
+  /// What the cell shows; Hidden while no card is held or the overlay is off.
+  HeldCellLook CellLook(GridCell cell) const;
+
  protected:
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnCloned(const Engine::CloneMap& map) override;
+  void LateUpdate() override;
 
  private:
+  void ShowHeldCells();
+  void HideHeldCells();
   GridManager* ResolveGrid() const;
   void DestroyRuntimeSprite();
 
@@ -58,6 +85,17 @@ class BuildAreaVisual : public Engine::Component {
   Engine::Handle<Engine::SpriteRenderer> _sr;
   Engine::SpriteRef _runtimeSprite;
   float _lastCellSize = 0;
+
+  Engine::SpriteRef _canTakeSprite;
+  Engine::Color _canTakeColor{1, 1, 1, 0.9f};
+  Engine::SpriteRef _refusedSprite;
+  Engine::Color _refusedColor{1, 1, 1, 0.4f};
+  const void* _holder = nullptr;
+  const BuildingData* _heldData = nullptr;
+  /// One square per cell in row order, made on the first hold.
+  std::vector<Engine::Handle<Engine::SpriteRenderer>> _cellViews;
+  std::vector<HeldCellLook> _cellLooks;
+  int _cellViewsWidth = 0;
 };
 
 }  // namespace Project::Building
