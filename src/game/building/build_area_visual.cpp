@@ -107,27 +107,26 @@ BuildAreaVisual* BuildAreaVisual::For(const GridManager* grid) {
 
 void BuildAreaVisual::HoldCard(const void* holder, const BuildingData* data) {
   if (!holder) return;
-  _holder = holder;
-  _heldData = data;
+  std::erase_if(_held, [holder](const HeldCard& h) { return h.Holder == holder; });
+  _held.push_back({holder, data});
   ShowHeldCells();
 }
 
 void BuildAreaVisual::ReleaseCard(const void* holder) {
-  if (!holder || holder != _holder) return;
-  _holder = nullptr;
-  _heldData = nullptr;
-  HideHeldCells();
+  if (std::erase_if(_held, [holder](const HeldCard& h) { return h.Holder == holder; }) == 0) return;
+  if (_held.empty()) HideHeldCells();
+  else ShowHeldCells();
 }
 
 HeldCellLook BuildAreaVisual::CellLook(GridCell cell) const {
-  if (!_holder || cell.x < 0 || cell.y < 0 || cell.x >= _cellViewsWidth) return HeldCellLook::Hidden;
+  if (_held.empty() || cell.x < 0 || cell.y < 0 || cell.x >= _cellViewsWidth) return HeldCellLook::Hidden;
   size_t i = static_cast<size_t>(cell.y) * static_cast<size_t>(_cellViewsWidth) + static_cast<size_t>(cell.x);
   return i < _cellLooks.size() ? _cellLooks[i] : HeldCellLook::Hidden;
 }
 
 // Units walk in and out of cells while the card is held, so the looks follow every frame.
 void BuildAreaVisual::LateUpdate() {
-  if (_holder) ShowHeldCells();
+  if (!_held.empty()) ShowHeldCells();
 }
 
 void BuildAreaVisual::ShowHeldCells() {
@@ -160,7 +159,7 @@ void BuildAreaVisual::ShowHeldCells() {
   }
   // The plain tiles give way to the cells' own looks.
   overlay->SetColor(_gridColor.WithAlpha(0));
-  const std::vector<char> canTake = grid->CellsThatCanTake(_heldData);
+  const std::vector<char> canTake = grid->CellsThatCanTake(_held.back().Data);
   const float cellSize = grid->CellSize();
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {

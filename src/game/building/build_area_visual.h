@@ -56,10 +56,11 @@ class BuildAreaVisual : public Engine::Component {
   static BuildAreaVisual* For(const GridManager* grid);
   /// A card is held over the grid: until ReleaseCard by the same holder, every cell shows,
   /// frame by frame, whether the defense can stand on it (GridManager::CellsThatCanTake).
+  /// With two cards held at once (two fingers), the later one shows.
   void HoldCard(const void* holder, const BuildingData* data);
-  /// Back to the plain overlay, unless another holder took over since.
+  /// The holder lets go: the card held before it shows again, or the plain overlay.
   void ReleaseCard(const void* holder);
-  bool IsShowingHeldCard() const { return _holder != nullptr; }
+  bool IsShowingHeldCard() const { return !_held.empty(); }
   /// What the cell shows; Hidden while no card is held or the overlay is off.
   HeldCellLook CellLook(GridCell cell) const;
 
@@ -90,8 +91,11 @@ class BuildAreaVisual : public Engine::Component {
   Engine::Color _canTakeColor{1, 1, 1, 0.9f};
   Engine::SpriteRef _refusedSprite;
   Engine::Color _refusedColor{1, 1, 1, 0.4f};
-  const void* _holder = nullptr;
-  const BuildingData* _heldData = nullptr;
+  struct HeldCard {
+    const void* Holder;
+    const BuildingData* Data;
+  };
+  std::vector<HeldCard> _held;
   /// One square per cell in row order, made on the first hold.
   std::vector<Engine::Handle<Engine::SpriteRenderer>> _cellViews;
   std::vector<HeldCellLook> _cellLooks;
