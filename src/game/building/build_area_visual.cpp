@@ -48,7 +48,7 @@ void BuildAreaVisual::Awake() { _sr = Engine::Handle<Engine::SpriteRenderer>(Get
 void BuildAreaVisual::OnEnable() { ForceRebuild(); }
 
 void BuildAreaVisual::OnDisable() {
-  HideHeldCells();
+  HideCells();
   DestroyRuntimeSprite();
 }
 
@@ -109,31 +109,27 @@ void BuildAreaVisual::HoldCard(const void* holder, const BuildingData* data) {
   if (!holder) return;
   std::erase_if(_held, [holder](const HeldCard& h) { return h.Holder == holder; });
   _held.push_back({holder, data});
-  ShowHeldCells();
+  ShowCells();
 }
 
 void BuildAreaVisual::ReleaseCard(const void* holder) {
-  if (std::erase_if(_held, [holder](const HeldCard& h) { return h.Holder == holder; }) == 0) return;
-  if (_held.empty()) HideHeldCells();
-  else ShowHeldCells();
+  if (std::erase_if(_held, [holder](const HeldCard& h) { return h.Holder == holder; }) > 0) ShowCells();
 }
 
-HeldCellLook BuildAreaVisual::CellLook(GridCell cell) const {
-  if (_held.empty() || cell.x < 0 || cell.y < 0 || cell.x >= _cellViewsWidth) return HeldCellLook::Hidden;
+CellLook BuildAreaVisual::LookOf(GridCell cell) const {
+  if (cell.x < 0 || cell.y < 0 || cell.x >= _cellViewsWidth) return CellLook::Hidden;
   size_t i = static_cast<size_t>(cell.y) * static_cast<size_t>(_cellViewsWidth) + static_cast<size_t>(cell.x);
-  return i < _cellLooks.size() ? _cellLooks[i] : HeldCellLook::Hidden;
+  return i < _cellLooks.size() ? _cellLooks[i] : CellLook::Hidden;
 }
 
-// Units walk in and out of cells while the card is held, so the looks follow every frame.
-void BuildAreaVisual::LateUpdate() {
-  if (!_held.empty()) ShowHeldCells();
-}
+// Buildings come and go and units walk in and out of cells, so the looks follow every frame.
+void BuildAreaVisual::LateUpdate() { ShowCells(); }
 
-void BuildAreaVisual::ShowHeldCells() {
+void BuildAreaVisual::ShowCells() {
   GridManager* grid = ResolveGrid();
   Engine::SpriteRenderer* overlay = _sr.Get();
   if (!overlay) overlay = GetComponent<Engine::SpriteRenderer>();
-  if (!grid || !overlay) return;
+  if (!grid || !overlay || !_cellSprite) return;
   const int width = grid->Width(), height = grid->Height();
   const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
   if (_cellViews.size() != count || _cellViewsWidth != width) {
@@ -142,41 +138,47 @@ void BuildAreaVisual::ShowHeldCells() {
     _cellViews.clear();
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
-        Engine::GameObject* square = GetGameObject().CreateChild(Engine::StrFormat("HeldCell_{0}_{1}", x, y));
+        Engine::GameObject* square = GetGameObject().CreateChild(Engine::StrFormat("Cell_{0}_{1}", x, y));
         auto* r = square->AddComponent<Engine::SpriteRenderer>();
         if (!_sortingLayerName.empty()) r->SetSortingLayerName(_sortingLayerName);
-        r->SetSortingOrder(_sortingOrder + 1);
+        r->SetSortingOrder(_sortingOrder);
         _cellViews.emplace_back(r);
       }
     _cellViewsWidth = width;
   }
-  _cellLooks.assign(count, HeldCellLook::Hidden);
   // The phase cycle shows the overlay only in the defense phases; nothing is drawn without it.
   if (!overlay->Enabled()) {
-    for (const auto& view : _cellViews)
-      if (Engine::SpriteRenderer* r = view.Get()) r->GetGameObject().SetActive(false);
+    HideCells();
     return;
   }
-  // The plain tiles give way to the cells' own looks.
+  // The cells draw themselves; the tiles stay only to mark out the grid.
   overlay->SetColor(_gridColor.WithAlpha(0));
-  const std::vector<char> canTake = grid->CellsThatCanTake(_held.back().Data);
+  _cellLooks.assign(count, CellLook::Hidden);
+  const bool held = !_held.empty();
+  const std::vector<char> canTake = held ? grid->CellsThatCanTake(_held.back().Data) : std::vector<char>();
   const float cellSize = grid->CellSize();
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+      CellLook look = CellLook::Hidden;
+      if (held) look = i < canTake.size() && canTake[i] ? CellLook::CanTake : CellLook::Refused;
+      else if (!grid->IsCellOccupied({x, y})) look = CellLook::Free;
+      _cellLooks[i] = look;
+      const Engine::SpriteRef* sprite = nullptr;
+      Engine::Color color = _gridColor;
+      if (look == CellLook::Free) sprite = &_cellSprite;
+      if (look == CellLook::CanTake) sprite = _canTakeSprite ? &_canTakeSprite : &_cellSprite, color = _canTakeColor;
+      if (look == CellLook::Refused) sprite = &_refusedSprite, color = _refusedColor;
       Engine::SpriteRenderer* r = _cellViews[i].Get();
-      const bool can = i < canTake.size() && canTake[i];
-      _cellLooks[i] = can ? HeldCellLook::CanTake : HeldCellLook::Refused;
-      const Engine::SpriteRef& sprite = can ? (_canTakeSprite ? _canTakeSprite : _cellSprite) : _refusedSprite;
       if (!r) continue;
-      if (!sprite) {
+      if (!sprite || !*sprite) {
         r->GetGameObject().SetActive(false);
         continue;
       }
       r->GetGameObject().SetActive(true);
-      r->SetSprite(sprite);
-      r->SetColor(can ? _canTakeColor : _refusedColor);
-      Engine::Vector2 art = sprite->Size();
+      r->SetSprite(*sprite);
+      r->SetColor(color);
+      Engine::Vector2 art = (*sprite)->Size();
       float side = std::max(art.x, art.y);
       float scale = side > 0 ? cellSize / side : cellSize;
       Engine::Transform& t = r->GetTransform();
@@ -186,7 +188,7 @@ void BuildAreaVisual::ShowHeldCells() {
     }
 }
 
-void BuildAreaVisual::HideHeldCells() {
+void BuildAreaVisual::HideCells() {
   for (const auto& view : _cellViews)
     if (Engine::SpriteRenderer* r = view.Get()) r->GetGameObject().SetActive(false);
   _cellLooks.clear();

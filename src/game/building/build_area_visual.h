@@ -1,8 +1,9 @@
 #pragma once
 // The tinted overlay that shows a build grid's extent: one copy of a cell artwork per
 // cell, tiled over the whole grid by the sprite renderer on the same object. The phase
-// cycle switches that renderer on in the defense phases and off otherwise. While a defense
-// card is held, each cell shows instead whether that card can stand on it.
+// cycle switches that renderer on in the defense phases and off otherwise. Drawn, the cells
+// go one by one: at rest the free ones show the cell artwork (a taken cell shows nothing),
+// and while a defense card is held each cell shows whether that card can stand on it.
 #include <string>
 #include <vector>
 
@@ -22,7 +23,12 @@ class BuildingData;
 class GridManager;
 
 /// What a cell of the overlay shows.
-enum class HeldCellLook { Hidden, CanTake, Refused };
+enum class CellLook {
+  Hidden,   ///< Nothing: the overlay is off, or at rest the cell is taken.
+  Free,     ///< At rest: nothing stands there yet.
+  CanTake,  ///< The held card can stand on it.
+  Refused,  ///< The held card cannot.
+};
 
 struct BuildAreaVisualSettings {
   Engine::Handle<Building::GridManager> GridManager;  ///< The grid shown; unset: the nearest on this object or above.
@@ -61,8 +67,8 @@ class BuildAreaVisual : public Engine::Component {
   /// The holder lets go: the card held before it shows again, or the plain overlay.
   void ReleaseCard(const void* holder);
   bool IsShowingHeldCard() const { return !_held.empty(); }
-  /// What the cell shows; Hidden while no card is held or the overlay is off.
-  HeldCellLook CellLook(GridCell cell) const;
+  /// What the cell shows now (as of the last frame, or the last hold or release).
+  Building::CellLook LookOf(GridCell cell) const;
 
  protected:
   void Awake() override;
@@ -72,8 +78,8 @@ class BuildAreaVisual : public Engine::Component {
   void LateUpdate() override;
 
  private:
-  void ShowHeldCells();
-  void HideHeldCells();
+  void ShowCells();
+  void HideCells();
   GridManager* ResolveGrid() const;
   void DestroyRuntimeSprite();
 
@@ -98,7 +104,7 @@ class BuildAreaVisual : public Engine::Component {
   std::vector<HeldCard> _held;
   /// One square per cell in row order, made on the first hold.
   std::vector<Engine::Handle<Engine::SpriteRenderer>> _cellViews;
-  std::vector<HeldCellLook> _cellLooks;
+  std::vector<Building::CellLook> _cellLooks;
   int _cellViewsWidth = 0;
 };
 

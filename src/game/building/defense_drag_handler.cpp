@@ -35,6 +35,11 @@ Engine::Event<const DropRefusal&>& DefenseDragHandler::OnDropRefused() {
   return event;
 }
 
+Engine::Event<>& DefenseDragHandler::OnDragStarted() {
+  static Engine::Event<> event;
+  return event;
+}
+
 DefenseDragHandler::DefenseDragHandler(const Gameplay::BattleCard& battleCard)
     : _battleCard(std::make_unique<Gameplay::BattleCard>(battleCard)) {}
 
@@ -107,6 +112,7 @@ void DefenseDragHandler::SpawnGhost(const Engine::PointerEventData& eventData) {
   }
   _isActive = true;
   WatchPhase();
+  OnDragStarted().Raise();
 }
 
 void DefenseDragHandler::UpdateDrag(const Engine::PointerEventData& eventData) {

@@ -68,6 +68,8 @@ class DefenseDragHandler {
   /// A release over the grid that a placement rule refused (not one off the grid, nor one
   /// that came too late to count). Raised by EndDrag.
   static Engine::Event<const DropRefusal&>& OnDropRefused();
+  /// A card has been picked up (a ghost appeared): an old refusal no longer applies.
+  static Engine::Event<>& OnDragStarted();
   /// Why the last release placed nothing; None after a placement or a release off the grid.
   PlacementRefusal LastRefusal() const { return _lastRefusal; }
 

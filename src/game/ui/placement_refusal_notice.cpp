@@ -38,15 +38,25 @@ void PlacementRefusalNotice::Awake() {
 
 void PlacementRefusalNotice::OnEnable() {
   Building::DefenseDragHandler::OnDropRefused().Add([this](const Building::DropRefusal& r) { Show(r); }, this);
+  Building::DefenseDragHandler::OnDragStarted().Add([this] { Hide(); }, this);
 }
 
 void PlacementRefusalNotice::OnDisable() {
+  Unsubscribe();
+  Hide();
+}
+
+void PlacementRefusalNotice::OnDestroy() { Unsubscribe(); }
+
+void PlacementRefusalNotice::Unsubscribe() {
   Building::DefenseDragHandler::OnDropRefused().RemoveAllOwner(this);
+  Building::DefenseDragHandler::OnDragStarted().RemoveAllOwner(this);
+}
+
+void PlacementRefusalNotice::Hide() {
   _animation.Kill();
   if (Engine::CanvasGroup* group = _s.Group.Get()) group->SetAlpha(0);
 }
-
-void PlacementRefusalNotice::OnDestroy() { Building::DefenseDragHandler::OnDropRefused().RemoveAllOwner(this); }
 
 void PlacementRefusalNotice::Show(const Building::DropRefusal& refusal) {
   Engine::CanvasGroup* group = _s.Group.Get();

@@ -1,6 +1,7 @@
 #pragma once
 // Says why a defense card dropped on the grid was not placed ("Needs a building below"): a
-// short note pops up over the spot, stays a moment and fades. It never takes a touch.
+// short note pops up over the spot, stays a moment and fades, or goes at once when the next
+// card is picked up. It never takes a touch.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -40,6 +41,8 @@ class PlacementRefusalNotice : public Engine::Component {
 
   /// Shows the note for the refusal over its spot.
   void Show(const Building::DropRefusal& refusal);
+  /// Clears the note at once.
+  void Hide();
   /// True from Show until the note has faded out.
   bool IsShowing() const { return _animation.IsActive(); }
 
@@ -51,6 +54,7 @@ class PlacementRefusalNotice : public Engine::Component {
 
  private:
   void PlaceOver(Engine::Vector2 world);
+  void Unsubscribe();
 
   PlacementRefusalNoticeSettings _s;
   Engine::TweenHandle _animation;

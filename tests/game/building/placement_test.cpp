@@ -57,7 +57,7 @@ using Project::Building::DefenseDragHandler;
 using Project::Building::GridCell;
 using Project::Building::DropRefusal;
 using Project::Building::GridManager;
-using Project::Building::HeldCellLook;
+using Project::Building::CellLook;
 using Project::Building::PlacementRefusal;
 using Project::Building::PlacedBuilding;
 using Project::Gameplay::BattleCard;
@@ -472,19 +472,25 @@ class HeldCardTest : public PlacementTest {
     return overlay->AddComponent<BuildAreaVisual>(settings);
   }
   SpriteRenderer* Square(GridCell c) const {
-    Transform* square = _overlayArt->GetTransform().Find(StrFormat("HeldCell_{0}_{1}", c.x, c.y));
+    Transform* square = _overlayArt->GetTransform().Find(StrFormat("Cell_{0}_{1}", c.x, c.y));
     return square ? square->GetGameObject().GetComponent<SpriteRenderer>() : nullptr;
   }
   Project::Combat::UnitAI* _walker = nullptr;
   SpriteRenderer* _overlayArt = nullptr;
 };
 
-// While the tower card is held each cell shows whether it can go there, so that a green cell
-// is one the drop succeeds on; the plain tiles come back when the card is let go.
+// At rest the free cells show; while the tower card is held each cell shows whether it can go
+// there, so that a green cell is one the drop succeeds on.
 TEST_F(HeldCardTest, EveryCellShowsWhetherTheHeldCardCanStandThere) {
   MakeHand(3);
   BuildAreaVisual* overlay = MakeOverlay();
-  EXPECT_EQ(overlay->CellLook({0, 0}), HeldCellLook::Hidden) << "at rest the overlay only shows the grid";
+  _driver.StepFrames(1);
+  EXPECT_EQ(overlay->LookOf({0, 0}), CellLook::Free) << "at rest a free cell shows the plain artwork";
+  EXPECT_EQ(overlay->LookOf({0, 1}), CellLook::Free);
+  EXPECT_EQ(overlay->LookOf({2, 0}), CellLook::Hidden) << "and a taken one nothing";
+  EXPECT_FALSE(Square({2, 0})->GetGameObject().ActiveSelf());
+  EXPECT_EQ(Square({0, 0})->GetSprite()->Name(), "CellArt");
+  EXPECT_EQ(Square({0, 0})->GetColor(), (Color{1, 1, 1, 0.2f}));
 
   auto handler = BeginDrag(_hand->CurrentHand()[0], {-4, 5});  // D1, 1 x 1
   ASSERT_TRUE(overlay->IsShowingHeldCard());
@@ -492,21 +498,21 @@ TEST_F(HeldCardTest, EveryCellShowsWhetherTheHeldCardCanStandThere) {
   struct Case {
     const char* Name;
     GridCell Cell;
-    HeldCellLook Look;
+    CellLook Look;
   } cases[] = {
-      {"free ground", {0, 0}, HeldCellLook::CanTake},
-      {"a top-row cell with nothing under it", {0, 1}, HeldCellLook::Refused},
-      {"the obstacle's own cell", {2, 0}, HeldCellLook::Refused},
-      {"on top of the obstacle", {2, 1}, HeldCellLook::CanTake},
-      {"the enemy walker's cell", {4, 0}, HeldCellLook::Refused},
+      {"free ground", {0, 0}, CellLook::CanTake},
+      {"a top-row cell with nothing under it", {0, 1}, CellLook::Refused},
+      {"the obstacle's own cell", {2, 0}, CellLook::Refused},
+      {"on top of the obstacle", {2, 1}, CellLook::CanTake},
+      {"the enemy walker's cell", {4, 0}, CellLook::Refused},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    EXPECT_EQ(overlay->CellLook(c.Cell), c.Look);
+    EXPECT_EQ(overlay->LookOf(c.Cell), c.Look);
     SpriteRenderer* square = Square(c.Cell);
     ASSERT_NE(square, nullptr);
     EXPECT_TRUE(square->GetGameObject().ActiveInHierarchy());
-    EXPECT_EQ(square->GetSprite()->Name(), c.Look == HeldCellLook::CanTake ? "CellArt" : "RefusedArt");
+    EXPECT_EQ(square->GetSprite()->Name(), c.Look == CellLook::CanTake ? "CellArt" : "RefusedArt");
     EXPECT_EQ(square->GetTransform().Position(), CellCentre(c.Cell));
     EXPECT_NEAR(square->GetTransform().LocalScale().x * square->GetSprite()->Size().x, 1, 1e-4) << "one cell wide";
   }
@@ -514,32 +520,36 @@ TEST_F(HeldCardTest, EveryCellShowsWhetherTheHeldCardCanStandThere) {
   // The walker moves on while the card is held: the looks follow.
   _walker->GetTransform().SetPosition(CellCentre({5, 0}));
   _driver.StepFrames(1);
-  EXPECT_EQ(overlay->CellLook({4, 0}), HeldCellLook::CanTake);
-  EXPECT_EQ(overlay->CellLook({5, 0}), HeldCellLook::Refused);
+  EXPECT_EQ(overlay->LookOf({4, 0}), CellLook::CanTake);
+  EXPECT_EQ(overlay->LookOf({5, 0}), CellLook::Refused);
 
   // Green means the drop succeeds; red that it is refused.
   for (GridCell cell : {GridCell{0, 1}, GridCell{4, 0}}) {
     SCOPED_TRACE(StrFormat("{0},{1}", cell.x, cell.y));
-    HeldCellLook look = overlay->CellLook(cell);
+    CellLook look = overlay->LookOf(cell);
     auto drag = BeginDrag(_hand->CurrentHand()[0], CellCentre(cell));
     drag->UpdateDrag(At(CellCentre(cell)));
-    EXPECT_EQ(drag->EndDrag(At(CellCentre(cell))), look == HeldCellLook::CanTake);
+    EXPECT_EQ(drag->EndDrag(At(CellCentre(cell))), look == CellLook::CanTake);
   }
   ASSERT_TRUE(overlay->IsShowingHeldCard()) << "another drag's end leaves the first one's looks";
 
   // The phase cycle hides the overlay: nothing shows for the held card either.
   _overlayArt->SetEnabled(false);
   _driver.StepFrames(1);
-  EXPECT_EQ(overlay->CellLook({0, 0}), HeldCellLook::Hidden);
+  EXPECT_EQ(overlay->LookOf({0, 0}), CellLook::Hidden);
   ASSERT_NE(Square({0, 0}), nullptr);
   EXPECT_FALSE(Square({0, 0})->GetGameObject().ActiveInHierarchy());
   _overlayArt->SetEnabled(true);
 
+  _driver.StepFrames(1);
   handler->CancelDrag();
   EXPECT_FALSE(overlay->IsShowingHeldCard());
-  EXPECT_EQ(overlay->CellLook({0, 0}), HeldCellLook::Hidden);
+  EXPECT_EQ(overlay->LookOf({0, 0}), CellLook::Free) << "back at rest";
+  EXPECT_EQ(overlay->LookOf({4, 0}), CellLook::Hidden) << "now that a tower stands there";
+  // Switched off, the overlay leaves its tiles as they were built.
+  overlay->SetEnabled(false);
+  EXPECT_EQ(overlay->LookOf({0, 0}), CellLook::Hidden);
   EXPECT_FALSE(Square({0, 0})->GetGameObject().ActiveInHierarchy());
-  EXPECT_EQ(_overlayArt->GetColor(), (Color{1, 1, 1, 0.2f}));
 }
 
 // A release over the grid that a rule refuses says which rule, over the refused shape; a
@@ -547,7 +557,9 @@ TEST_F(HeldCardTest, EveryCellShowsWhetherTheHeldCardCanStandThere) {
 TEST_F(HeldCardTest, ARefusedDropOverTheGridSaysWhy) {
   MakeHand(5);
   std::vector<DropRefusal> heard;
+  int pickedUp = 0;
   DefenseDragHandler::OnDropRefused().Add([&](const DropRefusal& r) { heard.push_back(r); }, this);
+  DefenseDragHandler::OnDragStarted().Add([&] { ++pickedUp; }, this);
   struct Case {
     const char* Name;
     Vector2 Release;
@@ -562,7 +574,9 @@ TEST_F(HeldCardTest, ARefusedDropOverTheGridSaysWhy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     heard.clear();
+    pickedUp = 0;
     auto handler = BeginDrag(_hand->CurrentHand()[0], c.Release);
+    EXPECT_EQ(pickedUp, 1) << "picking the card up clears any earlier note";
     handler->UpdateDrag(At(c.Release));
     handler->EndDrag(At(c.Release));
     EXPECT_EQ(handler->LastRefusal(), c.Reason);
@@ -575,6 +589,7 @@ TEST_F(HeldCardTest, ARefusedDropOverTheGridSaysWhy) {
     EXPECT_EQ(heard[0].Above, (CellCentre(_grid->WorldToGrid(c.Release)) + Vector2{0, 0.5f}));
   }
   DefenseDragHandler::OnDropRefused().RemoveAllOwner(this);
+  DefenseDragHandler::OnDragStarted().RemoveAllOwner(this);
 }
 
 // ---- The pointer placement mode --------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The note on the battle screen that says why a defense card dropped on the grid was not
-// placed: over the refused spot, wholly on screen, gone after a moment, never taking a touch.
+// placed: over the refused spot, wholly on screen, gone after a moment or with the next card
+// picked up, never taking a touch.
 #include <gtest/gtest.h>
 
 #include "engine/core/frame_loop.h"
@@ -83,6 +84,13 @@ TEST_F(PlacementRefusalNoticeTest, ARefusedDropIsExplainedOverItsSpotForAMoment)
   EXPECT_GE(NoteOnScreen().x, 0);
   driver.StepSeconds(2.5f);
   EXPECT_FLOAT_EQ(group->Alpha(), 0) << "gone after a moment";
+
+  // Picking up the next card clears an old refusal at once.
+  DefenseDragHandler::OnDropRefused().Raise(DropRefusal{PlacementRefusal::CellTaken, above});
+  driver.StepSeconds(0.3f);
+  ASSERT_FLOAT_EQ(group->Alpha(), 1);
+  DefenseDragHandler::OnDragStarted().Raise();
+  EXPECT_FLOAT_EQ(group->Alpha(), 0);
 }
 
 }  // namespace
