@@ -88,7 +88,7 @@ void AddShotLook(Engine::GameObject& root, const std::string& id, Building::Grid
   Building::TowerShotLookSettings shot;
   shot.ArrowSprite = Content::Art::Sprite(ball ? "CannonBall" : "Arrow");
   shot.LaunchOffset = {0, size.y * 0.4f};
-  shot.ArrowScale = ball ? 0.5f : 1.3f;
+  shot.ArrowScale = ball ? 0.8f : 1.3f;
   if (Engine::SortingLayers::Exists("Effects")) shot.SortingLayer = "Effects";
   root.AddComponent<Building::TowerShotLook>(shot);
 }
