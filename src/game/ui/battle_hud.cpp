@@ -105,9 +105,11 @@ Engine::Handle<KingHealthBar> BuildKingBar(GameObject* topBar, Combat::UnitOwner
     tickRect->SetSizeDelta({8, 12});
     tick->GetGameObject().SetActive(false);
     s.FloorTick = tickRect;
+    // Over the bar itself: the row under it has no room beside the percentage.
     Engine::Text* mark = UiFactory::CreateText(topBar, "PlayerKingProtected", "PROTECTED",
-                                               Placement::At({0, 1}, {250, 50}, {150, -160}), 40, Palette::TITLE,
-                                               TextAnchor::MiddleLeft, true);
+                                               Placement::At({0, 1}, KING_BAR_SIZE, {30, -98}), 40, Color::White(),
+                                               TextAnchor::MiddleCenter, true);
+    mark->SetWordWrapping(false);
     mark->GetGameObject().SetActive(false);
     s.ProtectedMark = &mark->GetGameObject();
   }

@@ -326,6 +326,7 @@ TEST_F(BattleHudTest, AtPhoneSizeEveryLabelIsLargeAndFitsItsBox) {
   BattleHudRefs refs;
   refs.DeckManager = hand;
   BattleHudParts hud = BuildBattleHud(refs);
+  hud.PlayerKingBar->SetFloorSource([] { return 0.75f; });  // the King below is held there
   GameObject* services = CreateGameObject("Services");
   Project::Gameplay::TurnTimerSettings turn;
   turn.TimerValueText = hud.TurnTimerText;
@@ -341,6 +342,7 @@ TEST_F(BattleHudTest, AtPhoneSizeEveryLabelIsLargeAndFitsItsBox) {
   player->TakeDamage(250);
   enemy->TakeDamage(600);
   driver.StepSeconds(0.9f);  // the banner still up, the cards in, the bars settling
+  ASSERT_TRUE(hud.PlayerKingBar->ShowsProtected());
 
   auto expectReadable = [] {
     for (Text* text : FindObjectsByType<Text>()) {
