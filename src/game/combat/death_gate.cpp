@@ -12,8 +12,8 @@ namespace Project::Combat {
 
 namespace {
 // The same jump as a multiplier gate's label at a pass.
-constexpr float LABEL_PUNCH = 0.5f;
-constexpr float LABEL_PUNCH_TIME = 0.35f;
+constexpr float DEATH_GATE_PUNCH = 0.5f;
+constexpr float DEATH_GATE_PUNCH_TIME = 0.35f;
 }  // namespace
 
 void DeathGate::SetLabel(Engine::Text* label) {
@@ -42,7 +42,7 @@ void DeathGate::ShowCatch() {
   Engine::Transform& label = text->GetTransform();
   _labelPunch.Kill();
   label.SetLocalScale({1, 1});
-  _labelPunch = Engine::Tweens::PunchScale(label, {LABEL_PUNCH, LABEL_PUNCH}, LABEL_PUNCH_TIME, 6, 0.5f);
+  _labelPunch = Engine::Tweens::PunchScale(label, {DEATH_GATE_PUNCH, DEATH_GATE_PUNCH}, DEATH_GATE_PUNCH_TIME, 6, 0.5f);
   _labelPunch.SetLink(&text->GetGameObject());
 }
 
