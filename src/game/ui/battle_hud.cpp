@@ -241,7 +241,7 @@ void BuildNamesAndWarning(GameObject* canvas, const BattleHudRefs& refs, BattleH
   // never reads as the enemy King's, wherever the camera is.
   // Two short lines keep it narrow enough to stay on that side, beats included.
   Engine::UIImage* banner = UiFactory::CreateRoundedPanel(canvas, "KingWarning",
-                                                          Placement::At({0, 1}, {520, 150}, {30, -TOP_BAR_HEIGHT - 190}),
+                                                          Placement::At({0, 1}, {520, 150}, {50, -TOP_BAR_HEIGHT - 190}),
                                                           Palette::ENEMY_SIDE);
   banner->SetRaycastTarget(false);
   Engine::Text* text = UiFactory::CreateText(&banner->GetGameObject(), "KingWarning_Text",
