@@ -277,11 +277,14 @@ TEST_F(MenuTutorialTest, AMenuPopupHidesTheTutorialUntilItCloses) {
   driver.StepSeconds(0.5f);
   EXPECT_FALSE(TutorialSeen()) << "the tutorial shows over the settings";
   TapOn(*World::Current().FindByName("ChangeIdButton"));
-  ASSERT_TRUE(Step([&] { return changeId->IsOpen() && !settings->IsOpen(); }, 2));
+  ASSERT_TRUE(Step([&] { return changeId->IsOpen(); }, 2));
   driver.StepSeconds(0.5f);
   EXPECT_FALSE(TutorialSeen()) << "the tutorial shows over the battle-id popup";
 
   changeId->Close();
+  driver.StepSeconds(0.5f);
+  EXPECT_FALSE(TutorialSeen()) << "the tutorial shows over the settings the battle-id popup went back to";
+  settings->Close();
   EXPECT_TRUE(Step([&] { return SpokenText() == "Back to battle!" && Seen("HandPointer"); }, 3)) << "the step is not shown again";
   TapOn(Tab("Battle_Btn")->GetGameObject());
   EXPECT_TRUE(Step([&] { return Named("PlayButton")->Interactable(); }, 5)) << "the steps go on as before";
