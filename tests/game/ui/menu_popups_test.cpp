@@ -90,7 +90,7 @@ class MenuPopupsTest : public ::testing::Test {
   InputField& Input() { return *Named("IdInput")->GetComponent<InputField>(); }
   bool Shown(const char* name) { return Named(name)->ActiveInHierarchy(); }
   std::string DisabledText() {
-    return Named("DisabledButton")->GetComponentInChildren<Text>()->GetText();
+    return Named("DisabledButton")->GetComponentInChildren<Text>(true)->GetText();
   }
   std::string StoredBattleId() {
     store->SimulateCrash();  // only what was saved survives
@@ -268,7 +268,8 @@ TEST_F(MenuPopupsTest, VolumeBarsShowTheirLevelAndFollowADragAndATap) {
   driver.StepSeconds(0.5f);
   Slider& music = *Named("MusicSlider")->GetComponent<Slider>();
   Text& level = *Named("MusicSliderValue")->GetComponent<Text>();
-  RectTransform& knob = *Named("MusicSlider")->GetComponent<Slider>()->HandleRect();
+  ASSERT_NE(music.HandleRect(), nullptr) << "the bar has a knob";
+  RectTransform& knob = *music.HandleRect();
   EXPECT_EQ(level.GetText(), "100%");
   EXPECT_EQ(Named("SoundSliderValue")->GetComponent<Text>()->GetText(), "100%");
 
