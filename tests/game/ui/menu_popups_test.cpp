@@ -129,15 +129,15 @@ TEST_F(MenuPopupsTest, BattleIdCandidatesAreCheckedAsTheyAreTyped) {
   EXPECT_EQ(Input().GetText(), "Commander");
   EXPECT_TRUE(Shown("DisabledButton"));
   EXPECT_FALSE(Shown("BuyButton"));
-  EXPECT_EQ(DisabledText(), "Change Name");
+  EXPECT_EQ(DisabledText(), "Change ID");
 
   struct Case {
     const char* typed;
     bool canBuy;
     const char* disabledText;
   } cases[] = {
-      {"  Commander ", false, "Change Name"},  // the same id with spaces is unchanged
-      {"   ", false, "Name cannot be empty"},
+      {"  Commander ", false, "Change ID"},  // the same id with spaces is unchanged
+      {"   ", false, "Username cannot be empty"},
       {"Al", false, "Min 3 characters"},
       {"Alexandra", true, ""},
       {"commander", true, ""},  // case counts
@@ -166,7 +166,7 @@ TEST_F(MenuPopupsTest, BuyingSpendsTheGemsAndStoresTheIdInOneSaveAndReopensWithI
   driver.StepSeconds(0.5f);
   Popup().Open();
   EXPECT_EQ(Input().GetText(), "Alexandra");
-  EXPECT_EQ(DisabledText(), "Change Name");
+  EXPECT_EQ(DisabledText(), "Change ID");
 }
 
 TEST_F(MenuPopupsTest, NotEnoughGemsWarnsForAWhileAndChangesNothing) {
@@ -244,9 +244,9 @@ TEST_F(MenuPopupsTest, TappingTheGreyButtonSaysWhyTheNameCannotBeBought) {
     const char* typed;
     const char* warning;
   } cases[] = {
-      {"Commander", "Tap the name and type a new one"},
+      {"Commander", "Type a new battle id"},
       {"Al", "Min 3 characters"},
-      {"   ", "Name cannot be empty"},
+      {"   ", "Username cannot be empty"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -42,7 +42,7 @@ struct ChangeIDPopupSettings {
   std::string DefaultDisabledText = "Change ID";
   std::string NotEnoughGemsMessage = "Not Enough Gems";
   /// Warning when the disabled button is tapped before anything new was typed.
-  std::string UnchangedTapMessage = "Tap the name and type a new one";
+  std::string UnchangedTapMessage = "Type a new battle id";
   /// How long the warning stays fully visible between its fade-in and fade-out.
   float WarningDisplayDuration = 2.f;
   std::string SuccessSound;  ///< Clip record played when the id is changed.

@@ -98,7 +98,7 @@ void BuildSettings(GameObject* canvas, MenuPopupsParts& parts, Engine::Button* o
   UiFactory::CreateText(panel, "SoundLabel", "Sound", Centered({0.14f, 0.52f}, {200, 80}), 54, Color::White(),
                         Engine::TextAnchor::MiddleLeft, true);
   MakeVolumeSlider(panel, "SoundSlider", 0.52f)->GetGameObject().AddComponent<SFXVolumeController>();
-  changeIdButton = UiFactory::CreateArtButton(panel, "ChangeIdButton", "CHANGE NAME", Centered({0.5f, 0.33f}, {620, 120}),
+  changeIdButton = UiFactory::CreateArtButton(panel, "ChangeIdButton", "CHANGE BATTLE ID", Centered({0.5f, 0.33f}, {620, 120}),
                                               Content::ButtonColor::Blue, nullptr, 48);
   Engine::Button* close =
       UiFactory::CreateArtButton(panel, "CloseButton", "CLOSE", Centered({0.5f, 0.13f}, {420, 120}), Content::ButtonColor::Red, nullptr);
@@ -112,7 +112,7 @@ void BuildSettings(GameObject* canvas, MenuPopupsParts& parts, Engine::Button* o
 void BuildChangeId(GameObject* canvas, MenuPopupsParts& parts, Engine::Button* openButton) {
   GameObject* panel = nullptr;
   GameObject* root = MakePopup(canvas, "ChangeIdPopup", {900, 860}, panel);
-  UiFactory::CreateText(panel, "Title", "NEW NAME", Centered({0.5f, 0.88f}, {800, 110}), 72, UI::Palette::TITLE,
+  UiFactory::CreateText(panel, "Title", "NEW BATTLE ID", Centered({0.5f, 0.88f}, {800, 110}), 72, UI::Palette::TITLE,
                         Engine::TextAnchor::MiddleCenter, true);
   // A light frame round the field marks it as a place to type.
   UiFactory::CreatePanel(panel, "IdInputFrame", Centered({0.5f, 0.72f}, {732, 132}), UI::Palette::SUBTLE_TEXT)->SetRaycastTarget(false);
@@ -122,11 +122,11 @@ void BuildChangeId(GameObject* canvas, MenuPopupsParts& parts, Engine::Button* o
                                               Engine::TextAnchor::MiddleCenter, true);
   typed->SetRaycastTarget(false);
   input->SetTextComponent(typed);
-  Engine::Text* placeholder = UiFactory::CreateText(&box->GetGameObject(), "Placeholder", "Type a name", Placement::Stretch(20), 56,
+  Engine::Text* placeholder = UiFactory::CreateText(&box->GetGameObject(), "Placeholder", "Type a battle id", Placement::Stretch(20), 56,
                                                     UI::Palette::SUBTLE_TEXT, Engine::TextAnchor::MiddleCenter, false);
   placeholder->SetRaycastTarget(false);
   input->SetPlaceholder(placeholder);
-  UiFactory::CreateText(panel, "InputHint", "Tap the name to type a new one", Centered({0.5f, 0.6f}, {800, 60}), 40,
+  UiFactory::CreateText(panel, "InputHint", "Tap the box to type a new battle id", Centered({0.5f, 0.6f}, {800, 60}), 40,
                         UI::Palette::SUBTLE_TEXT, Engine::TextAnchor::MiddleCenter, false)
       ->SetRaycastTarget(false);
 
@@ -134,9 +134,9 @@ void BuildChangeId(GameObject* canvas, MenuPopupsParts& parts, Engine::Button* o
       ->SetPreserveAspect(true);
   Engine::Text* price = UiFactory::CreateText(panel, "Price", "100 gems", Centered({0.57f, 0.5f}, {360, 90}), 56, Color::White(),
                                               Engine::TextAnchor::MiddleLeft, true);
-  Engine::Button* buy = UiFactory::CreateArtButton(panel, "BuyButton", "CHANGE NAME", Centered({0.5f, 0.32f}, {560, 130}),
+  Engine::Button* buy = UiFactory::CreateArtButton(panel, "BuyButton", "CHANGE ID", Centered({0.5f, 0.32f}, {560, 130}),
                                                    Content::ButtonColor::Green, nullptr);
-  Engine::Button* disabled = UiFactory::CreateArtButton(panel, "DisabledButton", "Change Name", Centered({0.5f, 0.32f}, {560, 130}),
+  Engine::Button* disabled = UiFactory::CreateArtButton(panel, "DisabledButton", "Change ID", Centered({0.5f, 0.32f}, {560, 130}),
                                                         Content::ButtonColor::Grey, nullptr, 44);
   Engine::Text* disabledText = disabled->GetGameObject().GetComponentInChildren<Engine::Text>();
   Engine::Text* warning = UiFactory::CreateText(panel, "Warning_Msg", "", Centered({0.5f, 0.2f}, {800, 80}), 52,
@@ -153,10 +153,6 @@ void BuildChangeId(GameObject* canvas, MenuPopupsParts& parts, Engine::Button* o
   s.DisabledButtonText = Engine::Handle<Engine::Text>(disabledText);
   s.WarningText = Engine::Handle<Engine::Text>(warning);
   s.PopupPanel = Engine::Handle<GameObject>(panel);
-  // The player knows the battle id as their name.
-  s.EmptyUsernameMessage = "Name cannot be empty";
-  s.SameUsernameMessage = "Same as your name now";
-  s.DefaultDisabledText = "Change Name";
   s.SuccessSound = "IdChanged";
   s.FailSound = "PurchaseFailed";
   price->SetText(std::to_string(s.IdChangeCost) + " gems");
