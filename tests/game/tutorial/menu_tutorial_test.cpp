@@ -134,6 +134,20 @@ class MenuTutorialTest : public GameSceneTest {
     Text* text = box && box->ActiveInHierarchy() ? box->GetComponentInChildren<Text>() : nullptr;
     return text ? text->GetText() : "";
   }
+  /// What the speech box hides on the Battle tab: the soldiers pacing in front of the castle,
+  /// the profile and BATTLE! itself.
+  static std::string BattleTabSightsUnderTheBox() {
+    Canvas::ForceUpdateCanvases();
+    GameObject* box = World::Current().FindByName("TutorialDialogue");
+    if (!box || !box->ActiveInHierarchy()) return "";
+    Rect boxRect = box->GetComponent<RectTransform>()->ScreenRect();
+    std::string hidden;
+    for (const char* sight : {"Walker_Soldier", "Walker_Spearman", "ProfilePanel", "PlayButton"}) {
+      GameObject* go = World::Current().FindByName(sight);
+      if (go && go->GetComponent<RectTransform>()->ScreenRect().Overlaps(boxRect)) hidden += std::string(sight) + " ";
+    }
+    return hidden;
+  }
   /// Whether the player can see this object: shown, and not faded out by a group above it.
   static bool Seen(const char* name) {
     GameObject* go = World::Current().FindByName(name);
@@ -180,6 +194,7 @@ TEST_F(MenuTutorialTest, PartTwoLeadsThroughTheArmoryToAnUpgradeAndOnToBattle) {
   auto* words = FindFirstObjectByType<Project::Tutorial::TutorialDialogue>();
   ASSERT_NE(words, nullptr);
   EXPECT_TRUE(Step([&] { return SpokenText() == "The War Room is open! Tap it." && !words->IsTyping(); }, 5)) << SpokenText();
+  EXPECT_EQ(BattleTabSightsUnderTheBox(), "");
 
   TapOn(Tab("WarRoom_Btn")->GetGameObject());
   ASSERT_TRUE(Step([&] { return warRoom->ActiveSection() == WarRoomController::WarRoomSection::Armory; }, 5));
@@ -210,6 +225,8 @@ TEST_F(MenuTutorialTest, PartTwoLeadsThroughTheArmoryToAnUpgradeAndOnToBattle) {
 
   TapOn(Tab("Battle_Btn")->GetGameObject());
   ASSERT_TRUE(Step([&] { return Named("PlayButton")->Interactable(); }, 5));
+  ASSERT_TRUE(Step([&] { return SpokenText() == "Press BATTLE! to fight again." && !words->IsTyping(); }, 5)) << SpokenText();
+  EXPECT_EQ(BattleTabSightsUnderTheBox(), "") << "the box hides the menu it sends the player to";
   TapOn(Named("PlayButton")->GetGameObject());
   ASSERT_TRUE(Step([&] { return guide->IsPartFinished(); }, 5));
 }
