@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/combat/stat_resolution.h"
 #include "game/content/art/art.h"
 #include "game/meta/card_data.h"
 #include "game/meta/card_instance.h"
@@ -26,6 +27,7 @@ using Engine::Vector2;
 namespace {
 constexpr const char* HEALTH = "Health";
 constexpr const char* ATTACK = "Attack";
+constexpr const char* UNIT_COUNT = "UnitCount";
 constexpr const char* COINS = "Coins";
 constexpr const char* GEMS = "Gems";
 constexpr int PUNCH_VIBRATO = 5;
@@ -33,7 +35,7 @@ constexpr float REFUSAL_FADE = 0.4f;
 
 int Rounded(float v) { return Engine::Mathf::RoundToInt(v); }
 
-std::string LevelText(int level) { return Engine::StrFormat("Lvl {0}", level); }
+std::string LevelText(int level) { return Meta::CardLevelLabel(level); }
 
 bool Affordable(const std::string& currency, int price) {
   if (Meta::CardUpgradeService::CanAfford) return Meta::CardUpgradeService::CanAfford(currency, price);
@@ -71,17 +73,24 @@ std::string GainText(const Meta::CardData* data, const Meta::CardInstance* insta
   return next > now ? Engine::StrFormat("+{0}", next - now) : std::string();
 }
 
-std::string CardNote(const Meta::CardData* data, const Meta::CardInstance* instance) {
+}  // namespace
+
+std::string ArmoryInfoController::CardNote(const Meta::CardData* data, const Meta::CardInstance* instance) {
+  if (!data || !instance) return {};
+  const std::string& role = data->Role();
   switch (data->Category()) {
     case Meta::CardCategory::King:
       return Engine::StrFormat("In your King deck, your King fights with {0} hit points",
                                Engine::StrFormat("{0:N0}", Rounded(instance->GetStatValue(data, HEALTH))));
-    case Meta::CardCategory::Defense: return "Built on your grid with these hit points";
+    case Meta::CardCategory::Defense: return role.empty() ? "Built on your grid with these hit points" : role;
     case Meta::CardCategory::Attack: break;
   }
-  return "Fired from your cannon with these stats";
+  // The same count the battle card shows as "x3".
+  int perShot = Combat::ResolveShotUnitCount(false, nullptr, instance->GetStatValue(data, UNIT_COUNT), 1);
+  std::string shot = Engine::StrFormat(perShot == 1 ? "{0} unit per shot" : "{0} units per shot", perShot);
+  return role.empty() ? shot : shot + ": " + role;
 }
-}  // namespace
+
 
 PurchaseButton* ArmoryInfoController::UpgradeButton() const { return _s.UpgradePurchaseBtn.Get(); }
 

@@ -84,7 +84,7 @@ class WarRoomController : public Engine::Component {
   void SwitchToKingTab() { SwitchTab(Meta::DeckType::King); }
   void RefreshAll();
 
-  /// "{0}x Slots Unused" with the number.
+  /// "1 Slot Unused", "2 Slots Unused".
   static std::string SlotsUnusedText(int unused);
 
  protected:

@@ -191,7 +191,7 @@ TEST_F(DeckBuilderTest, TheKingTabShowsTheChosenKingWithItsOwnedLevel) {
   ASSERT_TRUE(king->ActiveInHierarchy());
   Engine::GameObject* standard = Find("StandardSlots");
   EXPECT_TRUE(!standard || !standard->ActiveInHierarchy()) << "the eight slots hide on the King tab";
-  EXPECT_EQ(king->GetTransform().Find("LevelBadge")->Find("Level")->GetGameObject().GetComponent<Engine::Text>()->GetText(), "Lv.4");
+  EXPECT_EQ(king->GetTransform().Find("LevelBadge")->Find("Level")->GetGameObject().GetComponent<Engine::Text>()->GetText(), "Lvl 4");
   EXPECT_EQ(FindComponent<Engine::Text>("DeckStatus")->GetText(), "King Selected");
   // An emptied King deck says so; a battle then fields the King as it always was.
   Engine::Vector2 strip = CentreOf(*Find("DeckCardList"));
