@@ -17,6 +17,7 @@
 #include "game/meta/card_upgrade_service.h"
 #include "game/player/player_profile_manager.h"
 #include "game/ui/purchase_button.h"
+#include "game/ui/ui_factory.h"
 #include "game/ui/ui_sfx.h"
 
 namespace Project::UI {
@@ -32,6 +33,7 @@ constexpr const char* COINS = "Coins";
 constexpr const char* GEMS = "Gems";
 constexpr int PUNCH_VIBRATO = 5;
 constexpr float REFUSAL_FADE = 0.4f;
+constexpr float SMALLEST_NAME_SCALE = 0.75f;
 
 int Rounded(float v) { return Engine::Mathf::RoundToInt(v); }
 
@@ -97,6 +99,7 @@ PurchaseButton* ArmoryInfoController::UpgradeButton() const { return _s.UpgradeP
 ArmoryInfoController::ArmoryInfoController(const ArmoryInfoSettings& settings) : _s(settings) {}
 
 void ArmoryInfoController::Awake() {
+  if (Engine::Text* t = _s.UnitNameText.Get()) _nameFontSize = t->FontSize();
   if (Engine::Text* t = _s.HpInfoText.Get()) _hpTextColor = t->GetColor();
   if (Engine::Text* t = _s.AttackInfoText.Get()) _attackTextColor = t->GetColor();
   if (PurchaseButton* button = _s.UpgradePurchaseBtn.Get()) {
@@ -171,7 +174,8 @@ void ArmoryInfoController::RefreshTexts() {
     name->SetWordWrapping(false);
     name->SetOverflowMode(Engine::TextOverflowMode::Ellipsis);
     name->SetAlignment(Engine::TextAnchor::MiddleCenter);
-    name->SetText(data->CardName());
+    // A long name ("Archer Tower") shrinks a little rather than reach over the purse.
+    FitOnOneLine(*name, data->CardName(), _nameFontSize, _nameFontSize * SMALLEST_NAME_SCALE);
   }
   SetArmoryText(_s.UnitLevelText, LevelText(copy->Level()));
   SetArmoryText(_s.HpInfoText, std::to_string(Rounded(copy->GetStatValue(data, HEALTH))));

@@ -111,6 +111,7 @@ class ArmoryInfoController : public Engine::Component {
   Meta::CardInstance* _selectedCardInstance = nullptr;
   Engine::Subscription _levelChanged;
   Engine::SubscriptionSet _currencyEvents;
+  float _nameFontSize = 36;
   Engine::Color _hpTextColor = Engine::Color::White();
   Engine::Color _attackTextColor = Engine::Color::White();
   Engine::TweenHandle _breath;

@@ -190,7 +190,7 @@ void StatRow(GameObject* panel, const std::string& name, const char* icon, float
 // The player's purse over the picture's corner, so an upgrade's price is read against it
 // and the figures drop as it is paid.
 void BuildHeaderBar(GameObject* panel, WarRoomSettings& s) {
-  Placement barAt = Placement::At({0, 1}, {440, 80}, {20, -14});
+  Placement barAt = Placement::At({0, 1}, {400, 80}, {20, -14});
   barAt.Pivot = {0, 1};
   Engine::RectTransform* bar = UiFactory::CreateRect(panel, "HeaderBar", barAt);
   GameObject* header = &bar->GetGameObject();
@@ -202,12 +202,12 @@ void BuildHeaderBar(GameObject* panel, WarRoomSettings& s) {
     Engine::UIImage* image = UiFactory::CreatePanel(header, std::string(name) + "Icon", iconAt, Color::White(), Content::Art::Sprite(icon));
     image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
-    Placement textAt = Placement::At({0, 0.5f}, {150, 70}, {x + 72, 0});
+    Placement textAt = Placement::At({0, 0.5f}, {124, 70}, {x + 70, 0});
     textAt.Pivot = {0, 0.5f};
     return Engine::Handle<Engine::Text>(Label(header, name, "", textAt, 50, colour, TextAnchor::MiddleLeft));
   };
   purse.CoinValueTexts = {counter("PurseCoins", "Icon_Coin", 0, Palette::COIN)};
-  purse.GemValueTexts = {counter("PurseGems", "Icon_Gem", 236, Palette::GEM)};
+  purse.GemValueTexts = {counter("PurseGems", "Icon_Gem", 204, Palette::GEM)};
   header->AddComponent<PlayerProfileDisplay>(purse);
 }
 
@@ -238,7 +238,7 @@ void BuildArmorySection(GameObject* root, WarRoomSettings& s) {
   info.UnitUpgradeFrontVFX = &front->GetGameObject();
   BuildHeaderBar(panel, s);
 
-  info.UnitNameText = Label(panel, "UnitName", "", Placement::At({0.7f, 1}, {560, 80}, {0, -20}), 62, Palette::TITLE);
+  info.UnitNameText = Label(panel, "UnitName", "", Placement::At({0.7f, 1}, {500, 80}, {0, -20}), 62, Palette::TITLE);
   info.UnitLevelText = Label(panel, "UnitLevel", "", Placement::At({0.7f, 1}, {400, 56}, {0, -96}), 46, Palette::XP);
   StatRow(panel, "Health", "Icon_Heart", -184, info.HpInfoText, info.HpGainText);
   StatRow(panel, "Attack", "Icon_Sword", -258, info.AttackInfoText, info.AttackGainText);

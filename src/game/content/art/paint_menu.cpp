@@ -138,7 +138,7 @@ Artwork PaintLevelUpEmblem() {
   // A small chevron pointing up (the level rises) over the top of the disc, clear of the
   // middle, where the popup writes the level's digits.
   {
-    const float y = 58;
+    const float y = 64;
     Shape chevron = Shape::Capsule({-26, y}, {0, y + 20}, 8).Union(Shape::Capsule({0, y + 20}, {26, y}, 8));
     p.Fill(chevron.Translated({0, -3}), Color(0, 0, 0, 0.3f));
     PaintPart(p, chevron, Brush::Vertical(y, Tone::Lighter(Palette::GOLD, 0.1f), y + 28, Tone::Lighter(Palette::GOLD, 0.5f)), 2.5f);
