@@ -3,6 +3,7 @@
 // damaging spikes, feedback effects. The building finds every part on its object and its
 // active descendants when it is placed.
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "game/core/unit_owner.h"
 
 namespace Engine {
@@ -22,6 +23,8 @@ class BuildingPart : public Engine::Component {
   /// it resolved (card stats included) and its side.
   virtual void OnBuildingPlaced(PlacedBuilding& /*building*/, Combat::UnitHealth* /*health*/, float /*damage*/,
                                 Combat::UnitOwner /*owner*/) {}
+  /// Each time the building's attack strikes its target, with where the target stood.
+  virtual void OnBuildingAttacked(PlacedBuilding& /*building*/, Engine::Vector2 /*targetPosition*/) {}
   /// When the building dies, before its object is destroyed.
   virtual void OnBuildingDied(PlacedBuilding& /*building*/) {}
   /// True when the part needs the contacts of the building's own colliders (spikes): the

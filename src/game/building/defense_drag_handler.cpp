@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "game/building/build_area_visual.h"
 #include "game/building/building_data.h"
 #include "game/building/building_placement_controller.h"
 #include "game/building/building_size_utility.h"
@@ -28,6 +29,16 @@ const BuildingData* FindBuildingData(const Engine::PrefabRef& prefab) {
   return BuildingData::FindByPrefab(prefab);
 }
 }  // namespace
+
+Engine::Event<const DropRefusal&>& DefenseDragHandler::OnDropRefused() {
+  static Engine::Event<const DropRefusal&> event;
+  return event;
+}
+
+Engine::Event<>& DefenseDragHandler::OnDragStarted() {
+  static Engine::Event<> event;
+  return event;
+}
 
 DefenseDragHandler::DefenseDragHandler(const Gameplay::BattleCard& battleCard)
     : _battleCard(std::make_unique<Gameplay::BattleCard>(battleCard)) {}
@@ -93,9 +104,15 @@ void DefenseDragHandler::SpawnGhost(const Engine::PointerEventData& eventData) {
     _cellHighlights = PlacementGhost::CreateHighlights(*root, _occupiedCells, _footprint, grid->CellSize(), square,
                                                        {HIGHLIGHT_SORTING_ORDER, HIGHLIGHT_SCALE, ValidColor});
     PlacementGhost::SetHighlightsVisible(_cellHighlights, false);
+    // The build area shows where this card can go for as long as it is held.
+    if (BuildAreaVisual* area = BuildAreaVisual::For(grid)) {
+      _areaVisual = Engine::Handle<BuildAreaVisual>(area);
+      area->HoldCard(this, _cachedBuildingData);
+    }
   }
   _isActive = true;
   WatchPhase();
+  OnDragStarted().Raise();
 }
 
 void DefenseDragHandler::UpdateDrag(const Engine::PointerEventData& eventData) {
@@ -135,11 +152,20 @@ bool DefenseDragHandler::DropStillAllowed() const {
 }
 
 bool DefenseDragHandler::EndDrag(const Engine::PointerEventData& /*eventData*/) {
+  _lastRefusal = PlacementRefusal::None;
   if (!_isActive) return false;
   GridManager* grid = _gridManager.Get();
   const BuildingData* data = _cachedBuildingData;
-  if (!_isOverGrid || !grid || !data || !grid->CanPlace(_currentCell, data) || !DropStillAllowed()) {
+  if (!_isOverGrid || !grid || !data || !DropStillAllowed()) {
     Cleanup();
+    return false;
+  }
+  if (PlacementRefusal refusal = grid->WhyRefused(_currentCell, data); refusal != PlacementRefusal::None) {
+    _lastRefusal = refusal;
+    Engine::Vector2 above = grid->GetBuildingCenter(_currentCell, _footprint) +
+                            Engine::Vector2{0, _footprint.y * 0.5f * grid->CellSize()};
+    Cleanup();
+    OnDropRefused().Raise(DropRefusal{refusal, above});
     return false;
   }
   const Meta::CardData* card = _battleCard->CardData();
@@ -159,6 +185,8 @@ bool DefenseDragHandler::EndDrag(const Engine::PointerEventData& /*eventData*/) 
 
 void DefenseDragHandler::Cleanup() {
   _isActive = false;
+  if (BuildAreaVisual* area = _areaVisual.Get()) area->ReleaseCard(this);
+  _areaVisual.Reset();
   StopWatchingPhase();
   if (Engine::GameObject* root = _ghostRoot.Get()) Engine::Destroy(root);
   _ghostRoot.Reset();

@@ -7,10 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/ui/pointer_event_data.h"
 #include "game/building/grid_cell.h"
+#include "game/building/grid_manager.h"
 #include "game/building/placement_ghost.h"
 
 namespace Engine {
@@ -24,9 +26,15 @@ class MatchManager;
 
 namespace Project::Building {
 
+class BuildAreaVisual;
 class BuildingData;
 class BuildingPlacementController;
-class GridManager;
+
+/// A drop over the grid that placed nothing, and why: for the player to be told.
+struct DropRefusal {
+  PlacementRefusal Reason = PlacementRefusal::None;
+  Engine::Vector2 Above;  ///< World point just over the top of the refused shape.
+};
 
 class DefenseDragHandler {
  public:
@@ -57,6 +65,14 @@ class DefenseDragHandler {
   /// Refused unless the battle hand still has moves, its defense deck is active and the
   /// match is still in the player's defense phase.
   bool EndDrag(const Engine::PointerEventData& eventData);
+  /// A release over the grid that a placement rule refused (not one off the grid, nor one
+  /// that came too late to count). Raised by EndDrag.
+  static Engine::Event<const DropRefusal&>& OnDropRefused();
+  /// A card has been picked up (a ghost appeared): an old refusal no longer applies.
+  static Engine::Event<>& OnDragStarted();
+  /// Why the last release placed nothing; None after a placement or a release off the grid.
+  PlacementRefusal LastRefusal() const { return _lastRefusal; }
+
   /// Removes the ghost; the drag is over (the hand hid or the phase ended).
   void CancelDrag() { Cleanup(); }
   /// Removes the ghost and forgets it.
@@ -92,6 +108,8 @@ class DefenseDragHandler {
   bool _isActive = false;
   const BuildingData* _cachedBuildingData = nullptr;
   Engine::Handle<Gameplay::MatchManager> _watchedMatch;
+  Engine::Handle<BuildAreaVisual> _areaVisual;
+  PlacementRefusal _lastRefusal = PlacementRefusal::None;
 };
 
 }  // namespace Project::Building

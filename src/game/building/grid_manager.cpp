@@ -94,7 +94,7 @@ bool GridManager::IsCellOccupied(GridCell cell) const {
   return _occupied[IndexOf(cell)] != 0;
 }
 
-bool GridManager::IsCellBlockedByUnit(GridCell cell) const {
+const Combat::UnitAI* GridManager::UnitBlocking(GridCell cell) const {
   const auto& units = Combat::UnitRegistry::ActiveUnits();
   for (size_t i = 0; i < units.size(); ++i) {
     const Combat::UnitAI* unit = units[i].Get();
@@ -104,21 +104,39 @@ bool GridManager::IsCellBlockedByUnit(GridCell cell) const {
     // Stationary units (a King, a fixed shooter) never block; a unit without stats may move.
     const Combat::UnitStats* stats = unit->Stats();
     if (stats && stats->MoveSpeed() <= 0) continue;
-    if (WorldToGrid(unit->GetTransform().Position()) == cell) return true;
+    if (WorldToGrid(unit->GetTransform().Position()) == cell) return unit;
   }
-  return false;
+  return nullptr;
 }
 
-bool GridManager::CanPlace(GridCell originCell, const BuildingData* data) const {
-  if (!data) return false;
+PlacementRefusal GridManager::WhyRefused(GridCell originCell, const BuildingData* data) const {
+  if (!data) return PlacementRefusal::NoDefinition;
   EnsureArrays();
   for (const GridCell& c : data->GetOccupiedCells()) {
     GridCell p = originCell + c;
-    if (!IsInBounds(p)) return false;
-    if (_occupied[IndexOf(p)]) return false;
-    if (data->GetDefenseType() == DefenseType::Building && IsCellBlockedByUnit(p)) return false;
+    if (!IsInBounds(p)) return PlacementRefusal::OutsideGrid;
+    if (_occupied[IndexOf(p)]) return PlacementRefusal::CellTaken;
+    // Traps may be laid under units; buildings may not go up on them.
+    if (data->GetDefenseType() != DefenseType::Building) continue;
+    if (const Combat::UnitAI* unit = UnitBlocking(p))
+      return unit->Owner() == _owner ? PlacementRefusal::TroopsInTheWay : PlacementRefusal::EnemiesInTheWay;
   }
-  return !_requireSupport || IsSupported(originCell, data);
+  if (_requireSupport && !IsSupported(originCell, data)) return PlacementRefusal::NeedsSupport;
+  return PlacementRefusal::None;
+}
+
+std::vector<char> GridManager::CellsThatCanTake(const BuildingData* data) const {
+  EnsureArrays();
+  std::vector<char> cells(_occupied.size(), 0);
+  CellBounds b;
+  if (!data || !BoundsOf(data->GetOccupiedCells(), b)) return cells;
+  // Only origins that keep the whole shape inside can pass.
+  for (int y = -b.MinY; y < _arrayHeight - b.MaxY; ++y)
+    for (int x = -b.MinX; x < _arrayWidth - b.MaxX; ++x) {
+      if (!CanPlace({x, y}, data)) continue;
+      for (const GridCell& c : data->GetOccupiedCells()) cells[IndexOf(GridCell{x, y} + c)] = 1;
+    }
+  return cells;
 }
 
 bool GridManager::HoldsUp(GridCell cell) const {

@@ -8,10 +8,25 @@
 #include "game/building/grid_cell.h"
 #include "game/core/unit_owner.h"
 
+namespace Project::Combat {
+class UnitAI;
+}
+
 namespace Project::Building {
 
 class BuildingData;
 class PlacedBuilding;
+
+/// Why a defense cannot stand at an origin, in the order the cells are tested.
+enum class PlacementRefusal {
+  None,            ///< It can stand there.
+  NoDefinition,
+  OutsideGrid,     ///< A cell of the shape lies outside the grid.
+  CellTaken,       ///< A building, trap or obstacle holds a cell.
+  EnemiesInTheWay, ///< A building may not go up on moving enemy units.
+  TroopsInTheWay,  ///< Nor on the grid owner's own moving units.
+  NeedsSupport,    ///< Something under the shape has to hold it up.
+};
 
 class GridManager : public Engine::Component {
  public:
@@ -48,12 +63,17 @@ class GridManager : public Engine::Component {
   bool IsInBounds(GridCell cell) const;
   /// Every cell of the shape inside, free, and (for buildings, not traps) free of moving units,
   /// and with _requireSupport the shape supported (IsSupported).
-  bool CanPlace(GridCell originCell, const BuildingData* data) const;
+  bool CanPlace(GridCell originCell, const BuildingData* data) const { return WhyRefused(originCell, data) == PlacementRefusal::None; }
+  /// What CanPlace holds against the origin: the first failing test, None when it passes.
+  PlacementRefusal WhyRefused(GridCell originCell, const BuildingData* data) const;
+  /// Per cell in row order (index y x Width + x): whether some origin CanPlace accepts puts a
+  /// cell of the shape there, i.e. whether the defense can stand on that cell at all.
+  std::vector<char> CellsThatCanTake(const BuildingData* data) const;
   /// Nothing floats: under every bottom cell of the shape lies the ground (row 0), a fixed
   /// obstacle or a building (a trap holds nothing up). Ignores whether the cells are free.
   bool IsSupported(GridCell originCell, const BuildingData* data) const;
   /// A live unit that can move stands in the cell.
-  bool IsCellBlockedByUnit(GridCell cell) const;
+  bool IsCellBlockedByUnit(GridCell cell) const { return UnitBlocking(cell) != nullptr; }
 
   /// Creates the building from its template and reserves its cells; null (logged for a missing
   /// definition or template) when it cannot be placed there.
@@ -82,6 +102,8 @@ class GridManager : public Engine::Component {
   void EnsureArrays() const;
   /// The cell can carry what stands on it: below the grid (the ground), a blocker or a building.
   bool HoldsUp(GridCell cell) const;
+  /// The first live unit that can move standing in the cell, or null.
+  const Combat::UnitAI* UnitBlocking(GridCell cell) const;
 
   // Sized on first use from _width and _height (see EnsureArrays).
   mutable std::vector<char> _occupied;

@@ -154,8 +154,12 @@ void PlacedBuilding::AttackTick(float deltaTime) {
   _attackTimer += deltaTime;
   if (_attackTimer >= _data->AttackSpeed()) {
     _attackTimer = 0;
-    Combat::DamageSource source(&GetGameObject());
-    targetHealth->TakeDamage(_resolvedDamage);
+    {
+      Combat::DamageSource source(&GetGameObject());
+      targetHealth->TakeDamage(_resolvedDamage);
+    }
+    // The strike itself shows nothing: the parts of the template may (an arrow's flight).
+    for (BuildingPart* part : Parts()) part->OnBuildingAttacked(*this, targetPosition);
   }
 }
 

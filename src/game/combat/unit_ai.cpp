@@ -132,6 +132,10 @@ void UnitAI::ApplyOwnerVisuals() {
   if (UnitVisuals* visuals = _visuals.Get()) visuals->ApplyOwnerVisuals(_owner, IsStationary());
 }
 
+// The spatial index keeps each registered unit's transform: however a unit goes (even one
+// never woken, which hears no OnDestroy), the index is told before the memory is.
+UnitAI::~UnitAI() { UnitSpatialIndex::MarkDirty(); }
+
 void UnitAI::OnDestroy() {
   UnregisterFromRegistry();
   StopListeningToHealth();

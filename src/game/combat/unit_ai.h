@@ -32,6 +32,7 @@ class UnitVisuals;
 class UnitAI : public Engine::Component {
  public:
   UnitAI() = default;
+  ~UnitAI() override;
   /// Copies the settings, stats, side and hit-point bar; the copy's run-time state starts fresh.
   UnitAI(const UnitAI& other);
 

@@ -21,10 +21,13 @@ using Entry = UnitSpatialIndex::Entry;
 constexpr int SIDES = 2;
 // Copies of x and the walks' bounds round differently; widen every query by this much.
 constexpr float ROUNDING_SLACK = 1e-3f;
+// Separation puts up to this many pushers in registration order without sorting them.
+constexpr size_t FEW_PUSHERS = 16;
 
 // A unit in its side's list: its x and radius when the index was built and its place in the
 // registry, and the copies of its current place and state that scans and separation read
-// without visiting the entry.
+// without visiting the entry. Kept small: every query walks them, and both sides' lists
+// should stay in the nearest cache as armies grow.
 struct Slot {
   float X;
   float Radius;
@@ -34,6 +37,7 @@ struct Slot {
   UnitState State;
   bool Stationary;
 };
+static_assert(sizeof(Slot) == 24);
 
 // One side's units sorted by their x at the build. Every query starts with a binary search
 // and walks only the units near by, so a crowd costs what it holds near the query and an
@@ -69,6 +73,15 @@ struct Pusher {
 struct IndexState {
   std::vector<Entry> Entries;  // by registry position; Unit null for empty registry entries
   std::vector<int> SlotOf;     // by registry position: index in its side's Slots, -1 for none
+  // By registry position: the unit's handle id and transform, which a refresh reads straight.
+  // Through the unit and its handle it cost each of them two more fetches from memory every
+  // frame. A unit that goes marks the index dirty (on its destruction at the latest), so an
+  // unchanged id still names the same live unit.
+  struct TrackedUnit {
+    Engine::ObjectId Id;
+    const Engine::Transform* Xf = nullptr;
+  };
+  std::vector<TrackedUnit> Tracked;
   std::vector<Pusher> Pushers; // scratch of SeparationPush
   Side Sides[SIDES];
   std::vector<uint64_t> Bits;  // one bit per registry position, scratch of CollectNear
@@ -84,9 +97,10 @@ struct IndexState {
   bool HookInstalled = false;
 };
 
+// Never destroyed: units are told about going until the very end of the process.
 IndexState& State() {
-  static IndexState state;
-  return state;
+  static IndexState* state = new IndexState;
+  return *state;
 }
 
 int SideIndex(UnitOwner side) { return side == UnitOwner::Enemy ? 1 : 0; }
@@ -103,6 +117,7 @@ void Build(IndexState& s) {
   const auto& units = UnitRegistry::ActiveUnits();
   s.Entries.assign(units.size(), Entry{});
   s.SlotOf.assign(units.size(), -1);
+  s.Tracked.assign(units.size(), {});
   ++s.BuildId;
   s.Skipped = false;
   for (size_t i = 0; i < units.size(); ++i) {
@@ -112,6 +127,7 @@ void Build(IndexState& s) {
       s.Skipped = true;
       continue;
     }
+    s.Tracked[i] = {units[i].Id(), &unit->GetTransform()};
     Entry& e = s.Entries[i];
     e.Unit = unit;
     e.Order = static_cast<int>(i);
@@ -147,8 +163,9 @@ bool Refresh(IndexState& s) {
   // In registry order, the order the units were made in and by and large lie in memory: read
   // in the sides' x order instead, every unit was a cache miss once armies run to thousands.
   for (Entry& e : s.Entries) {
-    if (units[static_cast<size_t>(e.Order)].Get() != e.Unit) return false;
-    const Engine::Vector2 p = e.Unit->GetTransform().Position();
+    const IndexState::TrackedUnit& tracked = s.Tracked[static_cast<size_t>(e.Order)];
+    if (units[static_cast<size_t>(e.Order)].Id() != tracked.Id) return false;
+    const Engine::Vector2 p = tracked.Xf->Position();
     if (!std::isfinite(p.x)) return false;
     e.X = p.x;
     e.Y = p.y;
@@ -198,11 +215,26 @@ Entry* EntryInCurrent(IndexState& s, const UnitAI& unit) {
 
 Entry* EntryOf(IndexState& s, const UnitAI& unit) { return IsCurrent(s) ? EntryInCurrent(s, unit) : nullptr; }
 
+// The first of the slots (sorted by X) whose X is not below v, as std::lower_bound finds it.
+// Every unit asks this of each side every frame. Most ask it of the other army, which stands
+// wholly to one side of them, so the ends are looked at first; in a crowd, where the search
+// lands is a coin toss to the branch predictor, so the halving picks its half without a branch.
+const Slot* FirstNotBelow(const Slot* first, size_t count, float v) {
+  if (count == 0 || !(first->X < v)) return first;
+  if (first[count - 1].X < v) return first + count;
+  while (count > 1) {
+    const size_t half = count / 2;
+    first += half * static_cast<size_t>(first[half - 1].X < v);
+    count -= half;
+  }
+  return first + (first->X < v ? 1 : 0);
+}
+
 // Calls `visit` for each slot of `side` whose x lies within `reach` of x, in x order.
 template <typename Visit>
 void ForEachSlotInReach(const Side& side, float x, float reach, Visit&& visit) {
   const Slot* end = side.Slots.data() + side.Slots.size();
-  const Slot* sl = std::lower_bound(side.Slots.data(), end, x - reach, [](const Slot& a, float v) { return a.X < v; });
+  const Slot* sl = FirstNotBelow(side.Slots.data(), side.Slots.size(), x - reach);
   for (; sl != end && sl->X <= x + reach; ++sl) visit(*sl);
 }
 
@@ -262,7 +294,7 @@ template <typename Beyond, typename Visit>
 void WalkOutward(const std::vector<Slot>& slots, float x, Beyond&& beyond, Visit&& visit) {
   const Slot* const first = slots.data();
   const Slot* const last = first + slots.size();
-  const Slot* right = std::lower_bound(first, last, x, [](const Slot& a, float v) { return a.X < v; });
+  const Slot* right = FirstNotBelow(first, slots.size(), x);
   const Slot* left = right;
   while (true) {
     const float rightGap = right != last ? right->X - x : INFINITY;
@@ -396,14 +428,25 @@ float UnitSpatialIndex::SeparationPush(const UnitAI& self, const SeparationQuery
     WalkOutward(s.Sides[side].Slots, x, beyond, [&](const Slot& sl, float gap) { consider(sl, gap, enemies); });
   }
   // Added in registration order: with no more overlapping bodies than are kept, exactly the
-  // sum a walk of the registry gives. The few kept are sorted in place.
-  auto byOrder = [](const Pusher& a, const Pusher& b) { return a.Order < b.Order; };
-  if (best.size() > 16) std::sort(best.begin(), best.end(), byOrder);
-  else
-    for (size_t i = 1; i < best.size(); ++i)
-      for (size_t j = i; j > 0 && byOrder(best[j], best[j - 1]); --j) std::swap(best[j], best[j - 1]);
+  // sum a walk of the registry gives.
   float sum = 0;
-  for (const Pusher& p : best) sum += p.Term;
+  if (best.size() > FEW_PUSHERS) {
+    std::sort(best.begin(), best.end(), [](const Pusher& a, const Pusher& b) { return a.Order < b.Order; });
+    for (const Pusher& p : best) sum += p.Term;
+    return sum;
+  }
+  // The few kept go straight to their place in that order: each one's place is how many
+  // come before it (registry positions are distinct), counted without a branch to mispredict.
+  const size_t count = best.size();
+  int orders[FEW_PUSHERS];
+  for (size_t i = 0; i < count; ++i) orders[i] = best[i].Order;
+  float inOrder[FEW_PUSHERS];
+  for (size_t i = 0; i < count; ++i) {
+    size_t before = 0;
+    for (size_t j = 0; j < count; ++j) before += orders[j] < orders[i] ? 1 : 0;
+    inOrder[before] = best[i].Term;
+  }
+  for (size_t i = 0; i < count; ++i) sum += inOrder[i];
   return sum;
 }
 

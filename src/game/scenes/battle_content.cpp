@@ -4,6 +4,7 @@
 
 #include "engine/core/prefab.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/config_database.h"
 #include "game/building/building_data.h"
@@ -14,6 +15,7 @@
 #include "game/building/spike_damage_trigger.h"
 #include "game/building/spike_trap_trigger.h"
 #include "game/building/spring_box_trigger.h"
+#include "game/building/tower_shot_look.h"
 #include "game/combat/game_layers.h"
 #include "game/combat/health_bar_ui.h"
 #include "game/combat/unit_presentation.h"
@@ -80,6 +82,17 @@ void AddDefenseFeedback(Engine::GameObject& root, Building::GridCell size, bool 
   root.AddComponent<Building::BuildingFeedback>(s);
 }
 
+// A defense that strikes shows each strike: a tower an arrow, the cannon tower a ball.
+void AddShotLook(Engine::GameObject& root, const std::string& id, Building::GridCell size) {
+  const bool ball = id == "CannonTower";
+  Building::TowerShotLookSettings shot;
+  shot.ArrowSprite = Content::Art::Sprite(ball ? "CannonBall" : "Arrow");
+  shot.LaunchOffset = {0, size.y * 0.4f};
+  shot.ArrowScale = ball ? 0.8f : 1.3f;
+  if (Engine::SortingLayers::Exists("Effects")) shot.SortingLayer = "Effects";
+  root.AddComponent<Building::TowerShotLook>(shot);
+}
+
 // Templates are authored for the player's side; the grid mirrors enemy buildings.
 Engine::PrefabRef MakeDefenseTemplate(const Building::BuildingData& data) {
   const Building::GridCell size = data.Footprint();
@@ -90,6 +103,7 @@ Engine::PrefabRef MakeDefenseTemplate(const Building::BuildingData& data) {
   const auto spikeTrap = Building::SpikeTrapSettings::FromData(data);
   const auto springBox = Building::SpringBoxSettings::FromData(data);
   const auto spikes = Building::SpikeDamageSettings::FromData(data);
+  const bool shoots = solid && data.CanAttack();
   return Engine::Prefab::Create(data.PrefabName(), [=](Engine::GameObject& root) {
     // The grid puts the root at the centre of the footprint; the art stands on its bottom edge.
     Engine::GameObject* look = root.CreateChild("Sprite");
@@ -117,6 +131,7 @@ Engine::PrefabRef MakeDefenseTemplate(const Building::BuildingData& data) {
     else if (trap == Building::SpikeDamageTrigger::TRAP_KIND)
       root.AddComponent<Building::SpikeDamageTrigger>(spikes);
     if (Combat::PresentationEnabled()) AddDefenseFeedback(root, size, solid);
+    if (Combat::PresentationEnabled() && shoots) AddShotLook(root, id, size);
   });
 }
 

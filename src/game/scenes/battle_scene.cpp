@@ -397,6 +397,9 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
   areaSettings.GridColor = Engine::Color{1, 1, 1, 0.5f};
   areaSettings.SortingLayerName = "Background";
   areaSettings.SortingOrder = 5;
+  // While a card is held each cell says whether that card can go there.
+  areaSettings.CanTakeSprite = Content::Art::Sprite("GridCell_Valid");
+  areaSettings.RefusedSprite = Content::Art::Sprite("GridCell_Invalid");
   // A child of its own: the overlay places its object over the grid, and the grid's object is
   // the grid's origin, so the two must not be the same object.
   GameObject* overlay = playerGrid->GetGameObject().CreateChild("GridOverlay");

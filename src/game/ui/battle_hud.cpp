@@ -22,6 +22,7 @@
 #include "game/ui/match_result_popup.h"
 #include "game/ui/matchmaking_state.h"
 #include "game/ui/phase_banner.h"
+#include "game/ui/placement_refusal_notice.h"
 #include "game/ui/player_hud_controller.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_palette.h"
@@ -265,6 +266,21 @@ void BuildAimAids(GameObject* canvas, const BattleHudRefs& refs, BattleHudParts&
   parts.ZoomButton = &zoom->GetGameObject();
 }
 
+// A defense card dropped where it cannot stand: a note over the spot says why.
+void BuildPlacementRefusalNotice(GameObject* canvas) {
+  Placement p = Placement::At({0.5f, 0.5f}, {720, 96});
+  p.Pivot = {0.5f, 0};
+  Engine::UIImage* panel = UiFactory::CreateRoundedPanel(canvas, "PlacementRefusal", p);
+  panel->SetRaycastTarget(false);
+  GameObject* note = &panel->GetGameObject();
+  PlacementRefusalNoticeSettings s;
+  s.Group = note->AddComponent<Engine::CanvasGroup>();
+  s.Label = UiFactory::CreateText(note, "PlacementRefusal_Text", "", Placement::Stretch(12), 46, Palette::TITLE,
+                                  TextAnchor::MiddleCenter, true);
+  s.Label->SetWordWrapping(false);
+  note->AddComponent<PlacementRefusalNotice>(s);
+}
+
 }  // namespace
 
 Engine::PrefabRef BuildBattleCardTemplate() {
@@ -318,6 +334,7 @@ BattleHudParts BuildBattleHud(const BattleHudRefs& refs) {
   BuildHand(canvas, refs, config, parts);
   BuildNamesAndWarning(canvas, refs, parts);
   BuildAimAids(canvas, refs, parts);
+  BuildPlacementRefusalNotice(canvas);
   parts.BottomCover = (HAND_HEIGHT + HAND_MARGIN) / Engine::Canvas::REFERENCE_HEIGHT;
   MatchResultPopupSettings popup;
   popup.GameplayCanvas = canvas;

@@ -296,4 +296,66 @@ TEST_F(SupportedGridTest, WhatStoodOnADestroyedBuildingCollapses) {
   EXPECT_FALSE(grid->IsCellOccupied({3, 2}));
 }
 
+// What the player is told when a drop is refused: the rule that stood in the way. Around the
+// cases: a wall at (1, 0) with a trap on its roof, an enemy walker in (3, 0), one of the
+// player's own in (5, 0), a statue (it never moves) in (7, 0).
+TEST_F(SupportedGridTest, ARefusalNamesTheRuleThatStoodInTheWay) {
+  ASSERT_NE(grid->PlaceBuilding({1, 0}, &wall), nullptr);
+  ASSERT_NE(grid->PlaceBuilding({1, 1}, &trap), nullptr);
+  W::MakeUnit(UnitOwner::Enemy, {3.5f, 0.2f});
+  W::MakeUnit(UnitOwner::Player, {5.5f, 0.2f});
+  W::MakeUnit(UnitOwner::Enemy, {7.5f, 0.2f}, "Statue");
+  struct Case {
+    const char* Name;
+    GridCell Origin;
+    const BuildingData* Data;
+    PlacementRefusal Expected;
+  };
+  const Case cases[] = {
+      {"a free ground cell", {0, 0}, &wall, PlacementRefusal::None},
+      {"a top cell with nothing under it", {0, 1}, &wall, PlacementRefusal::NeedsSupport},
+      {"a trap over nothing", {4, 1}, &trap, PlacementRefusal::NeedsSupport},
+      {"a roof that holds a trap", {1, 1}, &wall, PlacementRefusal::CellTaken},
+      {"a second trap on that roof", {1, 1}, &trap, PlacementRefusal::CellTaken},
+      {"a building on an enemy walker", {3, 0}, &wall, PlacementRefusal::EnemiesInTheWay},
+      {"a trap under the enemy walker", {3, 0}, &trap, PlacementRefusal::None},
+      {"a building on the player's walker", {5, 0}, &wall, PlacementRefusal::TroopsInTheWay},
+      {"a building by a statue", {7, 0}, &wall, PlacementRefusal::None},
+      {"a tower over the right edge", {9, 0}, &tower, PlacementRefusal::OutsideGrid},
+      {"no definition", {0, 0}, nullptr, PlacementRefusal::NoDefinition},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(grid->WhyRefused(c.Origin, c.Data), c.Expected) << c.Name;
+    EXPECT_EQ(grid->CanPlace(c.Origin, c.Data), c.Expected == PlacementRefusal::None) << c.Name;
+  }
+}
+
+// The cells a held card can stand on: those some accepted origin puts a cell of its shape on.
+// A 4 x 2 grid with a wall at (0, 0) and an enemy walker in (3, 0); rows read bottom first.
+TEST_F(SupportedGridTest, TheCellsACardCanTakeAreThoseAnAcceptedPlacementCovers) {
+  GridManager* small = W::MakeGrid(UnitOwner::Player, {20, 0}, 4, 2);
+  small->_requireSupport = true;
+  ASSERT_NE(small->PlaceBuilding({0, 0}, &wall), nullptr);
+  W::MakeUnit(UnitOwner::Enemy, {23.5f, 0.2f});
+  BuildingData barricade = W::Definition("Wall", 100, 0, {2, 1});
+  auto rows = [&](const BuildingData* data) {
+    std::vector<char> cells = small->CellsThatCanTake(data);
+    std::string out;
+    for (size_t i = 0; i < cells.size(); ++i) out += std::string(i > 0 && i % 4 == 0 ? "/" : "") + (cells[i] ? "1" : "0");
+    return out;
+  };
+  struct Case {
+    const char* Name;
+    const BuildingData* Data;
+    const char* Cells;
+  } cases[] = {
+      {"a 1 x 1 building: free ground without walkers, and the wall's roof", &wall, "0110/1000"},
+      {"a trap may lie under the walker", &trap, "0111/1000"},
+      // Only the origin (1, 0) passes; it covers (2, 0) too.
+      {"a 2 x 1 building", &barricade, "0110/0000"},
+      {"no definition", nullptr, "0000/0000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rows(c.Data), c.Cells) << c.Name;
+}
+
 }  // namespace

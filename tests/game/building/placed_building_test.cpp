@@ -4,10 +4,15 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "game/building/building_part.h"
 #include "game/building/building_registry.h"
 #include "game/building/placed_building.h"
+#include "game/building/tower_shot_look.h"
 #include "game/building/building_test_world.h"
 
 using namespace Project::Building;
@@ -215,6 +220,49 @@ TEST_F(PlacedBuildingTest, TemplatePartsAreStartedWithTheResolvedDamageAndToldOf
   EXPECT_TRUE(part->HadHealth);
   placed->Health()->TakeDamage(100);
   EXPECT_EQ(part->Deaths, 1);
+}
+
+// A strike is instant and hurts only the victim; the template's look shows it as an arrow
+// from the tower to the target, one per strike and none while the target is only seen.
+TEST_F(PlacedBuildingTest, EachStrikeSendsOneArrowFromTheTowerToItsTarget) {
+  TowerShotLookSettings look;
+  look.ArrowSprite = Engine::Sprite::Create(Engine::Texture::Create(Engine::Image(8, 2, Engine::Rgba8{255, 255, 255, 255})));
+  look.FlightTime = 0.2f;
+  BuildingTemplates::Register("Archer", Engine::Prefab::Create("Archer", [look](Engine::GameObject& root) {
+    root.AddComponent<TowerShotLook>(look);
+  }));
+  BuildingData* archer = Keep(W::Definition("Archer", 100, 10));
+  archer->_attackSpeed = 0.5f;
+  archer->_attackRange = 2;
+  archer->_detectionRange = 3;
+  PlacedBuilding* placed = playerGrid->PlaceBuilding({0, 0}, archer);
+  auto arrows = [] {
+    std::vector<Engine::GameObject*> found;
+    for (auto* sprite : Engine::FindObjectsByType<Engine::SpriteRenderer>())
+      if (sprite->GetGameObject().Name() == TowerShotLook::ARROW_NAME) found.push_back(&sprite->GetGameObject());
+    return found;
+  };
+  auto* unit = W::MakeUnit(UnitOwner::Enemy, {3.0f, 0.5f});  // 2.5 away: seen, out of reach
+  Step(1.5f);
+  EXPECT_EQ(placed->CurrentTarget(), unit);
+  EXPECT_TRUE(arrows().empty()) << "no arrow while nothing is struck";
+
+  unit->GetTransform().SetPosition({2.0f, 0.5f});  // 1.5 away
+  Step(0.5f);  // the strike lands on this frame's update
+  ASSERT_EQ(unit->Health()->CurrentHP(), 40);
+  auto flying = arrows();
+  ASSERT_EQ(flying.size(), 1u);
+  const float startX = flying[0]->GetTransform().Position().x;
+  EXPECT_NEAR(startX, 0.5f, 0.05f) << "it leaves from the tower";
+  Step(0.1f);
+  flying = arrows();
+  ASSERT_EQ(flying.size(), 1u);
+  EXPECT_GT(flying[0]->GetTransform().Position().x, startX + 0.3f) << "on its way to the target";
+  Step(0.15f);
+  EXPECT_TRUE(arrows().empty()) << "gone once it arrived";
+  Step(0.3f);
+  EXPECT_EQ(unit->Health()->CurrentHP(), 30);
+  EXPECT_EQ(arrows().size(), 1u) << "the next strike sends the next arrow";
 }
 
 }  // namespace

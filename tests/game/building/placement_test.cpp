@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/format.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -32,6 +33,7 @@
 #include "game/building/grid_manager.h"
 #include "game/building/placed_building.h"
 #include "game/building/placement_ghost.h"
+#include "game/building/building_test_world.h"
 #include "game/combat/unit_health.h"
 #include "game/gameplay/battle_card.h"
 #include "game/gameplay/battle_deck_manager.h"
@@ -53,7 +55,10 @@ using Project::Building::BuildingPlacementControllerSettings;
 using Project::Building::BuildingTemplates;
 using Project::Building::DefenseDragHandler;
 using Project::Building::GridCell;
+using Project::Building::DropRefusal;
 using Project::Building::GridManager;
+using Project::Building::CellLook;
+using Project::Building::PlacementRefusal;
 using Project::Building::PlacedBuilding;
 using Project::Gameplay::BattleCard;
 using Project::Gameplay::BattleDeckManager;
@@ -444,6 +449,147 @@ TEST_F(PlacementTest, TheOverlayWaitsForItsArtwork) {
   visual->ForceRebuild();
   EXPECT_EQ(visual->RuntimeSprite(), nullptr);
   EXPECT_EQ(sr->GetSprite(), nullptr);
+}
+
+// ---- What a held card is shown ---------------------------------------------------------------
+
+// Around the cases: the grid needs support; an obstacle holds (2, 0) and a moving enemy walker
+// stands in (4, 0).
+class HeldCardTest : public PlacementTest {
+ protected:
+  void SetUp() override {
+    PlacementTest::SetUp();
+    _grid->_requireSupport = true;
+    _grid->BlockCells({{2, 0}});
+    _walker = BuildingTestWorld::MakeUnit(Project::Combat::UnitOwner::Enemy, CellCentre({4, 0}));
+  }
+  BuildAreaVisual* MakeOverlay() {
+    GameObject* overlay = _grid->GetGameObject().CreateChild("BuildAreaVisual");
+    _overlayArt = overlay->AddComponent<SpriteRenderer>();
+    BuildAreaVisualSettings settings;
+    settings.CellSprite = Sprite::Create(Texture::Create(Image(32, 32, Rgba8{255, 255, 255, 255})), {"CellArt"});
+    settings.RefusedSprite = Sprite::Create(Texture::Create(Image(64, 64, Rgba8{255, 0, 0, 255})), {"RefusedArt"});
+    return overlay->AddComponent<BuildAreaVisual>(settings);
+  }
+  SpriteRenderer* Square(GridCell c) const {
+    Transform* square = _overlayArt->GetTransform().Find(StrFormat("Cell_{0}_{1}", c.x, c.y));
+    return square ? square->GetGameObject().GetComponent<SpriteRenderer>() : nullptr;
+  }
+  Project::Combat::UnitAI* _walker = nullptr;
+  SpriteRenderer* _overlayArt = nullptr;
+};
+
+// At rest the free cells show; while the tower card is held each cell shows whether it can go
+// there, so that a green cell is one the drop succeeds on.
+TEST_F(HeldCardTest, EveryCellShowsWhetherTheHeldCardCanStandThere) {
+  MakeHand(3);
+  BuildAreaVisual* overlay = MakeOverlay();
+  _driver.StepFrames(1);
+  EXPECT_EQ(overlay->LookOf({0, 0}), CellLook::Free) << "at rest a free cell shows the plain artwork";
+  EXPECT_EQ(overlay->LookOf({0, 1}), CellLook::Free);
+  EXPECT_EQ(overlay->LookOf({2, 0}), CellLook::Hidden) << "and a taken one nothing";
+  EXPECT_FALSE(Square({2, 0})->GetGameObject().ActiveSelf());
+  EXPECT_EQ(Square({0, 0})->GetSprite()->Name(), "CellArt");
+  EXPECT_EQ(Square({0, 0})->GetColor(), (Color{1, 1, 1, 0.2f}));
+
+  auto handler = BeginDrag(_hand->CurrentHand()[0], {-4, 5});  // D1, 1 x 1
+  ASSERT_TRUE(overlay->IsShowingHeldCard());
+  EXPECT_FLOAT_EQ(_overlayArt->GetColor().a, 0) << "the plain tiles give way";
+  struct Case {
+    const char* Name;
+    GridCell Cell;
+    CellLook Look;
+  } cases[] = {
+      {"free ground", {0, 0}, CellLook::CanTake},
+      {"a top-row cell with nothing under it", {0, 1}, CellLook::Refused},
+      {"the obstacle's own cell", {2, 0}, CellLook::Refused},
+      {"on top of the obstacle", {2, 1}, CellLook::CanTake},
+      {"the enemy walker's cell", {4, 0}, CellLook::Refused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(overlay->LookOf(c.Cell), c.Look);
+    SpriteRenderer* square = Square(c.Cell);
+    ASSERT_NE(square, nullptr);
+    EXPECT_TRUE(square->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(square->GetSprite()->Name(), c.Look == CellLook::CanTake ? "CellArt" : "RefusedArt");
+    EXPECT_EQ(square->GetTransform().Position(), CellCentre(c.Cell));
+    EXPECT_NEAR(square->GetTransform().LocalScale().x * square->GetSprite()->Size().x, 1, 1e-4) << "one cell wide";
+  }
+
+  // The walker moves on while the card is held: the looks follow.
+  _walker->GetTransform().SetPosition(CellCentre({5, 0}));
+  _driver.StepFrames(1);
+  EXPECT_EQ(overlay->LookOf({4, 0}), CellLook::CanTake);
+  EXPECT_EQ(overlay->LookOf({5, 0}), CellLook::Refused);
+
+  // Green means the drop succeeds; red that it is refused.
+  for (GridCell cell : {GridCell{0, 1}, GridCell{4, 0}}) {
+    SCOPED_TRACE(StrFormat("{0},{1}", cell.x, cell.y));
+    CellLook look = overlay->LookOf(cell);
+    auto drag = BeginDrag(_hand->CurrentHand()[0], CellCentre(cell));
+    drag->UpdateDrag(At(CellCentre(cell)));
+    EXPECT_EQ(drag->EndDrag(At(CellCentre(cell))), look == CellLook::CanTake);
+  }
+  ASSERT_TRUE(overlay->IsShowingHeldCard()) << "another drag's end leaves the first one's looks";
+
+  // The phase cycle hides the overlay: nothing shows for the held card either.
+  _overlayArt->SetEnabled(false);
+  _driver.StepFrames(1);
+  EXPECT_EQ(overlay->LookOf({0, 0}), CellLook::Hidden);
+  ASSERT_NE(Square({0, 0}), nullptr);
+  EXPECT_FALSE(Square({0, 0})->GetGameObject().ActiveInHierarchy());
+  _overlayArt->SetEnabled(true);
+
+  _driver.StepFrames(1);
+  handler->CancelDrag();
+  EXPECT_FALSE(overlay->IsShowingHeldCard());
+  EXPECT_EQ(overlay->LookOf({0, 0}), CellLook::Free) << "back at rest";
+  EXPECT_EQ(overlay->LookOf({4, 0}), CellLook::Hidden) << "now that a tower stands there";
+  // Switched off, the overlay leaves its tiles as they were built.
+  overlay->SetEnabled(false);
+  EXPECT_EQ(overlay->LookOf({0, 0}), CellLook::Hidden);
+  EXPECT_FALSE(Square({0, 0})->GetGameObject().ActiveInHierarchy());
+}
+
+// A release over the grid that a rule refuses says which rule, over the refused shape; a
+// placement and a release off the grid say nothing.
+TEST_F(HeldCardTest, ARefusedDropOverTheGridSaysWhy) {
+  MakeHand(5);
+  std::vector<DropRefusal> heard;
+  int pickedUp = 0;
+  DefenseDragHandler::OnDropRefused().Add([&](const DropRefusal& r) { heard.push_back(r); }, this);
+  DefenseDragHandler::OnDragStarted().Add([&] { ++pickedUp; }, this);
+  struct Case {
+    const char* Name;
+    Vector2 Release;
+    PlacementRefusal Reason;  ///< None: nothing is said.
+  } cases[] = {
+      {"a top-row cell with nothing under it", CellCentre({0, 1}), PlacementRefusal::NeedsSupport},
+      {"the obstacle's cell", CellCentre({2, 0}), PlacementRefusal::CellTaken},
+      {"the enemy walker's cell", CellCentre({4, 0}), PlacementRefusal::EnemiesInTheWay},
+      {"off the grid", {-8, 0}, PlacementRefusal::None},
+      {"a free ground cell", CellCentre({6, 0}), PlacementRefusal::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    heard.clear();
+    pickedUp = 0;
+    auto handler = BeginDrag(_hand->CurrentHand()[0], c.Release);
+    EXPECT_EQ(pickedUp, 1) << "picking the card up clears any earlier note";
+    handler->UpdateDrag(At(c.Release));
+    handler->EndDrag(At(c.Release));
+    EXPECT_EQ(handler->LastRefusal(), c.Reason);
+    if (c.Reason == PlacementRefusal::None) {
+      EXPECT_TRUE(heard.empty());
+      continue;
+    }
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].Reason, c.Reason);
+    EXPECT_EQ(heard[0].Above, (CellCentre(_grid->WorldToGrid(c.Release)) + Vector2{0, 0.5f}));
+  }
+  DefenseDragHandler::OnDropRefused().RemoveAllOwner(this);
+  DefenseDragHandler::OnDragStarted().RemoveAllOwner(this);
 }
 
 // ---- The pointer placement mode --------------------------------------------------------------

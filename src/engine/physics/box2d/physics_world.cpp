@@ -80,6 +80,7 @@ void PhysicsWorld::Reset() {
   _deferred.clear();
   _ignoredPairs.clear();
   _kinematicBodies = 0;
+  _lists.Stale = true;
   _crowdBodies = 0;
   _crowdLayers = 0;
   _interpolatedBodies = 0;
@@ -141,6 +142,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
   if (crowd) NoteCrowdLayers(*body);
   _interpolatedBodies += interpolate ? 1 : 0;
   _kinematicBodies += kinematic ? 1 : 0;
+  _lists.Stale = true;
   // Colliders below that were static or on an ancestor's body now move with this one.
   for (Collider2D* c : rb.GetGameObject().GetComponentsInChildren<Collider2D>(true)) {
     if (c->_slot < 0) continue;
@@ -158,6 +160,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
   rb._angularVelocity = body->GetAngularVelocity() * Mathf::Rad2Deg;
   _interpolatedBodies -= _bodies[index].Interpolate ? 1 : 0;
   _kinematicBodies -= _bodies[index].Kinematic ? 1 : 0;
+  _lists.Stale = true;
   if (_bodies[index].Crowd) {
     _crowd.Leave(_bodies[index], _events);
     _bodies[index].Crowd = false;
@@ -215,6 +218,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
   bool kinematic = type == b2_kinematicBody;
   _kinematicBodies += (kinematic ? 1 : 0) - (s.Kinematic ? 1 : 0);
   s.Kinematic = kinematic;
+  _lists.Stale = true;  // its type, mode or Box2D body may have changed
   b->SetLinearDamping(d.LinearDrag > 0 ? d.LinearDrag : 0.f);
   b->SetAngularDamping(d.AngularDrag > 0 ? d.AngularDrag : 0.f);
   b->SetGravityScale(d.GravityScale);
@@ -323,10 +327,11 @@ void PhysicsWorld::StepCrowd(float dt) {
 
 void PhysicsWorld::PreStep(bool beforeStep) {
   _sweepNeeded = false;
-  for (BodySlot& s : _bodies) {
-    // Before a step the crowd's bodies are synced as they move (StepCrowd); they are never
-    // bullets of the stepped world.
-    if (beforeStep && s.Crowd) continue;
+  // Before a step the crowd's bodies are synced as they move (StepCrowd); they are never
+  // bullets of the stepped world.
+  const size_t count = beforeStep ? CurrentLists().BeforeStep.size() : _bodies.size();
+  for (size_t i = 0; i < count; ++i) {
+    BodySlot& s = _bodies[beforeStep ? _lists.BeforeStep[i] : i];
     unsigned v = ChainVersion(s.Xf, nullptr);
     if (v != s.Version) SyncBody(s, v);
     const b2Body* b = s.Body;
@@ -423,11 +428,25 @@ void PhysicsWorld::WriteTransform(BodySlot& s, const b2Vec2& p, float angle) {
   s.Version = ChainVersion(&t, nullptr);
 }
 
+const PhysicsWorld::SlotLists& PhysicsWorld::CurrentLists() {
+  if (!_lists.Stale) return _lists;
+  _lists.BeforeStep.clear();
+  _lists.Written.clear();
+  _lists.Kinematic.clear();
+  for (size_t i = 0; i < _bodies.size(); ++i) {
+    const BodySlot& s = _bodies[i];
+    if (!s.Crowd) _lists.BeforeStep.push_back(i);
+    if (!s.Interpolate && s.Body->GetType() != b2_staticBody) _lists.Written.push_back(i);
+    if (s.Kinematic) _lists.Kinematic.push_back(s.Body);
+  }
+  _lists.Stale = false;
+  return _lists;
+}
+
 void PhysicsWorld::WriteAfterStep() {
-  for (BodySlot& s : _bodies) {
-    if (s.Interpolate) continue;
+  for (size_t i : CurrentLists().Written) {
+    BodySlot& s = _bodies[i];
     const b2Body* b = s.Body;
-    if (b->GetType() == b2_staticBody) continue;
     const b2Vec2& p = b->GetPosition();
     float a = b->GetAngle();
     if (p.x == s.WrittenPosition.x && p.y == s.WrittenPosition.y && a == s.WrittenAngle) continue;
@@ -478,10 +497,7 @@ void PhysicsWorld::GatherStays() {
 
 void PhysicsWorld::SweepKinematicOverlaps() {
   if (_kinematicBodies == 0 && _kinematic.Empty()) return;
-  _kinematicScratch.clear();
-  for (const BodySlot& s : _bodies)
-    if (s.Kinematic) _kinematicScratch.push_back(s.Body);
-  _kinematic.Sweep(*_world, _kinematicScratch, _events);
+  _kinematic.Sweep(*_world, CurrentLists().Kinematic, _events);
 }
 
 void PhysicsWorld::FixtureGone(b2Fixture* f) {

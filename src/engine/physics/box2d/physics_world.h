@@ -156,7 +156,17 @@ class PhysicsWorld {
   std::vector<ColliderSlot> _colliders;
   KinematicOverlaps _kinematic{*this};
   CrowdMotion _crowd{_filter};
-  std::vector<b2Body*> _kinematicScratch;
+  // Slots that the passes of a step visit, in slot order, when those passes leave the crowd
+  // out: gathered again only after a body came, went or changed its settings. Walking every
+  // slot to skip thousands of walkers cost a fetch from memory for each of them, each pass.
+  struct SlotLists {
+    std::vector<size_t> BeforeStep;  // not in the crowd: synced and looked over before a step
+    std::vector<size_t> Written;     // moving, not interpolated: written back after a step
+    std::vector<b2Body*> Kinematic;  // swept for overlaps after a step
+    bool Stale = true;
+  };
+  SlotLists _lists;
+  const SlotLists& CurrentLists();
   std::vector<b2Fixture*> _scratchFixtures;
   std::vector<std::function<void()>> _deferred;
   std::unordered_set<uint64_t> _ignoredPairs;
