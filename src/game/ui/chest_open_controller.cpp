@@ -47,11 +47,6 @@ std::string Upper(std::string s) {
 Engine::CanvasGroup* GroupOf(Engine::Component* c) { return c ? c->GetGameObject().GetOrAddComponent<Engine::CanvasGroup>() : nullptr; }
 }  // namespace
 
-// The chest's name alone read as if the name itself had opened ("LEVEL UP OPENED").
-std::string ChestOpenController::TitleFor(const std::string& chestName) {
-  return Upper(chestName.empty() ? "Chest" : chestName + " Chest") + "\nOPENED";
-}
-
 ChestOpenController::ChestOpenController(ChestOpenSettings settings) : _s(std::move(settings)) {
   _stage.MainMenuObjects = _s.MainMenuObjects;
   _stage.NavigationBar = _s.NavigationBar;
@@ -115,7 +110,7 @@ void ChestOpenController::Show() {
   if (chest && config && !config->ChestIcon().empty())
     if (Engine::SpriteRef closed = Content::Art::Sprite(config->ChestIcon())) chest->SetSprite(closed);
   for (Engine::Text* t : {_s.ChestNameText.Get(), _s.ChestNameShadow.Get()})
-    if (t) t->SetText(TitleFor(name));
+    if (t) t->SetText(Upper(name) + "\nOPENED");
 
   _upperFrame.MoveOff(FRAME_OFFSCREEN_OFFSET);
   _lowerFrame.MoveOff(-FRAME_OFFSCREEN_OFFSET);

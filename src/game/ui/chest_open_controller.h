@@ -80,8 +80,6 @@ class ChestOpenController : public Engine::Component {
   static constexpr float REWARD_SPLIT_OFFSCREEN_OFFSET = 800;
   /// Seconds of the opening at speed 1: the chest shakes, then bursts open.
   static constexpr float OPENING_SECONDS = 0.7f;
-  /// The popup's title: the chest's name and "CHEST" in upper case over "OPENED".
-  static std::string TitleFor(const std::string& chestName);
 
   explicit ChestOpenController(ChestOpenSettings settings = {});
 

@@ -134,7 +134,7 @@ void DeckSlotUI::ShowEquipped(const std::string& cardId) {
   }
   Meta::PlayerCardCollection* collection = Meta::PlayerCardCollection::InstanceIfAny();
   Meta::CardInstance* copy = collection ? collection->GetCardInstance(cardId) : nullptr;
-  if (Engine::Text* t = _cardLevelValue.Get(); t && copy) t->SetText(Meta::CardLevelLabel(copy->Level()));
+  if (Engine::Text* t = _cardLevelValue.Get(); t && copy) t->SetText(Engine::StrFormat("Lv.{0}", copy->Level()));
   if (Engine::Button* b = _slotButton.Get()) b->SetInteractable(true);
   if (auto* drag = GetGameObject().GetComponent<DraggableCard>()) {
     drag->Setup(cardId, card, copy, _deckType, _dragCanvas.Get());

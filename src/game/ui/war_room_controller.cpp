@@ -46,10 +46,7 @@ const char* DeckName(Meta::DeckType tab) {
 
 WarRoomController::WarRoomController(const WarRoomSettings& settings) : _s(settings) {}
 
-// A count, not a multiplier: "2x" is how the field's gates read.
-std::string WarRoomController::SlotsUnusedText(int unused) {
-  return Engine::StrFormat(unused == 1 ? "{0} Slot Unused" : "{0} Slots Unused", unused);
-}
+std::string WarRoomController::SlotsUnusedText(int unused) { return Engine::StrFormat("{0}x Slots Unused", unused); }
 
 Meta::CardCategory WarRoomController::GetActiveCategory() const {
   switch (_activeTab) {

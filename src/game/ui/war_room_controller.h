@@ -84,7 +84,6 @@ class WarRoomController : public Engine::Component {
   void SwitchToKingTab() { SwitchTab(Meta::DeckType::King); }
   void RefreshAll();
 
-  /// "1 Slot Unused", "2 Slots Unused".
   static std::string SlotsUnusedText(int unused);
 
  protected:

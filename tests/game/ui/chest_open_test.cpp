@@ -48,7 +48,7 @@ TEST_F(ChestOpenTest, CollectUnlocksExactlyTheDroppedCardsThenTheCollectionGoesO
     EXPECT_FALSE(popup->IsShowing()) << "the popup is closed before the next chest";
   });
   EXPECT_TRUE(popup->IsShowing());
-  EXPECT_EQ(FindComponent<Engine::Text>("ChestName")->GetText(), "RARE CHEST\nOPENED");
+  EXPECT_EQ(FindComponent<Engine::Text>("ChestName")->GetText(), "RARE\nOPENED");
   // A second chest handed over while this one shows is ignored.
   int ignored = 0;
   popup->HandleChestOpened(Result({Drop("Spearman", 1)}), [&] { ++ignored; });

@@ -54,8 +54,7 @@ TEST_F(DeckBuilderTest, ACardPulledUpOntoAnOpenSlotJoinsTheDeckAndIsSaved) {
   Open();
   ASSERT_TRUE(Listed("Giant"));
   ASSERT_TRUE(Attack().GetSlot(3)->IsEmpty());
-  // A count of slots, not a "1x" multiplier.
-  EXPECT_EQ(FindComponent<Engine::Text>("DeckStatus")->GetText(), "1 Slot Unused");
+  EXPECT_EQ(FindComponent<Engine::Text>("DeckStatus")->GetText(), "1x Slots Unused");
   DragTo(CentreOf(*ListCard("Giant")), CentreOf(*Slot(3)));
   EXPECT_EQ(Attack().GetSlot(3)->CardId(), "Giant");
   EXPECT_EQ(saves, 1);
@@ -193,7 +192,7 @@ TEST_F(DeckBuilderTest, TheKingTabShowsTheChosenKingWithItsOwnedLevel) {
   ASSERT_TRUE(king->ActiveInHierarchy());
   Engine::GameObject* standard = Find("StandardSlots");
   EXPECT_TRUE(!standard || !standard->ActiveInHierarchy()) << "the eight slots hide on the King tab";
-  EXPECT_EQ(king->GetTransform().Find("LevelBadge")->Find("Level")->GetGameObject().GetComponent<Engine::Text>()->GetText(), "Lvl 4");
+  EXPECT_EQ(king->GetTransform().Find("LevelBadge")->Find("Level")->GetGameObject().GetComponent<Engine::Text>()->GetText(), "Lv.4");
   EXPECT_EQ(FindComponent<Engine::Text>("DeckStatus")->GetText(), "King Selected");
   // An emptied King deck says so; a battle then fields the King as it always was.
   Engine::Vector2 strip = CentreOf(*Find("DeckCardList"));
