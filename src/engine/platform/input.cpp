@@ -20,6 +20,7 @@ struct InputSystem {
   std::function<void(long long, const std::vector<InputEvent>&)> Observer;
   std::function<bool(int)> OverUIHook;
   const void* HookOwner = nullptr;
+  bool WantsText = false;
 
   InputSystem() {
     State.SetMouseActsAsTouch(false, Input::MOUSE_POINTER_ID);
@@ -55,6 +56,9 @@ Vector2 Input::MouseScrollDelta() { return System().State.ScrollDelta(); }
 bool Input::GetKeyDown(KeyCode key) { return System().State.KeyDown(key); }
 bool Input::GetKey(KeyCode key) { return System().State.KeyHeld(key); }
 bool Input::GetKeyUp(KeyCode key) { return System().State.KeyUp(key); }
+const std::string& Input::InputString() { return System().State.TypedText(); }
+void Input::SetWantsTextInput(bool on) { System().WantsText = on; }
+bool Input::WantsTextInput() { return System().WantsText; }
 
 bool Input::IsPointerOverUI(int pointerId) {
   InputSystem& s = System();
@@ -113,6 +117,9 @@ void Input::Sample() {
   s.State.BeginFrame(s.Events);
 }
 
-void Input::Clear() { System().State.Clear(); }
+void Input::Clear() {
+  System().State.Clear();
+  System().WantsText = false;
+}
 
 }  // namespace Engine

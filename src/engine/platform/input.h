@@ -5,6 +5,7 @@
 // Ended (or Up) in the next, so no press goes unseen.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/platform/input_types.h"
@@ -35,6 +36,14 @@ class Input {
   static bool GetKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  /// Text typed this frame (UTF-8, in order), with TEXT_ERASE for each Backspace and
+  /// TEXT_SUBMIT for Return; empty in most frames.
+  static const std::string& InputString();
+
+  /// Says whether a text field has the keyboard: while on, the window takes typed text and
+  /// a phone shows its on-screen keyboard. Off by default.
+  static void SetWantsTextInput(bool on);
+  static bool WantsTextInput();
 
   /// True when the pointer (finger id, or MOUSE_POINTER_ID) lies over UI, as the UI
   /// layer's hook says; false while no hook is installed.
@@ -62,7 +71,7 @@ class Input {
 
   /// Takes this frame's events from every source. The frame loop calls it; tests need not.
   static void Sample();
-  /// Forgets every finger, button, key and queued event (World::Reset does this).
+  /// Forgets every finger, button, key, queued event and the wish for text (World::Reset does this).
   static void Clear();
 };
 

@@ -11,6 +11,7 @@ void InputState::Clear() {
   _keys = {};
   _mousePosition = {};
   _scroll = {};
+  _typed.clear();
   _carry.clear();
   _queue.clear();
 }
@@ -40,6 +41,7 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
   for (Switch& s : _mouse) settle(s);
   for (Switch& s : _keys) settle(s);
   _scroll = {};
+  _typed.clear();
 
   _queue.swap(_carry);
   _carry.clear();
@@ -115,6 +117,9 @@ bool InputState::Apply(const InputEvent& e) {
       if (s.Held && !s.PendingUp) SwitchUp(s);
       return true;
     }
+    case T::Text:
+      _typed += e.Text;
+      return true;
   }
   return true;
 }

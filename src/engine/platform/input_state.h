@@ -5,6 +5,7 @@
 // press of the same finger or button after its release in the same frame) wait for
 // the next frame, together with everything after them, so order is kept.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/platform/input_types.h"
@@ -28,6 +29,8 @@ class InputState {
   bool KeyUp(KeyCode k) const { return ValidKey(k) && _keys[Key(k)].Up; }
   Vector2 MousePosition() const { return _mousePosition; }
   Vector2 ScrollDelta() const { return _scroll; }
+  /// Text typed this frame, in order, with TEXT_ERASE and TEXT_SUBMIT where those keys came.
+  const std::string& TypedText() const { return _typed; }
 
   /// With this on, the left button also drives a finger with id `mouseFingerId`.
   void SetMouseActsAsTouch(bool on, int mouseFingerId) {
@@ -74,6 +77,7 @@ class InputState {
   std::array<Switch, static_cast<size_t>(KeyCode::Count)> _keys{};
   Vector2 _mousePosition;
   Vector2 _scroll;
+  std::string _typed;
   std::vector<InputEvent> _carry;
   std::vector<InputEvent> _queue;
   bool _mouseAsTouch = false;

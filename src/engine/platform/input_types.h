@@ -2,6 +2,7 @@
 // Value types of player input: touches with phases, keys, and the raw events that
 // input sources hand to Input. Positions are screen pixels with the origin at the
 // BOTTOM-left corner and y up, the same convention as Screen and the cameras.
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -27,12 +28,18 @@ constexpr int MOUSE_BUTTON_COUNT = 3;
 
 /// One raw happening from a source, applied in order at the next sample.
 struct InputEvent {
-  enum class Type { FingerDown, FingerMove, FingerUp, FingerCancel, MouseDown, MouseUp, MouseMove, Scroll, KeyDown, KeyUp };
+  enum class Type { FingerDown, FingerMove, FingerUp, FingerCancel, MouseDown, MouseUp, MouseMove, Scroll, KeyDown, KeyUp, Text };
   Type Kind = Type::MouseMove;
   int Id = 0;              ///< Finger id, mouse button, or KeyCode value.
   Vector2 Value;           ///< Position (fingers, mouse) or wheel delta (Scroll).
   bool HasPosition = true; ///< False: keep the pointer where it is (a release without a position).
+  std::string Text;        ///< Typed UTF-8 (Text): TEXT_ERASE erases a character, TEXT_SUBMIT ends the line.
 };
+
+/// In typed text: the key that erases the character before the caret (Backspace).
+constexpr char TEXT_ERASE = '\b';
+/// In typed text: the key that ends a line (Return).
+constexpr char TEXT_SUBMIT = '\n';
 
 /// Something that produces input events: the SDL window, a test script, a replay.
 class InputSource {

@@ -42,8 +42,8 @@ ScriptedSource& Source() {
   return **source;
 }
 
-void Schedule(long long frame, InputEvent::Type kind, int id, Vector2 value = {}, bool hasPosition = true) {
-  Source().Add(frame, {kind, id, value, hasPosition});
+void Schedule(long long frame, InputEvent::Type kind, int id, Vector2 value = {}, bool hasPosition = true, std::string text = {}) {
+  Source().Add(frame, {kind, id, value, hasPosition, std::move(text)});
 }
 
 }  // namespace
@@ -76,6 +76,9 @@ void ScriptedInput::MouseUp(int button, long long atFrame) { Schedule(atFrame, T
 void ScriptedInput::Scroll(Vector2 delta, long long atFrame) { Schedule(atFrame, T::Scroll, 0, delta); }
 void ScriptedInput::KeyDown(KeyCode key, long long atFrame) { Schedule(atFrame, T::KeyDown, static_cast<int>(key)); }
 void ScriptedInput::KeyUp(KeyCode key, long long atFrame) { Schedule(atFrame, T::KeyUp, static_cast<int>(key)); }
+void ScriptedInput::Type(const std::string& utf8, long long atFrame) {
+  if (!utf8.empty()) Schedule(atFrame, T::Text, 0, {}, false, utf8);
+}
 
 void ScriptedInput::Clear() { Source().Clear(); }
 int ScriptedInput::PendingCount() { return Source().Count(); }

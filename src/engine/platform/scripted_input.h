@@ -3,6 +3,8 @@
 // each taking effect at the next frame's sample or at a given frame number
 // (the value Time::FrameCount() has during that frame). Several events for the
 // same frame apply in the order they were scripted.
+#include <string>
+
 #include "engine/platform/input_types.h"
 
 namespace Engine {
@@ -33,6 +35,9 @@ class ScriptedInput {
   static void Scroll(Vector2 delta, long long atFrame = NEXT_FRAME);
   static void KeyDown(KeyCode key, long long atFrame = NEXT_FRAME);
   static void KeyUp(KeyCode key, long long atFrame = NEXT_FRAME);
+  /// Typed text as the keyboard delivers it: UTF-8, with TEXT_ERASE for Backspace and
+  /// TEXT_SUBMIT for Return.
+  static void Type(const std::string& utf8, long long atFrame = NEXT_FRAME);
 
   /// Drops every scripted event not yet applied (World::Reset does this too).
   static void Clear();

@@ -13,6 +13,7 @@
 #include "engine/ui/event_interfaces.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/ui_graph.h"
 
 namespace Engine {
@@ -165,6 +166,9 @@ void EventSystem::Press(PointerState& p) {
   UpdateHover(p, hit.Get());
   p.Pressed = true;
 
+  // A press anywhere but on the field being edited ends its editing (a phone puts its keyboard away).
+  if (InputField* editing = InputField::Focused(); editing && ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.Get()) != &editing->GetGameObject())
+    editing->DeactivateInputField();
   GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
   if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.Get());
   float now = Time::RealTime();
@@ -272,7 +276,10 @@ void EventSystem::ClearAll() {
 }
 
 void EventSystem::Update() {
-  if (_readsInput && Current() == this) ReadInput();
+  if (!_readsInput || Current() != this) return;
+  ReadInput();
+  // After the pointers, so a tap that focuses a field and the keys that follow it in the same frame both count.
+  if (const std::string& typed = Input::InputString(); !typed.empty()) InputField::FeedTyped(typed);
 }
 
 void EventSystem::ReadInput() {

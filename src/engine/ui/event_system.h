@@ -3,7 +3,8 @@
 // the mouse (pointer -1) from Input, raycasts the canvases topmost first and sends
 // enter, exit, down, up, click, begin drag, drag, end drag and drop to the handlers.
 // A press that moves past the drag threshold begins a drag and cancels its click.
-// One per scene; while one is enabled it answers Input::IsPointerOverUI.
+// One per scene; while one is enabled it answers Input::IsPointerOverUI. It also hands the
+// frame's typed text to the input field that has the keyboard.
 #include <map>
 #include <vector>
 
@@ -28,7 +29,7 @@ class EventSystem : public Component {
   void SetPixelDragThreshold(int px) { _dragThreshold = px < 0 ? 0 : px; }
   /// The threshold in screen pixels, scaled by the display's dots per inch.
   float DragThresholdPixels() const;
-  /// When true (default), Update reads the pointers from Input every frame.
+  /// When true (default), Update reads the pointers and typed text from Input every frame.
   bool ReadsInput() const { return _readsInput; }
   void SetReadsInput(bool v) { _readsInput = v; }
 

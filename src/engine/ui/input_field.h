@@ -1,7 +1,8 @@
 #pragma once
 // A single-line text entry: the text, an optional character limit and a change
-// notification. A click focuses it; the platform feeds typed text to the focused
-// field (SDL text-input events); tests call SetText.
+// notification. A click focuses it and a press elsewhere ends the editing; each frame the
+// event system hands the frame's typed text (Input::InputString) to the focused field,
+// which shows a caret after its text. Control characters never enter the text.
 #include <string>
 
 #include "engine/core/event.h"
@@ -16,13 +17,18 @@ class Graphic;
 class InputField : public Selectable, public IPointerClickHandler {
  public:
   const std::string& GetText() const { return _text; }
-  /// Replaces the text (cut to the limit); raises OnValueChanged when it changed.
+  /// Replaces the text (control characters left out, cut to the limit); raises
+  /// OnValueChanged when it changed.
   void SetText(std::string text);
   void SetTextWithoutNotify(std::string text);
   /// Maximum characters (code points); 0 is unlimited.
   int CharacterLimit() const { return _characterLimit; }
   void SetCharacterLimit(int limit);
-  /// Label that shows the text, and the graphic shown while the text is empty.
+  /// Drawn after the text on the label while the field has the keyboard.
+  static constexpr const char* CARET = "|";
+
+  /// Label that shows the text, and the graphic shown while the text is empty (and the
+  /// field is not being edited).
   void SetTextComponent(Text* t);
   Text* TextComponent() const;
   void SetPlaceholder(Graphic* g);
@@ -42,6 +48,8 @@ class InputField : public Selectable, public IPointerClickHandler {
   static void FeedBackspace();
   /// Ends editing of the focused field.
   static void FeedSubmit();
+  /// A frame's typed text as Input gives it: text, TEXT_ERASE and TEXT_SUBMIT in order.
+  static void FeedTyped(const std::string& typed);
 
   void OnPointerClick(PointerEventData& e) override;
 

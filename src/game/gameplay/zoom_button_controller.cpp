@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "game/combat/aim_camera_zoom.h"
+#include "game/combat/cannon_aim_controller.h"
 #include "game/combat/cannon_controller.h"
 
 namespace Project::Gameplay {
@@ -13,12 +14,13 @@ void ZoomButtonController::SetSettings(const ZoomButtonSettings& settings) {
   Unsubscribe();
   _cannonController = settings.CannonController;
   _aimCameraZoom = settings.AimCameraZoom;
+  _aimController = settings.AimController;
   if (IsActiveAndEnabled()) Subscribe();
 }
 
 void ZoomButtonController::Awake() {
   _canvasGroup = GetGameObject().GetOrAddComponent<Engine::CanvasGroup>();
-  SetShown(false);
+  Refresh();
 }
 
 void ZoomButtonController::OnEnable() { Subscribe(); }
@@ -30,6 +32,12 @@ void ZoomButtonController::OnDisable() {
 
 void ZoomButtonController::Subscribe() {
   Unsubscribe();
+  if (Combat::CannonAimController* aim = _aimController.Get()) {
+    aim->OnAimStarted().Add([this] { HandleAimDrag(true); }, this);
+    aim->OnAimEnded().Add([this] { HandleAimDrag(false); }, this);
+    _subscribedAim = aim;
+    _aimDragging = aim->IsAiming();
+  }
   Combat::CannonController* cannon = _cannonController.Get();
   if (!cannon) return;
   cannon->OnStateChanged().Add([this](Combat::CannonState state) { HandleCannonState(state); }, this);
@@ -40,13 +48,25 @@ void ZoomButtonController::Subscribe() {
 
 void ZoomButtonController::Unsubscribe() {
   if (Combat::CannonController* cannon = _subscribedTo.Get()) cannon->OnStateChanged().RemoveAllOwner(this);
+  if (Combat::CannonAimController* aim = _subscribedAim.Get()) {
+    aim->OnAimStarted().RemoveAllOwner(this);
+    aim->OnAimEnded().RemoveAllOwner(this);
+  }
   _subscribedTo.Reset();
+  _subscribedAim.Reset();
+  _cannonHoldsShot = false;
+  _aimDragging = false;
 }
 
 void ZoomButtonController::HandleCannonState(Combat::CannonState state) {
-  bool show = state == Combat::CannonState::Loaded || state == Combat::CannonState::Aiming;
-  if (!show) ReleaseHold();
-  SetShown(show);
+  _cannonHoldsShot = state == Combat::CannonState::Loaded || state == Combat::CannonState::Aiming;
+  if (!_cannonHoldsShot) ReleaseHold();
+  Refresh();
+}
+
+void ZoomButtonController::HandleAimDrag(bool dragging) {
+  _aimDragging = dragging;
+  Refresh();
 }
 
 void ZoomButtonController::OnPointerDown(Engine::PointerEventData&) {
@@ -56,7 +76,10 @@ void ZoomButtonController::OnPointerDown(Engine::PointerEventData&) {
   zoom->SetZoomButtonHeld(true);
 }
 
-void ZoomButtonController::OnPointerUp(Engine::PointerEventData&) { ReleaseHold(); }
+void ZoomButtonController::OnPointerUp(Engine::PointerEventData&) {
+  ReleaseHold();
+  Refresh();
+}
 
 void ZoomButtonController::ReleaseHold() {
   if (!_isHeld) return;
@@ -64,7 +87,10 @@ void ZoomButtonController::ReleaseHold() {
   if (Combat::AimCameraZoom* zoom = _aimCameraZoom.Get()) zoom->SetZoomButtonHeld(false);
 }
 
-void ZoomButtonController::SetShown(bool shown) {
+void ZoomButtonController::Refresh() {
+  // A finger already holding it during a drag (a second finger aims) keeps it: hiding it
+  // under that finger would drop the view the player asked for.
+  bool shown = _cannonHoldsShot && (!_aimDragging || _isHeld);
   if (Engine::CanvasGroup* group = _canvasGroup.Get()) group->SetShown(shown);
 }
 

@@ -555,9 +555,12 @@ void BuildBattleScene(const BattleSceneSpec& spec) {
     guide.Grid = Engine::Handle<Building::GridManager>(playerGrid);
     guide.OpeningDialogueY = 1150;
     guide.DefenseDialogueY = 1180;
-    // Over the Kings' panel: lower down the box would hide the cannon it speaks of or the
-    // gates' labels, wherever the camera puts them.
-    guide.AttackDialoguesAtTop = true;
+    guide.CannonAim = Engine::Handle<Combat::CannonAimController>(playerCannon.Aim);
+    // In the sky over the player's cannon, under the coin counter and left of the first gate:
+    // clear of the Kings' panel, the gates' labels and the hand, as the attack camera frames them.
+    guide.AttackBox.Size = {500, 400};
+    guide.AttackBox.X = -266;
+    guide.AttackBox.Top = 400;
     guide.CannonAimDragOffset = {220, 220};
     guide.HandFollowsCannon = true;
     Tutorial::BuildBattleTutorial(Engine::CreateGameObject("TutorialManager"), guide);

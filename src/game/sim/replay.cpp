@@ -31,7 +31,8 @@ constexpr int VERSION = 1;
 const std::pair<Kind, const char*> KIND_NAMES[] = {
     {Kind::FingerDown, "FingerDown"}, {Kind::FingerMove, "FingerMove"}, {Kind::FingerUp, "FingerUp"},
     {Kind::FingerCancel, "FingerCancel"}, {Kind::MouseDown, "MouseDown"}, {Kind::MouseUp, "MouseUp"},
-    {Kind::MouseMove, "MouseMove"}, {Kind::Scroll, "Scroll"}, {Kind::KeyDown, "KeyDown"}, {Kind::KeyUp, "KeyUp"}};
+    {Kind::MouseMove, "MouseMove"}, {Kind::Scroll, "Scroll"}, {Kind::KeyDown, "KeyDown"}, {Kind::KeyUp, "KeyUp"},
+    {Kind::Text, "Text"}};
 
 const char* KindName(Kind k) {
   for (const auto& [kind, name] : KIND_NAMES)
@@ -78,7 +79,9 @@ std::string WriteReplay(const std::string& path, const ReplayFile& f) {
   Json events = Json::array();
   for (const ReplayEvent& e : f.Events) {
     Json item = Json::array({e.Frame, KindName(e.Event.Kind), e.Event.Id});
-    if (e.Event.HasPosition) {
+    if (e.Event.Kind == Kind::Text) {
+      item.push_back(e.Event.Text);
+    } else if (e.Event.HasPosition) {
       item.push_back(e.Event.Value.x);
       item.push_back(e.Event.Value.y);
     }
@@ -144,6 +147,12 @@ std::string ReadReplay(const std::string& path, ReplayFile& f) {
       ev.Frame = e.at(0).get<long long>();
       if (!KindFromName(e.at(1).get<std::string>(), ev.Event.Kind)) return bad + " (unknown input event)";
       ev.Event.Id = e.at(2).get<int>();
+      if (ev.Event.Kind == Kind::Text) {
+        ev.Event.Text = e.at(3).get<std::string>();
+        ev.Event.HasPosition = false;
+        f.Events.push_back(ev);
+        continue;
+      }
       ev.Event.HasPosition = e.size() >= 5;
       if (ev.Event.HasPosition) ev.Event.Value = {e.at(3).get<float>(), e.at(4).get<float>()};
       f.Events.push_back(ev);

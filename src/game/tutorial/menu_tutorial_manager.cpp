@@ -344,7 +344,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
   Disable(_r.ItemsButton.Get());
   Disable(_r.PlayButton.Get());
   ShowHandPointer(Over(_r.WarDeckButton.Get() ? &_r.WarDeckButton.Get()->GetGameObject() : nullptr, _s.HandPointerPosition));
-  Say(_s.WarRoomText, _s.DialogueY);
+  Say(_s.WarRoomText, _s.BattleTabDialogueY);
   co_await WaitForTabPress(_r.WarDeckButton);
   Quiet();
 
@@ -430,7 +430,7 @@ Engine::Sequence MenuTutorialManager::PartTwo() {
   Disable(_r.WarDeckButton.Get());
   Restore(_r.PlayButton.Get());
   Tap(_s.PlayBtnHandPosition, _r.PlayButton.Get() ? &_r.PlayButton.Get()->GetGameObject() : nullptr);
-  Say(_s.PlayText, _s.DialogueY);
+  Say(_s.PlayText, _s.BattleTabDialogueY);
   {
     _playButtonPressed = false;
     Engine::Subscription pressed;
@@ -522,7 +522,7 @@ Engine::Sequence MenuTutorialManager::PartThree() {
   } else {
     Engine::Log::Warning(SOURCE, "_handPointer is not assigned.");
   }
-  Say(_s.P3WarRoomText, _s.DialogueY);
+  Say(_s.P3WarRoomText, _s.BattleTabDialogueY);
   co_await WaitForTabPress(_r.WarDeckButton);
   Quiet();
 

@@ -82,8 +82,12 @@ struct MenuTutorialSettings {
   std::string TakeOutOfDeckText = "Drag a deck card down to take it out.";
   /// Said next, for the card taken out: the deck is whole again before the next battle.
   std::string PutBackInDeckText = "Now drag it back into the empty slot.";
-  /// The speech box's y, up from the bottom of the screen: between BATTLE! and the tab bar.
+  /// The speech box's y, up from the bottom of the screen: just over the tab bar.
   float DialogueY = 250;
+  /// Its y on the Battle tab (the War Room and BATTLE! steps there): over the title band, clear
+  /// of the profile, of BATTLE! and of the soldiers pacing in front of the castle, who walk
+  /// where DialogueY would put it.
+  float BattleTabDialogueY = 1474;
   /// Its y for the drag into a deck: above the strip of cards the drag starts from.
   float DeckDragDialogueY = 720;
   /// Its y while a card is picked and upgraded in the armory: over the tab bar, whose buttons

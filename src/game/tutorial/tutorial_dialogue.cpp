@@ -159,6 +159,18 @@ void TutorialDialogue::SetAnchoredY(float y) {
   if (auto* rect = root->GetComponent<Engine::RectTransform>()) rect->SetAnchoredY(y);
 }
 
+void TutorialDialogue::SetBoxShape(Engine::Vector2 size, float x) {
+  Engine::GameObject* root = _s.DialogueRoot.Get();
+  auto* rect = root ? root->GetComponent<Engine::RectTransform>() : nullptr;
+  if (!rect) return;
+  if (!_builtSizeCaptured) {
+    _builtSize = rect->SizeDelta();
+    _builtSizeCaptured = true;
+  }
+  rect->SetSizeDelta(size.x > 0 && size.y > 0 ? size : _builtSize);
+  rect->SetAnchoredX(x);
+}
+
 float TutorialDialogue::TopAnchoredY(float margin) const {
   Engine::GameObject* root = _s.DialogueRoot.Get();
   auto* rect = root ? root->GetComponent<Engine::RectTransform>() : nullptr;

@@ -44,6 +44,9 @@ class TutorialDialogue : public Engine::Component {
   void HideImmediate();
   /// Moves the box up or down only.
   void SetAnchoredY(float y);
+  /// Gives the box this size and puts its centre x canvas units right of its anchor; a zero
+  /// size gives back the size it was built with.
+  void SetBoxShape(Engine::Vector2 size, float x);
   /// The y that puts the box's top edge `margin` canvas units under the top of its parent,
   /// whatever the screen's height; 0 without a box.
   float TopAnchoredY(float margin) const;
@@ -74,6 +77,8 @@ class TutorialDialogue : public Engine::Component {
   Engine::TweenHandle _blinkTween;
   Engine::Vector2 _restingScale{1, 1};
   bool _scaleCaptured = false;
+  Engine::Vector2 _builtSize;
+  bool _builtSizeCaptured = false;
   std::string _fullText;
   bool _isTyping = false;
   bool _isVisible = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/building/grid_manager.h"
+#include "game/combat/cannon_aim_controller.h"
 #include "game/combat/cannon_controller.h"
 #include "game/combat/unit_health.h"
 #include "game/gameplay/battle_card_ui.h"
@@ -69,13 +70,39 @@ void TutorialManager::ReleaseGuard() {
 void TutorialManager::ShowDialogue(float y, const std::string& text, bool interactive) {
   TutorialDialogue* dialogue = _s.Dialogue.Get();
   if (!dialogue) return;
+  dialogue->SetBoxShape({}, 0);
   dialogue->SetAnchoredY(y);
   dialogue->Show(text, interactive);
 }
 
-float TutorialManager::AttackDialogueY(float y) const {
-  const TutorialDialogue* dialogue = _s.Dialogue.Get();
-  return _s.AttackDialoguesAtTop && dialogue ? dialogue->TopAnchoredY(_s.TopDialogueMargin) : y;
+void TutorialManager::ShowAttackDialogue(float y, const std::string& text) {
+  TutorialDialogue* dialogue = _s.Dialogue.Get();
+  const HintBoxPlacement& box = _s.AttackBox;
+  if (!dialogue || box.Size.x <= 0 || box.Size.y <= 0) {
+    ShowDialogue(y, text, false);
+    return;
+  }
+  dialogue->SetBoxShape(box.Size, box.X);
+  dialogue->SetAnchoredY(dialogue->TopAnchoredY(box.Top));
+  dialogue->Show(text, false);
+}
+
+void TutorialManager::ShowAimHints() {
+  ShowAttackDialogue(_s.AttackAimDialogueY, _s.AttackAimText);
+  if (TutorialHandIcon* hand = _s.HandIcon.Get()) {
+    Engine::Vector2 start = CannonAimHandStart();
+    hand->ShowDragAnimation(start, start + _s.CannonAimDragOffset);
+  }
+}
+
+bool TutorialManager::PlayerIsAiming() const {
+  const Combat::CannonAimController* aim = _s.CannonAim.Get();
+  return aim && aim->IsAiming();
+}
+
+bool TutorialManager::ViewIsThePlayers() const {
+  const Gameplay::MatchCamera* camera = _s.MatchCamera.Get();
+  return !camera || camera->Mode() == Gameplay::MatchCamera::CameraMode::PlayerControl;
 }
 
 void TutorialManager::HideHints() {
@@ -225,7 +252,7 @@ Engine::Sequence TutorialManager::AttackStep() {
     FirstCardLocal(at);
     hand->ShowTapAnimation(at);
   }
-  ShowDialogue(AttackDialogueY(_s.AttackChooseDialogueY), _s.AttackChooseText, false);
+  ShowAttackDialogue(_s.AttackChooseDialogueY, _s.AttackChooseText);
   _attackCardUsed = false;
   if (Gameplay::BattleDeckManager* deck = _s.DeckManager.Get()) {
     _stepWatch = Engine::Subscription(deck->OnCardUsed(), [this](int) { _attackCardUsed = true; });
@@ -235,16 +262,21 @@ Engine::Sequence TutorialManager::AttackStep() {
   HideHints();
   co_await Engine::WaitSeconds(SETTLE);
 
-  ShowDialogue(AttackDialogueY(_s.AttackAimDialogueY), _s.AttackAimText, false);
-  if (TutorialHandIcon* hand = _s.HandIcon.Get()) {
-    Engine::Vector2 start = CannonAimHandStart();
-    hand->ShowDragAnimation(start, start + _s.CannonAimDragOffset);
-  }
   _cannonFired = false;
   if (Combat::CannonController* cannon = _s.CannonController.Get()) {
     _stepWatch = Engine::Subscription(cannon->OnUnitsFired(), [this](const Meta::CardData*, int) { _cannonFired = true; });
   }
-  co_await Engine::WaitUntil([this] { return _cannonFired; });
+  // The finger on the cannon is doing what the hints say, and the arc it draws is what the
+  // player must see: the hints step aside for the drag. A drag let go unfired brings them
+  // back once the view is on the cannon again, where the hand starts.
+  for (;;) {
+    ShowAimHints();
+    co_await Engine::WaitUntil([this] { return _cannonFired || PlayerIsAiming(); });
+    if (_cannonFired) break;
+    HideHints();
+    co_await Engine::WaitUntil([this] { return _cannonFired || (!PlayerIsAiming() && ViewIsThePlayers()); });
+    if (_cannonFired) break;
+  }
   _stepWatch.Reset();
   HideHints();
 

@@ -22,6 +22,7 @@ class GridManager;
 }
 
 namespace Project::Combat {
+class CannonAimController;
 class CannonController;
 class UnitHealth;
 }  // namespace Project::Combat
@@ -42,6 +43,15 @@ class TutorialHandIcon;
 
 enum class TutorialGuardState { Inactive = 0, DefenseGuard = 1, AttackGuard = 2 };
 
+/// A speech box shaped for one place on the screen, in canvas units: its size, its centre this
+/// far right of the screen's centre and its top edge this far under the screen's top. A zero
+/// size means the dialogue's own box at the hint's y.
+struct HintBoxPlacement {
+  Engine::Vector2 Size;
+  float X = 0;
+  float Top = 0;
+};
+
 struct TutorialManagerSettings {
   Engine::Handle<TutorialDialogue> Dialogue;
   Engine::Handle<TutorialHandIcon> HandIcon;
@@ -51,6 +61,9 @@ struct TutorialManagerSettings {
   Engine::Handle<Gameplay::BattleDeckManager> DeckManager;
   Engine::Handle<Gameplay::BattleDeckUI> DeckUI;
   Engine::Handle<Combat::CannonController> CannonController;
+  /// The player's aim drag: while a finger is down on the cannon the aiming hints step aside
+  /// (the hand would slide over the arc), and come back if it lets go without firing.
+  Engine::Handle<Combat::CannonAimController> CannonAim;
   Engine::Handle<Gameplay::MatchManager> MatchManager;
   /// The player's grid: the defense hint drags onto its first free ground cell (unset: by HandDragOffset).
   Engine::Handle<Building::GridManager> Grid;
@@ -66,11 +79,10 @@ struct TutorialManagerSettings {
   float AttackChooseDialogueY = 577;
   std::string AttackAimText = "Drag on the cannon to aim and release to fire!";
   float AttackAimDialogueY = 166;
-  /// Puts both attack hints' box against the top of the screen, over the Kings' panel, instead
-  /// of at their y: lower down, on one screen or another, it hides the gates' labels the player
-  /// aims through. TopDialogueMargin is the gap left above it, in canvas units.
-  bool AttackDialoguesAtTop = false;
-  float TopDialogueMargin = 12;
+  /// Both attack hints' box, instead of the dialogue's own box at their y: the guided attack's
+  /// screen has the Kings' panel across its top, the gates the player aims through across its
+  /// middle and the hand along its bottom, and a box of its own fits between them.
+  HintBoxPlacement AttackBox;
   Engine::Vector2 AttackCardHandPos{0, -870};
   Engine::Vector2 CannonAimHandStart{0, 600};
   Engine::Vector2 CannonAimDragOffset{0, 400};
@@ -108,9 +120,14 @@ class TutorialManager : public Engine::Component {
   Engine::Sequence CameraGuideStep();
   void ReleaseGuard();
   void ShowDialogue(float y, const std::string& text, bool interactive);
-  /// The attack hints' y: the given one, or against the top when they go there.
-  float AttackDialogueY(float y) const;
+  /// An attack hint: in the attack box when there is one, else at y.
+  void ShowAttackDialogue(float y, const std::string& text);
+  void ShowAimHints();
   void HideHints();
+  /// A finger is down on the player's cannon, aiming.
+  bool PlayerIsAiming() const;
+  /// The player has the view (no camera move of the match under way).
+  bool ViewIsThePlayers() const;
   bool HandHasCards() const;
   void PointAtFirstCard();
   /// The centre of the hand's first card in the hand icon's parent.

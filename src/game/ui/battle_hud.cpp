@@ -262,6 +262,7 @@ void BuildAimAids(GameObject* canvas, const BattleHudRefs& refs, BattleHudParts&
   Gameplay::ZoomButtonSettings zs;
   zs.CannonController = refs.PlayerCannon;
   zs.AimCameraZoom = refs.AimCameraZoom;
+  zs.AimController = refs.PlayerAim;
   zoom->GetGameObject().AddComponent<Gameplay::ZoomButtonController>(zs);
   parts.ZoomButton = &zoom->GetGameObject();
 }

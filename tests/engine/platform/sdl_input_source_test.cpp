@@ -126,4 +126,30 @@ TEST_F(SdlInputSourceTest, KeysAndFocusLoss) {
   EXPECT_EQ(source->ActiveFingerCount(), 0);
 }
 
+// The keyboard's text comes through as one stream in typing order: letters, a Backspace
+// (repeating while held) and Return. Backspace and Return still count as keys, once each.
+TEST_F(SdlInputSourceTest, TypedTextAndEditingKeysReachInputStringInOrder) {
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  SDL_strlcpy(text.text.text, "Bé", sizeof(text.text.text));
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_BACKSPACE;
+  EXPECT_TRUE(source->HandleEvent(text));
+  EXPECT_TRUE(source->HandleEvent(key));
+  key.key.repeat = 1;
+  EXPECT_TRUE(source->HandleEvent(key)) << "a held Backspace erases again";
+  SDL_strlcpy(text.text.text, "ob", sizeof(text.text.text));
+  source->HandleEvent(text);
+  key.key.repeat = 0;
+  key.key.keysym.sym = SDLK_RETURN;
+  source->HandleEvent(key);
+  Frame();
+  EXPECT_EQ(Input::InputString(), "Bé\b\bob\n");
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Backspace));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+  Frame();
+  EXPECT_EQ(Input::InputString(), "") << "typed text lasts one frame";
+}
+
 }  // namespace

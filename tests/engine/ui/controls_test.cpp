@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/scripted_input.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
@@ -147,6 +148,52 @@ TEST_F(ControlsTest, InputFieldLimitsCharactersAndTakesTypedTextWhenFocused) {
   InputField::FeedSubmit();
   EXPECT_EQ(ended, "hélp!");
   EXPECT_EQ(InputField::Focused(), nullptr);
+}
+
+// What a player does with a name field: tap it, type (with a slip mended by Backspace), end
+// with Return; the keyboard is wanted only while the field edits, which a caret shows, and
+// a press elsewhere ends the editing too.
+TEST_F(ControlsTest, TypedTextReachesTheTappedFieldUntilReturnOrAPressElsewhere) {
+  UIImage* box = MakeImage(canvasObject, "Name", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {500, 80}});
+  UIImage* elsewhere = MakeImage(canvasObject, "Elsewhere", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -200}, {500, 80}});
+  auto* field = box->GetGameObject().AddComponent<InputField>();
+  Text* label = MakeRect(&box->GetGameObject(), "Text")->GetGameObject().AddComponent<Text>();
+  field->SetTextComponent(label);
+  field->SetText("Al");
+  std::vector<std::string> ended;
+  field->OnEndEdit().Add([&](const std::string& s) { ended.push_back(s); });
+
+  ScriptedInput::Type("x");
+  Frames(1);
+  EXPECT_EQ(field->GetText(), "Al") << "no field has the keyboard yet";
+  EXPECT_FALSE(Input::WantsTextInput());
+
+  ScriptedInput::Tap(0, CenterOf(*box));
+  Frames(2);
+  ASSERT_TRUE(field->IsFocused());
+  EXPECT_TRUE(Input::WantsTextInput());
+  EXPECT_EQ(label->GetText(), std::string("Al") + InputField::CARET);
+  ScriptedInput::Type("i\tx\bce");
+  Frames(1);
+  EXPECT_EQ(field->GetText(), "Alice") << "the tab left out, the slip erased";
+  EXPECT_EQ(label->GetText(), std::string("Alice") + InputField::CARET);
+
+  ScriptedInput::Type("\n");
+  Frames(1);
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_FALSE(Input::WantsTextInput());
+  EXPECT_EQ(label->GetText(), "Alice");
+  EXPECT_EQ(ended, (std::vector<std::string>{"Alice"}));
+
+  ScriptedInput::Tap(0, CenterOf(*box));
+  Frames(2);
+  ASSERT_TRUE(field->IsFocused());
+  ScriptedInput::Tap(0, CenterOf(*elsewhere));
+  Frames(2);
+  EXPECT_FALSE(field->IsFocused()) << "a press elsewhere ends the editing";
+  ScriptedInput::Type("z");
+  Frames(1);
+  EXPECT_EQ(field->GetText(), "Alice");
 }
 
 TEST_F(ControlsTest, UITweensFadeAndSlideAndEndWithTheirElement) {

@@ -27,7 +27,7 @@ class ZoomButtonTest : public GameplayTestScene {
     zoom.CameraController = _controller;
     _zoom = cannonObject->AddComponent<AimCameraZoom>(zoom);
     _buttonObject = MakeUIPanel({0.8f, 0.9f}, {1, 1});  // top-right corner
-    _button = _buttonObject->AddComponent<ZoomButtonController>(ZoomButtonSettings{_cannon, _zoom});
+    _button = _buttonObject->AddComponent<ZoomButtonController>(ZoomButtonSettings{_cannon, _zoom, {}});
     _unit = Prefab::Create("Shell", [](GameObject&) {});
     _driver.StepFrames(1);
   }
@@ -88,7 +88,7 @@ TEST_F(ZoomButtonTest, ReleaseRestoresTheViewAndWithoutAimZoomPressesDoNothing) 
   EXPECT_NEAR(_controller->CurrentZoom(), 5, 1e-3f);
   EXPECT_NEAR(_camera->GetTransform().Position().x, 0, 1e-3f);
 
-  _button->SetSettings(ZoomButtonSettings{_cannon, nullptr});
+  _button->SetSettings(ZoomButtonSettings{_cannon, nullptr, {}});
   EXPECT_TRUE(_button->IsShown());
   Press();
   EXPECT_FALSE(_button->IsHeld());

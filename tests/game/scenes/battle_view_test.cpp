@@ -5,12 +5,18 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/platform/scripted_input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/building/build_area_visual.h"
 #include "game/building/grid_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "game/combat/aim_camera_zoom.h"
+#include "game/combat/cannon_aim_controller.h"
 #include "game/combat/cannon_controller.h"
+#include "game/combat/trajectory_renderer.h"
 #include "game/combat/unit_health.h"
 #include "game/gameplay/battle_deck_manager.h"
 #include "game/gameplay/battle_deck_ui.h"
@@ -143,6 +149,91 @@ TEST_F(BattleViewTest, TheViewButtonGoesWhenTheMatchIsDecidedWithTheCannonLoaded
   Project::Combat::KingTarget::EnemyKing()->GetGameObject().GetComponent<Project::Combat::UnitHealth>()->TakeDamage(1e9f);
   driver.StepFrames(2);
   EXPECT_FALSE(view->GetGameObject().ActiveInHierarchy());
+}
+
+// The aim view spreads the arc over the whole screen and its far end, where the shot lands,
+// ran under VIEW: the button steps aside while a finger drags on the cannon, and is back,
+// pressable, once the drag is let go unfired. A finger already holding VIEW keeps it while
+// another one aims.
+TEST_F(BattleViewTest, TheViewButtonStepsAsideWhileAFingerAimsUnlessItIsHeld) {
+  LoadBattle();
+  StepUntilPhase(MatchPhase::PlayerAttack);
+  ASSERT_TRUE(driver.StepUntil([&] { return hand->IsDeckVisible(); }, 60 * 10));
+  Engine::FindFirstObjectByType<BattleDeckManager>()->UseAttackCard(0);
+  CannonController* cannon = camera->Settings().PlayerCannon.Get();
+  auto* aim = Engine::FindFirstObjectByType<Project::Combat::CannonAimController>();
+  auto* view = Engine::FindFirstObjectByType<Project::Gameplay::ZoomButtonController>();
+  ASSERT_TRUE(cannon && aim && view);
+  driver.StepSeconds(1.5f);  // the view settles on the cannon
+  ASSERT_TRUE(view->IsShown());
+  auto screenOf = [](Engine::Vector2 at) {
+    Engine::Vector3 p = Engine::Camera::Main()->WorldToScreenPoint({at.x, at.y, 0});
+    return Engine::Vector2{p.x, p.y};
+  };
+  auto viewRect = [&] {
+    Engine::Canvas::ForceUpdateCanvases();
+    return view->GetGameObject().GetComponent<Engine::RectTransform>()->ScreenRect();
+  };
+  // Screen points of the arc's dots that VIEW, where it is drawn, would cover.
+  auto arcDotsUnderView = [&] {
+    auto* arc = Engine::FindFirstObjectByType<Project::Combat::TrajectoryRenderer>();
+    int covered = 0;
+    if (!arc || !view->IsShown()) return covered;
+    Engine::Rect button = viewRect();
+    for (int i = 0; i < arc->DotCount(); ++i) {
+      Engine::GameObject* dot = arc->Dot(i);
+      if (dot && dot->ActiveInHierarchy() && button.Contains(screenOf(dot->GetTransform().Position()))) ++covered;
+    }
+    return covered;
+  };
+  const Engine::Vector2 muzzle = screenOf(cannon->GetTransform().Position() + Engine::Vector2{0, 0.3f});
+
+  // A long forward drag, held: the view widens over the whole arc.
+  Engine::ScriptedInput::Press(0, muzzle);
+  driver.StepFrames(1);
+  ASSERT_TRUE(aim->IsAiming());
+  EXPECT_FALSE(view->IsShown()) << "hidden as soon as the finger is down on the cannon";
+  for (int i = 1; i <= 20; ++i) {
+    Engine::ScriptedInput::Move(0, muzzle + Engine::Vector2{9.f * i, 7.f * i});
+    driver.StepFrames(1);
+    EXPECT_EQ(arcDotsUnderView(), 0) << "frame " << i;
+  }
+  driver.StepSeconds(1);
+  EXPECT_EQ(cannon->CurrentState(), Project::Combat::CannonState::Aiming);
+  EXPECT_FALSE(view->IsShown());
+  EXPECT_EQ(arcDotsUnderView(), 0);
+
+  // Back to the start and let go: cancelled, and VIEW works again.
+  Engine::ScriptedInput::Move(0, muzzle);
+  driver.StepFrames(1);
+  Engine::ScriptedInput::Release(0);
+  driver.StepFrames(2);
+  ASSERT_EQ(cannon->CurrentState(), Project::Combat::CannonState::Loaded);
+  ASSERT_TRUE(view->IsShown());
+  driver.StepSeconds(1);
+  Engine::Vector2 button = viewRect().Center();
+  Engine::ScriptedInput::Press(1, button);
+  driver.StepFrames(2);
+  EXPECT_TRUE(view->IsHeld());
+
+  // Held by one finger while another aims: it stays, and so does the wide view it holds.
+  Engine::ScriptedInput::Press(0, muzzle);
+  driver.StepFrames(1);
+  Engine::ScriptedInput::Move(0, muzzle + Engine::Vector2{60, 40});
+  driver.StepFrames(2);
+  ASSERT_TRUE(aim->IsAiming());
+  EXPECT_TRUE(view->IsShown());
+  EXPECT_TRUE(view->IsHeld());
+  // Let go of VIEW mid-drag: now it steps aside for the rest of the drag.
+  Engine::ScriptedInput::Release(1);
+  driver.StepFrames(2);
+  EXPECT_FALSE(view->IsHeld());
+  EXPECT_FALSE(view->IsShown());
+  Engine::ScriptedInput::Move(0, muzzle);
+  driver.StepFrames(1);
+  Engine::ScriptedInput::Release(0);
+  driver.StepFrames(2);
+  EXPECT_TRUE(view->IsShown());
 }
 
 // A camera that never reports: the phase cycle shows the hand after its safety timeout.

@@ -113,6 +113,29 @@ TEST_F(ReplayTest, AMatchRecordedWithPresentationReplaysWithoutIt) {
   EXPECT_EQ(played.FinalState, recorded.FinalState);
 }
 
+// A name typed in a recorded run must type the same name when played back: typed text,
+// erasing included, survives the file beside the touches.
+TEST_F(ReplayTest, TypedTextIsWrittenAndReadBackWithTheTouches) {
+  using Kind = Engine::InputEvent::Type;
+  ReplayFile file;
+  file.ContentVersion = "test";
+  file.ScreenWidth = 540;
+  file.ScreenHeight = 960;
+  file.Frames = 10;
+  file.Events = {{3, {Kind::Text, 0, {}, false, std::string("Bo") + Engine::TEXT_ERASE + "b"}},
+                 {4, {Kind::FingerDown, 0, {12, 34}, true, {}}}};
+  const std::string path = (std::filesystem::temp_directory_path() / "cannonkeep_typed_replay.json").string();
+  ASSERT_EQ(Project::Sim::WriteReplay(path, file), "");
+  ReplayFile read;
+  ASSERT_EQ(Project::Sim::ReadReplay(path, read), "");
+  std::filesystem::remove(path);
+  ASSERT_EQ(read.Events.size(), 2u);
+  EXPECT_EQ(read.Events[0].Event.Kind, Kind::Text);
+  EXPECT_EQ(read.Events[0].Event.Text, file.Events[0].Event.Text);
+  EXPECT_EQ(read.Events[1].Event.Kind, Kind::FingerDown);
+  EXPECT_EQ(read.Events[1].Event.Value, (Engine::Vector2{12, 34}));
+}
+
 TEST_F(ReplayTest, ContentVersionAndDamagedFilesAreRefused) {
   ReplayFile file;
   file.ContentVersion = "0123456789abcdef";

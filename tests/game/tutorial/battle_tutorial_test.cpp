@@ -102,26 +102,43 @@ class BattleTutorialTest : public GameSceneTest {
       if (c->Owner() == UnitOwner::Player) return c;
     return nullptr;
   }
-  // The gate labels the speech box hides, as the camera shows them now.
-  std::string GateLabelsUnderTheBox() {
+  // Where a centred label's letters are on the screen (its rectangle runs wider).
+  static Rect DrawnRect(const Text& label) {
+    const RectTransform* rt = label.GetGameObject().GetComponent<RectTransform>();
+    Rect screen = rt->ScreenRect();
+    Rect local = rt->GetRect();
+    if (local.width <= 0 || local.height <= 0) return screen;
+    Vector2 size = label.PreferredSize();
+    size = {std::min(screen.width, size.x * screen.width / local.width),
+            std::min(screen.height, size.y * screen.height / local.height)};
+    Vector2 c = screen.Center();
+    return {c.x - size.x * 0.5f, c.y - size.y * 0.5f, size.x, size.y};
+  }
+  // What the speech box hides, as the camera shows it now: the screen's top bar (the names,
+  // the Kings' bars), the coin counter, the turn timer when it shows, and the gates' labels.
+  std::string WhatTheBoxHides() {
     Canvas::ForceUpdateCanvases();
     GameObject* box = World::Current().FindByName("TutorialDialogue");
     if (!box || !box->ActiveInHierarchy()) return "";
     Rect boxRect = box->GetComponent<RectTransform>()->ScreenRect();
     std::string hidden;
+    for (const char* hud : {"TopBar", "CoinCounter", "TurnTimer"}) {
+      GameObject* go = World::Current().FindByName(hud);
+      if (go && go->ActiveInHierarchy() && go->GetComponent<RectTransform>()->ScreenRect().Overlaps(boxRect))
+        hidden += std::string(hud) + " ";
+    }
     for (Project::Combat::MultiplierGate* gate : FindObjectsByType<Project::Combat::MultiplierGate>()) {
       Text* label = gate->GetGameObject().GetComponentInChildren<Text>();
-      if (label && label->GetGameObject().GetComponent<RectTransform>()->ScreenRect().Overlaps(boxRect))
-        hidden += label->GetText() + " ";
+      if (label && DrawnRect(*label).Overlaps(boxRect)) hidden += label->GetText() + " ";
     }
     return hidden;
   }
-  // Steps a while (the +5 gate rides up and down) and reports any gate label the box hid.
-  std::string GateLabelsHiddenOver(float seconds) {
+  // Steps a while (the +5 gate rides up and down) and reports anything the box hid.
+  std::string HiddenByTheBoxOver(float seconds) {
     std::string hidden;
     for (int f = 0; f < static_cast<int>(seconds * 60) && hidden.empty(); ++f) {
       driver.StepFrames(1);
-      hidden = GateLabelsUnderTheBox();
+      hidden = WhatTheBoxHides();
     }
     return hidden;
   }
@@ -158,6 +175,56 @@ TEST_F(BattleTutorialTest, TheOpeningHoldsTheHandAndTimersUntilItsTextIsTappedAw
   EXPECT_FALSE(matchTimer->IsRunning());
 }
 
+// The aiming hints step aside while a finger drags on the cannon (the hand slid over the
+// dotted arc), and come back, the hand on the cannon again, when the drag is let go unfired.
+TEST_F(BattleTutorialTest, TheAimingHintsStepAsideForTheDragAndComeBackAfterACancel) {
+  LoadTutorial();
+  DismissOpening();
+  ASSERT_TRUE(Step([&] { return hand->IsShown() && FirstCard() != nullptr; }, 5));
+  long long released = ScriptedInput::Drag(0, CentreOf(*FirstCard()), ScreenOf(PlayerGrid()->GetBuildingCenter({0, 0}, {1, 1})), 12);
+  ASSERT_TRUE(Step([&] { return Time::FrameCount() > released + 2; }, 2));
+  ASSERT_TRUE(Step([&] { return match->CurrentPhase() == MatchPhase::PlayerAttack && hand->IsShown(); }, 120));
+  ASSERT_TRUE(Step([&] { return deckUI->IsDeckVisible() && !deckUI->DeckAnimation().IsActive(); }, 10));
+  CannonController* cannon = PlayerCannon();
+  ScriptedInput::Tap(0, CentreOf(*FirstCard()));
+  ASSERT_TRUE(Step([&] { return cannon->CurrentState() == Project::Combat::CannonState::Loaded; }, 2));
+  ASSERT_TRUE(Step([&] { return hand->IsShown(); }, 5));
+  const Vector2 handStart = CentreOf(*hand->Icon());
+  ASSERT_TRUE(Step([&] { return dialogue->IsVisible() && !dialogue->IsTyping(); }, 5));
+  driver.StepSeconds(1);
+  const Vector2 muzzle = ScreenOf(cannon->GetGameObject().GetTransform().Position() + Vector2{0, 0.3f});
+
+  // A forward drag, held: no hand, no box, for as long as the finger stays down.
+  ScriptedInput::Press(0, muzzle);
+  driver.StepFrames(1);
+  for (int i = 1; i <= 15; ++i) {
+    ScriptedInput::Move(0, muzzle + Vector2{8.f * i, 6.f * i});
+    driver.StepFrames(1);
+  }
+  driver.StepSeconds(2);
+  EXPECT_EQ(cannon->CurrentState(), Project::Combat::CannonState::Aiming);
+  EXPECT_FALSE(hand->IsShown()) << "the hand would slide over the arc";
+  EXPECT_FALSE(dialogue->IsVisible());
+
+  // Back to the start and let go: cancelled. The hints wait for the view to come back to
+  // the cannon, then show again with the hand starting on it.
+  ScriptedInput::Move(0, muzzle);
+  driver.StepFrames(1);
+  ScriptedInput::Release(0);
+  driver.StepFrames(2);
+  ASSERT_EQ(cannon->CurrentState(), Project::Combat::CannonState::Loaded);
+  ASSERT_TRUE(Step([&] { return hand->IsShown() && dialogue->IsVisible(); }, 3)) << "a cancelled aim brings them back";
+  EXPECT_LT((CentreOf(*hand->Icon()) - handStart).Magnitude(), 4.f) << "the hand starts on the cannon, as before";
+  EXPECT_EQ(HiddenByTheBoxOver(1), "");
+
+  // A real shot ends them for good.
+  ScriptedInput::Drag(0, muzzle, muzzle + Vector2{110, 110}, 20);
+  ASSERT_TRUE(Step([&] { return cannon->CurrentState() == Project::Combat::CannonState::Fired; }, 3));
+  driver.StepSeconds(1);
+  EXPECT_FALSE(hand->IsShown());
+  EXPECT_FALSE(dialogue->IsVisible());
+}
+
 // A new player's whole first match: every guided step done with scripted touches, the rest
 // of the match played out by the autoplayer, the win marking the tutorial done, and Continue
 // going to the main menu.
@@ -184,7 +251,7 @@ TEST_F(BattleTutorialTest, ScriptedTouchesPlayTheGuidedStepsAndTheWinCompletesTh
   CannonController* cannon = PlayerCannon();
   ASSERT_TRUE(Step([&] { return deckUI->IsDeckVisible() && !deckUI->DeckAnimation().IsActive(); }, 10));
   ASSERT_TRUE(dialogue->IsVisible());
-  EXPECT_EQ(GateLabelsHiddenOver(3), "") << "the card hint hides no gate label";
+  EXPECT_EQ(HiddenByTheBoxOver(3), "") << "the card hint hides neither the top of the screen nor a gate label";
   ScriptedInput::Tap(0, CentreOf(*FirstCard()));
   ASSERT_TRUE(Step([&] { return cannon->CurrentState() != Project::Combat::CannonState::Empty; }, 2)) << "the tap loads";
   ASSERT_TRUE(Step([&] { return hand->IsShown() && dialogue->IsVisible() && !dialogue->IsTyping(); }, 5));
@@ -194,7 +261,7 @@ TEST_F(BattleTutorialTest, ScriptedTouchesPlayTheGuidedStepsAndTheWinCompletesTh
     muzzle = ScreenOf(cannon->GetGameObject().GetTransform().Position() + Vector2{0, 0.3f});
     return muzzle.x > 20 && muzzle.x < Screen::Width() - 20;
   }, 5));
-  EXPECT_EQ(GateLabelsHiddenOver(3), "") << "the aiming hint hides no gate label";
+  EXPECT_EQ(HiddenByTheBoxOver(3), "") << "the aiming hint hides neither the top of the screen nor a gate label";
   muzzle = ScreenOf(cannon->GetGameObject().GetTransform().Position() + Vector2{0, 0.3f});
   released = ScriptedInput::Drag(0, muzzle, muzzle + Vector2{110, 110}, 20);
   ASSERT_TRUE(Step([&] { return !hand->IsShown() && !dialogue->IsVisible(); }, 5)) << "the shot ends the hints";

@@ -134,6 +134,20 @@ class MenuTutorialTest : public GameSceneTest {
     Text* text = box && box->ActiveInHierarchy() ? box->GetComponentInChildren<Text>() : nullptr;
     return text ? text->GetText() : "";
   }
+  /// What the speech box hides on the Battle tab: the soldiers pacing in front of the castle,
+  /// the profile and BATTLE! itself.
+  static std::string BattleTabSightsUnderTheBox() {
+    Canvas::ForceUpdateCanvases();
+    GameObject* box = World::Current().FindByName("TutorialDialogue");
+    if (!box || !box->ActiveInHierarchy()) return "";
+    Rect boxRect = box->GetComponent<RectTransform>()->ScreenRect();
+    std::string hidden;
+    for (const char* sight : {"Walker_Soldier", "Walker_Spearman", "ProfilePanel", "PlayButton"}) {
+      GameObject* go = World::Current().FindByName(sight);
+      if (go && go->GetComponent<RectTransform>()->ScreenRect().Overlaps(boxRect)) hidden += std::string(sight) + " ";
+    }
+    return hidden;
+  }
   /// Whether the player can see this object: shown, and not faded out by a group above it.
   static bool Seen(const char* name) {
     GameObject* go = World::Current().FindByName(name);
@@ -180,6 +194,7 @@ TEST_F(MenuTutorialTest, PartTwoLeadsThroughTheArmoryToAnUpgradeAndOnToBattle) {
   auto* words = FindFirstObjectByType<Project::Tutorial::TutorialDialogue>();
   ASSERT_NE(words, nullptr);
   EXPECT_TRUE(Step([&] { return SpokenText() == "The War Room is open! Tap it." && !words->IsTyping(); }, 5)) << SpokenText();
+  EXPECT_EQ(BattleTabSightsUnderTheBox(), "");
 
   TapOn(Tab("WarRoom_Btn")->GetGameObject());
   ASSERT_TRUE(Step([&] { return warRoom->ActiveSection() == WarRoomController::WarRoomSection::Armory; }, 5));
@@ -210,6 +225,8 @@ TEST_F(MenuTutorialTest, PartTwoLeadsThroughTheArmoryToAnUpgradeAndOnToBattle) {
 
   TapOn(Tab("Battle_Btn")->GetGameObject());
   ASSERT_TRUE(Step([&] { return Named("PlayButton")->Interactable(); }, 5));
+  ASSERT_TRUE(Step([&] { return SpokenText() == "Press BATTLE! to fight again." && !words->IsTyping(); }, 5)) << SpokenText();
+  EXPECT_EQ(BattleTabSightsUnderTheBox(), "") << "the box hides the menu it sends the player to";
   TapOn(Named("PlayButton")->GetGameObject());
   ASSERT_TRUE(Step([&] { return guide->IsPartFinished(); }, 5));
 }
@@ -277,11 +294,14 @@ TEST_F(MenuTutorialTest, AMenuPopupHidesTheTutorialUntilItCloses) {
   driver.StepSeconds(0.5f);
   EXPECT_FALSE(TutorialSeen()) << "the tutorial shows over the settings";
   TapOn(*World::Current().FindByName("ChangeIdButton"));
-  ASSERT_TRUE(Step([&] { return changeId->IsOpen() && !settings->IsOpen(); }, 2));
+  ASSERT_TRUE(Step([&] { return changeId->IsOpen(); }, 2));
   driver.StepSeconds(0.5f);
   EXPECT_FALSE(TutorialSeen()) << "the tutorial shows over the battle-id popup";
 
   changeId->Close();
+  driver.StepSeconds(0.5f);
+  EXPECT_FALSE(TutorialSeen()) << "the tutorial shows over the settings the battle-id popup went back to";
+  settings->Close();
   EXPECT_TRUE(Step([&] { return SpokenText() == "Back to battle!" && Seen("HandPointer"); }, 3)) << "the step is not shown again";
   TapOn(Tab("Battle_Btn")->GetGameObject());
   EXPECT_TRUE(Step([&] { return Named("PlayButton")->Interactable(); }, 5)) << "the steps go on as before";

@@ -9,7 +9,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/platform/input.h"
+#include "engine/platform/scripted_input.h"
 #include "engine/render/screen.h"
 #include "engine/store/memory_key_value_store.h"
 #include "engine/store/store.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/player/player_profile_manager.h"
@@ -65,10 +69,28 @@ class MenuPopupsTest : public ::testing::Test {
       if (r->GetGameObject().Name() == name) return &r->GetGameObject();
     return nullptr;
   }
+  /// An object of that name inside one popup ("SettingsPopup", "ChangeIdPopup").
+  GameObject* In(const char* popup, const char* name) {
+    for (RectTransform* r : Named(popup)->GetComponentsInChildren<RectTransform>(true))
+      if (r->GetGameObject().Name() == name) return &r->GetGameObject();
+    return nullptr;
+  }
+  /// A finger's tap on the middle of an object, and the frames until its click has landed.
+  void TapOn(GameObject* go) {
+    ScriptedInput::Tap(0, go->GetComponent<RectTransform>()->ScreenRect().Center());
+    driver.StepFrames(2);
+  }
+  /// Opens the settings and the battle-id popup over them with taps, each fully in.
+  void OpenChangeIdFromSettings() {
+    TapOn(Named("SettingsButton"));
+    driver.StepSeconds(0.5f);
+    TapOn(Named("ChangeIdButton"));
+    driver.StepSeconds(0.5f);
+  }
   InputField& Input() { return *Named("IdInput")->GetComponent<InputField>(); }
   bool Shown(const char* name) { return Named(name)->ActiveInHierarchy(); }
   std::string DisabledText() {
-    return Named("DisabledButton")->GetComponentInChildren<Text>()->GetText();
+    return Named("DisabledButton")->GetComponentInChildren<Text>(true)->GetText();
   }
   std::string StoredBattleId() {
     store->SimulateCrash();  // only what was saved survives
@@ -162,6 +184,106 @@ TEST_F(MenuPopupsTest, NotEnoughGemsWarnsForAWhileAndChangesNothing) {
   EXPECT_TRUE(Shown("Warning_Msg")) << "held for its two seconds";
   driver.StepSeconds(0.5f);
   EXPECT_FALSE(Shown("Warning_Msg"));
+}
+
+// The whole way a player renames: tap the field, erase the old name, type, mend a slip with
+// Backspace, confirm. The settings step aside under the popup and are back once it is done.
+TEST_F(MenuPopupsTest, APlayerTypesANameSeesItAsTypedAndBuysIt) {
+  OpenChangeIdFromSettings();
+  ASSERT_TRUE(Popup().IsOpen());
+  EXPECT_FALSE(Shown("SettingsPopup")) << "no second panel shows through the popup";
+  EXPECT_TRUE(parts.Settings.Get()->IsOpen());
+
+  TapOn(Named("IdInput"));
+  ScriptedInput::Type(std::string(9, TEXT_ERASE) + "Bob");
+  driver.StepFrames(1);
+  EXPECT_EQ(Input().GetText(), "Bob");
+  EXPECT_EQ(Named("IdInput")->GetComponentInChildren<Text>()->GetText(), std::string("Bob") + InputField::CARET);
+  EXPECT_TRUE(Shown("BuyButton"));
+  ScriptedInput::Type(std::string(1, TEXT_ERASE));
+  driver.StepFrames(1);
+  EXPECT_EQ(DisabledText(), "Min 3 characters");
+  ScriptedInput::Type("b \n");  // a space after the name, then Return
+  driver.StepFrames(1);
+  EXPECT_FALSE(Engine::Input::WantsTextInput()) << "Return puts the keyboard away";
+
+  TapOn(Named("BuyButton"));
+  EXPECT_EQ(profiles->Gems(), 50);
+  EXPECT_EQ(profiles->BattleId(), "Bob") << "saved without the space";
+  driver.StepSeconds(0.5f);
+  EXPECT_FALSE(Shown("ChangeIdPopup"));
+  EXPECT_TRUE(Shown("SettingsPopup")) << "back to the settings the popup was opened from";
+  EXPECT_EQ(StoredBattleId(), "Bob");
+}
+
+TEST_F(MenuPopupsTest, ClosingTheBattleIdPopupReturnsToTheSettings) {
+  OpenChangeIdFromSettings();
+  TapOn(In("ChangeIdPopup", "CloseButton"));
+  driver.StepSeconds(0.5f);
+  EXPECT_FALSE(Popup().IsOpen());
+  EXPECT_FALSE(Shown("ChangeIdPopup"));
+  SettingsController& settings = *parts.Settings.Get();
+  ASSERT_TRUE(settings.IsOpen());
+  ASSERT_TRUE(Shown("SettingsPopup"));
+  EXPECT_TRUE(Named("SettingsPopup")->GetComponent<CanvasGroup>()->Interactable());
+  EXPECT_EQ(profiles->BattleId(), "Commander");
+
+  TapOn(In("SettingsPopup", "CloseButton"));
+  driver.StepSeconds(0.5f);
+  EXPECT_FALSE(settings.IsOpen());
+  EXPECT_FALSE(Shown("SettingsPopup"));
+}
+
+// The grey button cannot buy, but a tap on it says why instead of doing nothing; nothing
+// of the profile changes.
+TEST_F(MenuPopupsTest, TappingTheGreyButtonSaysWhyTheNameCannotBeBought) {
+  Popup().Open();
+  driver.StepSeconds(0.5f);
+  const std::string saved = store->GetString(PlayerProfileManager::PROFILE_PREF_KEY);
+  struct Case {
+    const char* typed;
+    const char* warning;
+  } cases[] = {
+      {"Commander", "Type a new battle id"},
+      {"Al", "Min 3 characters"},
+      {"   ", "Username cannot be empty"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Input().SetText(c.typed);
+    ASSERT_TRUE(Shown("DisabledButton"));
+    TapOn(Named("DisabledButton"));
+    EXPECT_TRUE(Shown("Warning_Msg"));
+    EXPECT_EQ(Named("Warning_Msg")->GetComponent<Text>()->GetText(), c.warning);
+  }
+  EXPECT_EQ(profiles->Gems(), 150);
+  EXPECT_EQ(profiles->BattleId(), "Commander");
+  EXPECT_EQ(store->GetString(PlayerProfileManager::PROFILE_PREF_KEY), saved);
+}
+
+// A volume bar has a knob at its level and the level in per cent beside it; both follow a
+// drag along the bar as well as a tap.
+TEST_F(MenuPopupsTest, VolumeBarsShowTheirLevelAndFollowADragAndATap) {
+  TapOn(Named("SettingsButton"));
+  driver.StepSeconds(0.5f);
+  Slider& music = *Named("MusicSlider")->GetComponent<Slider>();
+  Text& level = *Named("MusicSliderValue")->GetComponent<Text>();
+  ASSERT_NE(music.HandleRect(), nullptr) << "the bar has a knob";
+  RectTransform& knob = *music.HandleRect();
+  EXPECT_EQ(level.GetText(), "100%");
+  EXPECT_EQ(Named("SoundSliderValue")->GetComponent<Text>()->GetText(), "100%");
+
+  Rect bar = music.FillRect()->ParentRect()->ScreenRect();
+  auto along = [&](float t) { return Vector2{bar.x + bar.width * t, bar.y + bar.height / 2}; };
+  long long released = ScriptedInput::Drag(0, along(0.9f), along(0.25f), 10);
+  driver.StepFrames(static_cast<int>(released - Engine::Time::FrameCount()) + 1);
+  EXPECT_NEAR(music.Value(), 0.25f, 0.01f);
+  EXPECT_EQ(level.GetText(), "25%");
+  EXPECT_NEAR(knob.ScreenRect().Center().x, along(0.25f).x, 1.f) << "the knob sits where the finger let go";
+
+  TapOn(&music.GetGameObject());
+  EXPECT_EQ(level.GetText(), "50%") << "a tap in the middle";
+  EXPECT_EQ(Named("SoundSliderValue")->GetComponent<Text>()->GetText(), "100%");
 }
 
 TEST(KingDialogueTest, TwoLinesAlternateAndEachIsTypedThenPoppedOut) {

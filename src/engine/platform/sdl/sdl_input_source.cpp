@@ -61,7 +61,11 @@ Vector2 SdlInputSource::FromWindow(float x, float y) const {
 }
 
 void SdlInputSource::Push(InputEvent::Type kind, int id, Vector2 value, bool hasPosition) {
-  _pending.push_back({kind, id, value, hasPosition});
+  _pending.push_back({kind, id, value, hasPosition, {}});
+}
+
+void SdlInputSource::PushText(std::string utf8) {
+  _pending.push_back({InputEvent::Type::Text, 0, {}, false, std::move(utf8)});
 }
 
 // SDL finger ids are arbitrary 64-bit values; game code expects small ids from 0,
@@ -131,11 +135,17 @@ bool SdlInputSource::HandleEvent(const SDL_Event& event) {
       Push(T::Scroll, 0, Vector2{w.preciseX, w.preciseY} * flip);
       return true;
     }
+    case SDL_TEXTINPUT:
+      if (event.text.text[0] == '\0') return false;
+      PushText(event.text.text);
+      return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      if (event.key.repeat) return false;
       KeyCode key = MapKey(event.key.keysym.sym);
-      if (key == KeyCode::None) return false;
+      // Editing keys reach text fields through the typed text; a held Backspace keeps erasing.
+      bool editing = event.type == SDL_KEYDOWN && (key == KeyCode::Backspace || (key == KeyCode::Return && !event.key.repeat));
+      if (editing) PushText(std::string(1, key == KeyCode::Backspace ? TEXT_ERASE : TEXT_SUBMIT));
+      if (event.key.repeat || key == KeyCode::None) return editing;
       Push(event.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp, static_cast<int>(key), {});
       return true;
     }

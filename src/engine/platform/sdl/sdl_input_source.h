@@ -5,7 +5,10 @@
 // positions are window points scaled to screen pixels; both have y flipped so that
 // the origin is the BOTTOM-left corner. Touches never double as mouse events here,
 // nor the mouse as touches: Input turns the mouse into a finger when asked to.
+// Typed text (SDL text-input events) comes as Text events; Backspace and Return also
+// come as TEXT_ERASE and TEXT_SUBMIT in that text, a held Backspace repeating.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/platform/input_types.h"
@@ -42,6 +45,7 @@ class SdlInputSource : public InputSource {
   Vector2 FromNormalized(float x, float y) const;
   Vector2 FromWindow(float x, float y) const;
   void Push(InputEvent::Type kind, int id, Vector2 value, bool hasPosition = true);
+  void PushText(std::string utf8);
 
   std::vector<FingerKey> _fingers;
   std::vector<InputEvent> _pending;

@@ -25,6 +25,13 @@ struct Window::Impl {
     Screen::SetSize(pw, ph);
     InputSource->SetWindowSize(ww, wh);
   }
+  // SDL starts taking text on desktops by itself; a phone needs the call to show its keyboard.
+  void ApplyTextInput() {
+    bool wanted = Input::WantsTextInput();
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (wanted) SDL_StartTextInput();
+    else SDL_StopTextInput();
+  }
   void ApplySleep() {
     int wanted = Application::SleepTimeout();
     if (wanted == AppliedSleep) return;
@@ -81,6 +88,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(sdl), &ddpi, nullptr, nullptr) == 0) Screen::SetDpi(ddpi);
   impl->SyncSizes();
   impl->ApplySleep();
+  impl->ApplyTextInput();
   Application::_hasWindow = true;
   Log::Info("Window", "Opened " + std::to_string(Screen::Width()) + " x " + std::to_string(Screen::Height()) +
                           " pixels");
@@ -126,6 +134,7 @@ WindowEvents Window::PumpEvents() {
   }
   _impl->InputSource->Commit();
   _impl->ApplySleep();
+  _impl->ApplyTextInput();
   if (out.Paused) Application::_paused = true;
   if (out.Resumed) Application::_paused = false;
   return out;

@@ -11,21 +11,10 @@
 #include "engine/ui/ui_tweens.h"
 #include "engine/ui/utf8.h"
 #include "game/core/one_shot_sounds.h"
+#include "game/player/player_profile_config.h"
 #include "game/player/player_profile_manager.h"
 
 namespace Project {
-
-namespace {
-
-std::string Trim(const std::string& s) {
-  const char* space = " \t\r\n\f\v";
-  size_t first = s.find_first_not_of(space);
-  if (first == std::string::npos) return {};
-  size_t last = s.find_last_not_of(space);
-  return s.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 void ChangeIDPopupController::Awake() { EnsureInitialized(); }
 
@@ -41,8 +30,8 @@ void ChangeIDPopupController::EnsureInitialized() {
   if (Engine::Button* b = _s.OpenButton.Get()) _subscriptions.Add(b->OnClick(), [this] { Open(); });
   if (Engine::Button* b = _s.CloseButton.Get()) _subscriptions.Add(b->OnClick(), [this] { Close(); });
   if (Engine::Button* b = _s.BuyButton.Get()) _subscriptions.Add(b->OnClick(), [this] { Purchase(); });
-  // The disabled button only shows why; pressing it does nothing.
-  if (Engine::Button* b = _s.DisabledButton.Get()) _subscriptions.Add(b->OnClick(), [] {});
+  // A player who taps the grey button wants to know why nothing happens.
+  if (Engine::Button* b = _s.DisabledButton.Get()) _subscriptions.Add(b->OnClick(), [this] { ExplainWhyNot(); });
   if (Player::PlayerProfileManager* profiles = Player::PlayerProfileManager::InstanceIfAny()) {
     _subscriptions.Add(profiles->OnGemsChanged, [this](int, int) {
       if (!_isOpen) return;
@@ -78,11 +67,12 @@ void ChangeIDPopupController::Close() {
   _isOpen = false;
   HideWarningNow();
   _animation.Close();
+  OnPopupClosed.Raise();
 }
 
 std::string ChangeIDPopupController::Candidate() const {
   const Engine::InputField* input = _s.IdInput.Get();
-  return input ? Trim(input->GetText()) : std::string();
+  return input ? std::string(Player::TrimWhiteSpace(input->GetText())) : std::string();
 }
 
 std::string ChangeIDPopupController::Validate(const std::string& candidate) const {
@@ -140,6 +130,14 @@ void ChangeIDPopupController::Purchase() {
   _originalBattleId = candidate;
   UpdateButtons();
   Close();
+}
+
+void ChangeIDPopupController::ExplainWhyNot() {
+  std::string candidate = Candidate();
+  std::string reason = candidate == _originalBattleId ? _s.UnchangedTapMessage : Validate(candidate);
+  if (reason.empty()) return;
+  Core::OneShotSounds::Play(_s.FailSound);
+  ShowWarning(reason);
 }
 
 void ChangeIDPopupController::ShowWarning(const std::string& message) {

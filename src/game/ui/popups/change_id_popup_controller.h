@@ -1,7 +1,8 @@
 #pragma once
 // The popup where the player buys a new battle id for gems: checks the typed id as it
-// changes, explains on the disabled button why it cannot be bought, colours the price by
-// what the player can afford, and on purchase spends the gems and stores the id in one save.
+// changes, explains on the disabled button why it cannot be bought (and in the warning line
+// when that button is tapped), colours the price by what the player can afford, and on
+// purchase spends the gems and stores the id in one save.
 #include <string>
 
 #include "engine/core/component.h"
@@ -40,6 +41,8 @@ struct ChangeIDPopupSettings {
   std::string TooShortMessage = "Min {0} characters";
   std::string DefaultDisabledText = "Change ID";
   std::string NotEnoughGemsMessage = "Not Enough Gems";
+  /// Warning when the disabled button is tapped before anything new was typed.
+  std::string UnchangedTapMessage = "Type a new battle id";
   /// How long the warning stays fully visible between its fade-in and fade-out.
   float WarningDisplayDuration = 2.f;
   std::string SuccessSound;  ///< Clip record played when the id is changed.
@@ -62,6 +65,11 @@ class ChangeIDPopupController : public Engine::Component {
   std::string Validate(const std::string& candidate) const;
   /// The buy button's action (also bound to it).
   void Purchase();
+  /// The disabled button's action: plays the fail sound and warns why the id cannot be bought.
+  void ExplainWhyNot();
+
+  /// Raised when the popup starts to close (by its close button or after a purchase).
+  Engine::Event<> OnPopupClosed;
 
  protected:
   void Awake() override;

@@ -1,5 +1,8 @@
 #include "game/ui/popups/menu_popups_view.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -28,8 +31,16 @@ namespace {
 
 constexpr Color SCRIM = Color(0.02f, 0.03f, 0.08f, 0.7f);
 constexpr Color TRACK = Color(0.1f, 0.13f, 0.22f, 1.f);
+constexpr Color FIELD = Color(0.16f, 0.21f, 0.36f, 1.f);
 constexpr Color BUBBLE = Color(1.f, 0.98f, 0.9f, 1.f);
 constexpr Color BUBBLE_TEXT = Color(0.16f, 0.1f, 0.05f, 1.f);
+// A volume bar in reference pixels: the track, the inset of its fill, and the knob, which
+// stands out above and below the track for a finger to find.
+constexpr Vector2 TRACK_SIZE{360, 56};
+constexpr float FILL_INSET = 8;
+constexpr Vector2 KNOB_SIZE{48, 96};
+
+std::string PercentText(float normalized) { return std::to_string(static_cast<int>(std::lround(normalized * 100))) + "%"; }
 
 Placement Centered(Vector2 anchor, Vector2 size) {
   Placement p = Placement::At(anchor, size);
@@ -45,14 +56,34 @@ GameObject* MakePopup(GameObject* canvas, const std::string& name, Vector2 panel
   return root;
 }
 
+/// A volume bar: the track, its fill, a knob at the level and the level in per cent to its right.
 Engine::Slider* MakeVolumeSlider(GameObject* parent, const std::string& name, float y) {
-  Engine::UIImage* track = UiFactory::CreatePanel(parent, name, Centered({0.62f, y}, {480, 56}), TRACK);
+  Engine::UIImage* track = UiFactory::CreatePanel(parent, name, Centered({0.52f, y}, TRACK_SIZE), TRACK);
   GameObject* go = &track->GetGameObject();
   auto* slider = go->AddComponent<Engine::Slider>();
-  Engine::RectTransform* area = UiFactory::CreateRect(go, "FillArea", Placement::Stretch(8));
+  Engine::RectTransform* area = UiFactory::CreateRect(go, "FillArea", Placement::Stretch(FILL_INSET));
   Engine::UIImage* fill = UiFactory::CreatePanel(&area->GetGameObject(), "Fill", Placement::Stretch(), UI::Palette::XP);
   fill->SetRaycastTarget(false);
   slider->SetFillRect(fill->GetGameObject().GetComponent<Engine::RectTransform>());
+  // The knob shares the fill's area, so its centre sits exactly where a touch sets the level.
+  Placement knobAt = Placement::Stretch();
+  knobAt.Size = {KNOB_SIZE.x, KNOB_SIZE.y - (TRACK_SIZE.y - 2 * FILL_INSET)};
+  Engine::UIImage* knob = UiFactory::CreatePanel(&area->GetGameObject(), "Handle", knobAt, Color::White(),
+                                                 Content::Art::Button(Content::ButtonColor::Yellow, static_cast<int>(KNOB_SIZE.x),
+                                                                      static_cast<int>(KNOB_SIZE.y)));
+  knob->SetRaycastTarget(false);
+  slider->SetHandleRect(knob->GetGameObject().GetComponent<Engine::RectTransform>());
+  Engine::Text* level = UiFactory::CreateText(parent, name + "Value", PercentText(slider->NormalizedValue()),
+                                              Centered({0.88f, y}, {170, 80}), 54, Color::White(), Engine::TextAnchor::MiddleRight, true);
+  level->SetRaycastTarget(false);
+  level->SetWordWrapping(false);
+  Engine::Handle<Engine::Text> levelHandle(level);
+  Engine::Handle<Engine::Slider> sliderHandle(slider);
+  slider->OnValueChanged().Add([levelHandle, sliderHandle](float) {
+    Engine::Text* text = levelHandle.Get();
+    Engine::Slider* bar = sliderHandle.Get();
+    if (text && bar) text->SetText(PercentText(bar->NormalizedValue()));
+  });
   return slider;
 }
 
@@ -61,10 +92,10 @@ void BuildSettings(GameObject* canvas, MenuPopupsParts& parts, Engine::Button* o
   GameObject* root = MakePopup(canvas, "SettingsPopup", {860, 820}, panel);
   UiFactory::CreateText(panel, "Title", "SETTINGS", Centered({0.5f, 0.88f}, {760, 110}), 80, UI::Palette::TITLE,
                         Engine::TextAnchor::MiddleCenter, true);
-  UiFactory::CreateText(panel, "MusicLabel", "Music", Centered({0.2f, 0.68f}, {260, 80}), 54, Color::White(),
+  UiFactory::CreateText(panel, "MusicLabel", "Music", Centered({0.14f, 0.68f}, {200, 80}), 54, Color::White(),
                         Engine::TextAnchor::MiddleLeft, true);
   MakeVolumeSlider(panel, "MusicSlider", 0.68f)->GetGameObject().AddComponent<MusicVolumeController>();
-  UiFactory::CreateText(panel, "SoundLabel", "Sound", Centered({0.2f, 0.52f}, {260, 80}), 54, Color::White(),
+  UiFactory::CreateText(panel, "SoundLabel", "Sound", Centered({0.14f, 0.52f}, {200, 80}), 54, Color::White(),
                         Engine::TextAnchor::MiddleLeft, true);
   MakeVolumeSlider(panel, "SoundSlider", 0.52f)->GetGameObject().AddComponent<SFXVolumeController>();
   changeIdButton = UiFactory::CreateArtButton(panel, "ChangeIdButton", "CHANGE BATTLE ID", Centered({0.5f, 0.33f}, {620, 120}),
@@ -83,12 +114,21 @@ void BuildChangeId(GameObject* canvas, MenuPopupsParts& parts, Engine::Button* o
   GameObject* root = MakePopup(canvas, "ChangeIdPopup", {900, 860}, panel);
   UiFactory::CreateText(panel, "Title", "NEW BATTLE ID", Centered({0.5f, 0.88f}, {800, 110}), 72, UI::Palette::TITLE,
                         Engine::TextAnchor::MiddleCenter, true);
-  Engine::UIImage* box = UiFactory::CreatePanel(panel, "IdInput", Centered({0.5f, 0.68f}, {720, 120}), TRACK);
+  // A light frame round the field marks it as a place to type.
+  UiFactory::CreatePanel(panel, "IdInputFrame", Centered({0.5f, 0.72f}, {732, 132}), UI::Palette::SUBTLE_TEXT)->SetRaycastTarget(false);
+  Engine::UIImage* box = UiFactory::CreatePanel(panel, "IdInput", Centered({0.5f, 0.72f}, {720, 120}), FIELD);
   auto* input = box->GetGameObject().AddComponent<Engine::InputField>();
   Engine::Text* typed = UiFactory::CreateText(&box->GetGameObject(), "Text", "", Placement::Stretch(20), 60, Color::White(),
                                               Engine::TextAnchor::MiddleCenter, true);
   typed->SetRaycastTarget(false);
   input->SetTextComponent(typed);
+  Engine::Text* placeholder = UiFactory::CreateText(&box->GetGameObject(), "Placeholder", "Type a battle id", Placement::Stretch(20), 56,
+                                                    UI::Palette::SUBTLE_TEXT, Engine::TextAnchor::MiddleCenter, false);
+  placeholder->SetRaycastTarget(false);
+  input->SetPlaceholder(placeholder);
+  UiFactory::CreateText(panel, "InputHint", "Tap the box to type a new battle id", Centered({0.5f, 0.6f}, {800, 60}), 40,
+                        UI::Palette::SUBTLE_TEXT, Engine::TextAnchor::MiddleCenter, false)
+      ->SetRaycastTarget(false);
 
   UiFactory::CreatePanel(panel, "GemIcon", Centered({0.3f, 0.5f}, {84, 84}), Color::White(), Content::Art::Sprite("Icon_Gem"))
       ->SetPreserveAspect(true);
@@ -150,10 +190,14 @@ MenuPopupsParts BuildMenuPopups(GameObject* canvas, GameObject* kingIcon) {
   Engine::Button* changeId = nullptr;
   BuildSettings(canvas, parts, gear, changeId);
   BuildChangeId(canvas, parts, changeId);
-  // One popup at a time: the battle-id popup takes the settings panel's place.
+  // The battle-id popup opens over the settings: they step aside while it shows (one dim
+  // backdrop, no second panel showing through) and come back when it closes.
   Engine::Handle<SettingsController> settings = parts.Settings;
   changeId->OnClick().Add([settings] {
-    if (SettingsController* s = settings.Get()) s->Close();
+    if (SettingsController* s = settings.Get()) s->GetGameObject().SetActive(false);
+  });
+  parts.ChangeId.Get()->OnPopupClosed.Add([settings] {
+    if (SettingsController* s = settings.Get(); s && s->IsOpen()) s->GetGameObject().SetActive(true);
   });
   return parts;
 }
