@@ -12,6 +12,7 @@
 #include "game/gameplay/battle_deck_manager.h"
 #include "game/match/match_manager.h"
 #include "game/meta/card_data.h"
+#include "game/meta/card_instance.h"
 #include "game/meta/card_meta_config.h"
 
 namespace Project::Gameplay {
@@ -96,7 +97,7 @@ void BattleCardUI::FillLook(const Meta::CardMetaConfig* meta) {
   const Meta::CardInstance* instance = _battleCard->CardInstance();
   int level = instance ? instance->Level() : 1;
   if (Engine::Text* name = _look.Name.Get()) name->SetText(data->CardName());
-  if (Engine::Text* text = _look.Level.Get()) text->SetText(Engine::StrFormat("Lv {0}", level));
+  if (Engine::Text* text = _look.Level.Get()) text->SetText(Meta::CardLevelLabel(level));
   if (Engine::Text* stat = _look.Stat.Get()) stat->SetText(StatText(*data, level, _deckType));
 }
 

@@ -33,6 +33,8 @@ class CardData {
   const std::vector<CardStatEntry>& Stats() const { return _stats; }
   const std::vector<UpgradeCostEntry>& UpgradeCosts() const { return _upgradeCosts; }
   int MaxLevel() const { return _maxLevel; }
+  /// A few words on what the card does in battle, for the screens that describe it; may be empty.
+  const std::string& Role() const { return _role; }
 
   /// The first stat with this exact key; false and an all-zero entry when there is none.
   bool TryGetStat(std::string_view statKey, CardStatEntry& entry) const;
@@ -57,8 +59,9 @@ class CardData {
   std::vector<CardStatEntry> _stats;
   std::vector<UpgradeCostEntry> _upgradeCosts;
   int _maxLevel = 20;
+  std::string _role;
   ENGINE_CONFIG_RECORD(CardData, "CardData", _cardId, _cardName, _tier, _category, (_icon), _unitPrefab,
-                       (_startsUnlocked), _stats, _upgradeCosts, ENGINE_RANGE(_maxLevel, 1, 1000));
+                       (_startsUnlocked), _stats, _upgradeCosts, ENGINE_RANGE(_maxLevel, 1, 1000), (_role));
 };
 
 }  // namespace Project::Meta

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "game/meta/card_data.h"
 
 namespace Project::Meta {
@@ -34,5 +35,7 @@ float CardInstance::GetStatValue(const CardData* data, std::string_view statKey)
 int CardInstance::GetUpgradeCost(const CardData* data, std::string_view currencyKey) const {
   return data ? data->GetUpgradeCost(currencyKey, _level) : 0;
 }
+
+std::string CardLevelLabel(int level) { return Engine::StrFormat("Lvl {0}", level); }
 
 }  // namespace Project::Meta

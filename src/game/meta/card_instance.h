@@ -46,6 +46,10 @@ class CardInstance {
   ENGINE_JSON_RECORD(CardInstance, _cardId, _level, _isUnlocked);
 };
 
+/// A card's level as every card view writes it ("Lvl 3"), so the badge, the slot and the
+/// Armory never disagree on the form.
+std::string CardLevelLabel(int level);
+
 /// The stored form of the collection: {"Cards": [...]} in collection order.
 struct CardInstanceList {
   std::vector<CardInstance> Cards;

@@ -10,12 +10,14 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/combat/stat_resolution.h"
 #include "game/content/art/art.h"
 #include "game/meta/card_data.h"
 #include "game/meta/card_instance.h"
 #include "game/meta/card_upgrade_service.h"
 #include "game/player/player_profile_manager.h"
 #include "game/ui/purchase_button.h"
+#include "game/ui/ui_factory.h"
 #include "game/ui/ui_sfx.h"
 
 namespace Project::UI {
@@ -26,14 +28,16 @@ using Engine::Vector2;
 namespace {
 constexpr const char* HEALTH = "Health";
 constexpr const char* ATTACK = "Attack";
+constexpr const char* UNIT_COUNT = "UnitCount";
 constexpr const char* COINS = "Coins";
 constexpr const char* GEMS = "Gems";
 constexpr int PUNCH_VIBRATO = 5;
 constexpr float REFUSAL_FADE = 0.4f;
+constexpr float SMALLEST_NAME_SCALE = 0.75f;
 
 int Rounded(float v) { return Engine::Mathf::RoundToInt(v); }
 
-std::string LevelText(int level) { return Engine::StrFormat("Lvl {0}", level); }
+std::string LevelText(int level) { return Meta::CardLevelLabel(level); }
 
 bool Affordable(const std::string& currency, int price) {
   if (Meta::CardUpgradeService::CanAfford) return Meta::CardUpgradeService::CanAfford(currency, price);
@@ -71,23 +75,31 @@ std::string GainText(const Meta::CardData* data, const Meta::CardInstance* insta
   return next > now ? Engine::StrFormat("+{0}", next - now) : std::string();
 }
 
-std::string CardNote(const Meta::CardData* data, const Meta::CardInstance* instance) {
+}  // namespace
+
+std::string ArmoryInfoController::CardNote(const Meta::CardData* data, const Meta::CardInstance* instance) {
+  if (!data || !instance) return {};
+  const std::string& role = data->Role();
   switch (data->Category()) {
     case Meta::CardCategory::King:
       return Engine::StrFormat("In your King deck, your King fights with {0} hit points",
                                Engine::StrFormat("{0:N0}", Rounded(instance->GetStatValue(data, HEALTH))));
-    case Meta::CardCategory::Defense: return "Built on your grid with these hit points";
+    case Meta::CardCategory::Defense: return role.empty() ? "Built on your grid with these hit points" : role;
     case Meta::CardCategory::Attack: break;
   }
-  return "Fired from your cannon with these stats";
+  // The same count the battle card shows as "x3".
+  int perShot = Combat::ResolveShotUnitCount(false, nullptr, instance->GetStatValue(data, UNIT_COUNT), 1);
+  std::string shot = Engine::StrFormat(perShot == 1 ? "{0} unit per shot" : "{0} units per shot", perShot);
+  return role.empty() ? shot : shot + ": " + role;
 }
-}  // namespace
+
 
 PurchaseButton* ArmoryInfoController::UpgradeButton() const { return _s.UpgradePurchaseBtn.Get(); }
 
 ArmoryInfoController::ArmoryInfoController(const ArmoryInfoSettings& settings) : _s(settings) {}
 
 void ArmoryInfoController::Awake() {
+  if (Engine::Text* t = _s.UnitNameText.Get()) _nameFontSize = t->FontSize();
   if (Engine::Text* t = _s.HpInfoText.Get()) _hpTextColor = t->GetColor();
   if (Engine::Text* t = _s.AttackInfoText.Get()) _attackTextColor = t->GetColor();
   if (PurchaseButton* button = _s.UpgradePurchaseBtn.Get()) {
@@ -162,7 +174,8 @@ void ArmoryInfoController::RefreshTexts() {
     name->SetWordWrapping(false);
     name->SetOverflowMode(Engine::TextOverflowMode::Ellipsis);
     name->SetAlignment(Engine::TextAnchor::MiddleCenter);
-    name->SetText(data->CardName());
+    // A long name ("Archer Tower") shrinks a little rather than reach over the purse.
+    FitOnOneLine(*name, data->CardName(), _nameFontSize, _nameFontSize * SMALLEST_NAME_SCALE);
   }
   SetArmoryText(_s.UnitLevelText, LevelText(copy->Level()));
   SetArmoryText(_s.HpInfoText, std::to_string(Rounded(copy->GetStatValue(data, HEALTH))));

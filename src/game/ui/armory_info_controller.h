@@ -84,6 +84,9 @@ class ArmoryInfoController : public Engine::Component {
   /// The upgrade button's attempt: buys the next level of the selected card.
   void HandleUpgradeAttempt();
 
+  /// The panel's line on what the card does: for an attack card the units one shot fires at
+  /// the copy's level and its role, for a defense its role, for a King its hit points.
+  static std::string CardNote(const Meta::CardData* data, const Meta::CardInstance* instance);
   /// Why an upgrade of this price list cannot be bought now ("Not enough coins"), or empty.
   static std::string LackingReason(const Meta::CardData* data, const Meta::CardInstance* instance);
 
@@ -108,6 +111,7 @@ class ArmoryInfoController : public Engine::Component {
   Meta::CardInstance* _selectedCardInstance = nullptr;
   Engine::Subscription _levelChanged;
   Engine::SubscriptionSet _currencyEvents;
+  float _nameFontSize = 36;
   Engine::Color _hpTextColor = Engine::Color::White();
   Engine::Color _attackTextColor = Engine::Color::White();
   Engine::TweenHandle _breath;

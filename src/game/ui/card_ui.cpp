@@ -25,12 +25,16 @@ void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
   if (Engine::GameObject* go = handle.Get()) go->SetActive(shown);
 }
 
-void SetNameText(Engine::Text* text, const std::string& name) {
+constexpr float SMALLEST_NAME_SCALE = 0.7f;
+
+// A long name ("Archer Tower") shrinks a little to stay whole before "..." cuts it.
+void SetNameText(Engine::Text* text, const std::string& name, float fontSize) {
   if (!text) return;
   text->SetWordWrapping(false);
   text->SetOverflowMode(Engine::TextOverflowMode::Ellipsis);
   text->SetAlignment(Engine::TextAnchor::MiddleCenter);
-  text->SetText(name);
+  if (fontSize > 0) FitOnOneLine(*text, name, fontSize, fontSize * SMALLEST_NAME_SCALE);
+  else text->SetText(name);
 }
 }  // namespace
 
@@ -42,7 +46,9 @@ CardUI::CardUI(const CardUISettings& s)
       _cardBackground(s.CardBackground),
       _equippedIndicator(s.EquippedIndicator),
       _lockedOverlay(s.LockedOverlay),
-      _cardLevelBg(s.CardLevelBg) {}
+      _cardLevelBg(s.CardLevelBg) {
+  if (Engine::Text* name = _cardNameText.Get()) _nameFontSize = name->FontSize();
+}
 
 Engine::UIImage* CardUI::Background() const { return _cardBackground.Get(); }
 
@@ -67,8 +73,8 @@ void CardUI::OnDestroy() { _instanceEvents.Clear(); }
 void CardUI::Refresh() {
   if (!_data) return;
   int level = _instance ? _instance->Level() : 1;
-  SetNameText(_cardNameText.Get(), _data->CardName());
-  SetNameText(_cardNameShadowText.Get(), _data->CardName());
+  SetNameText(_cardNameText.Get(), _data->CardName(), _nameFontSize);
+  SetNameText(_cardNameShadowText.Get(), _data->CardName(), _nameFontSize);
   if (Engine::Text* t = _cardLevelText.Get()) t->SetText(std::to_string(level));
   if (Engine::UIImage* icon = _cardIcon.Get(); icon && !_data->Icon().empty()) {
     if (Engine::SpriteRef sprite = Content::Art::Sprite(_data->Icon())) icon->SetSprite(sprite);

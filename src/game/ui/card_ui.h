@@ -67,6 +67,8 @@ class CardUI : public Engine::Component {
   Engine::Handle<Engine::GameObject> _equippedIndicator;
   Engine::Handle<Engine::GameObject> _lockedOverlay;
   Engine::Handle<Engine::GameObject> _cardLevelBg;
+  /// The name's size as built: the largest a name is fitted at.
+  float _nameFontSize = 0;
   const Meta::CardMetaConfig* _metaConfig = nullptr;
   const Meta::CardData* _data = nullptr;
   Meta::CardInstance* _instance = nullptr;

@@ -80,14 +80,18 @@ std::vector<CurrencyFlyAnimator::XPSegment> CurrencyFlyAnimator::BuildXPSegments
   while (r > 0 && left > 0) {
     float rf = static_cast<float>(r);
     if (left >= static_cast<long long>(r) - static_cast<long long>(x)) {
-      segments.push_back({x / rf, 1.f, true});
+      segments.push_back({x / rf, 1.f, true, r});
       ++level;
-      if (manager && manager->Config() && level >= manager->Config()->MaxLevel()) break;
+      if (manager && manager->Config() && level >= manager->Config()->MaxLevel()) {
+        segments.back().ReachesCap = true;
+        break;
+      }
       left -= static_cast<long long>(r) - static_cast<long long>(x);
       x = 0;
       r = manager ? manager->GetXPForLevel(level) : r;
+      segments.back().NextRequired = r;
     } else {
-      segments.push_back({x / rf, (x + static_cast<float>(left)) / rf, false});
+      segments.push_back({x / rf, (x + static_cast<float>(left)) / rf, false, r});
       left = 0;
     }
   }
@@ -207,15 +211,21 @@ void CurrencyFlyAnimator::PlayCurrencyCollection(const std::vector<Meta::RewardD
       if (Engine::Slider* s = handle.Get()) s->SetValue(startProgress);
     });
     float each = segments.empty() ? 0 : _s.XPFillDuration / static_cast<float>(segments.size());
+    Engine::Handle<XPBarDisplay> barHandle(bar);
     for (size_t i = 0; i < segments.size(); ++i) {
       const XPSegment seg = segments[i];
-      seq.Insert(at, Tweens::Value(seg.From, seg.To, each, [handle](float v) {
+      seq.Insert(at, Tweens::Value(seg.From, seg.To, each, [handle, barHandle, seg](float v) {
                        if (Engine::Slider* s = handle.Get()) s->SetValue(v);
+                       if (XPBarDisplay* b = barHandle.Get())
+                         b->ShowProgressText(Engine::Mathf::RoundToInt(v * static_cast<float>(seg.Required)), seg.Required);
                      }).SetEase(Engine::Ease::OutQuad));
       at += each;
-      if (seg.LevelUp && i + 1 < segments.size()) {
-        seq.InsertCallback(at, [handle] {
+      // A level reached empties the bar for the next one, the last too: the bar then fills
+      // from the left to the new level's share rather than draining back from full.
+      if (seg.LevelUp && !seg.ReachesCap) {
+        seq.InsertCallback(at, [handle, barHandle, seg] {
           if (Engine::Slider* s = handle.Get()) s->SetValue(0);
+          if (XPBarDisplay* b = barHandle.Get()) b->ShowProgressText(0, seg.NextRequired);
         });
         at += LEVEL_PAUSE;
       }

@@ -62,6 +62,12 @@ class CurrencyFlyAnimator : public Meta::ICurrencyCollectionPlayer {
   struct XPSegment {
     float From = 0, To = 0;
     bool LevelUp = false;
+    /// Experience the segment's level needs (its "XP / required" text); the last segment
+    /// of a rise to the cap marks it.
+    int Required = 0;
+    /// After a level reached: what the next level needs.
+    int NextRequired = 0;
+    bool ReachesCap = false;
   };
 
   explicit CurrencyFlyAnimator(CurrencyFlyAnimatorSettings settings = {});

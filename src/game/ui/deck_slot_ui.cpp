@@ -10,6 +10,7 @@
 #include "game/meta/card_data.h"
 #include "game/meta/card_meta_config.h"
 #include "game/meta/deck_slot.h"
+#include "game/meta/card_instance.h"
 #include "game/meta/deck_slot_config.h"
 #include "game/meta/player_card_collection.h"
 #include "game/meta/player_deck_manager.h"
@@ -24,6 +25,7 @@ using Engine::Color;
 
 namespace {
 constexpr Color LOCK_TEXT{0.85f, 0.88f, 1.f, 1};
+constexpr float SMALLEST_NAME_SCALE = 0.7f;
 
 void SetSprite(Engine::UIImage* image, const std::string& name) {
   if (!image || name.empty()) return;
@@ -42,7 +44,9 @@ DeckSlotUI::DeckSlotUI(const DeckSlotUISettings& s)
       _cardLevelBg(s.CardLevelBg),
       _cardLevelValue(s.CardLevelValue),
       _slotButton(s.SlotButton),
-      _dragCanvas(s.DragCanvas) {}
+      _dragCanvas(s.DragCanvas) {
+  if (Engine::Text* name = _cardNameText.Get()) _nameFontSize = name->FontSize();
+}
 
 void DeckSlotUI::Awake() {
   if (Engine::Button* b = _slotButton.Get()) b->OnClick().Add([this] { HandleClick(); }, this);
@@ -120,11 +124,13 @@ void DeckSlotUI::ShowEquipped(const std::string& cardId) {
   if (Engine::Text* t = _slotLockText.Get()) t->GetGameObject().SetActive(false);
   SetCardPartsShown(true);
   SetSprite(_cardIconImage.Get(), card->Icon());
+  // A long name ("Archer Tower") shrinks a little to stay whole before "..." cuts it.
   for (Engine::Text* t : {_cardNameText.Get(), _cardNameTextShadow.Get()}) {
     if (!t) continue;
     t->SetWordWrapping(false);
     t->SetOverflowMode(Engine::TextOverflowMode::Ellipsis);
-    t->SetText(card->CardName());
+    if (_nameFontSize > 0) FitOnOneLine(*t, card->CardName(), _nameFontSize, _nameFontSize * SMALLEST_NAME_SCALE);
+    else t->SetText(card->CardName());
   }
   Meta::PlayerCardCollection* collection = Meta::PlayerCardCollection::InstanceIfAny();
   Meta::CardInstance* copy = collection ? collection->GetCardInstance(cardId) : nullptr;

@@ -76,6 +76,8 @@ class DeckSlotUI : public Engine::Component {
   Engine::Handle<Engine::Text> _cardLevelValue;
   Engine::Handle<Engine::Button> _slotButton;
   Engine::Handle<Engine::GameObject> _dragCanvas;
+  /// The name's size as built: the largest a name is fitted at.
+  float _nameFontSize = 0;
   const Meta::DeckSlotConfig* _deckSlotConfig = nullptr;
   Meta::DeckType _deckType = Meta::DeckType::Attack;
   int _slotIndex = 0;

@@ -34,6 +34,10 @@ namespace Project::UI {
 
 using Engine::Vector2;
 
+namespace {
+constexpr Engine::Color PLAY_DISABLED_TINT{0.72f, 0.72f, 0.72f, 1};
+}  // namespace
+
 MainMenuParts BuildMainMenu(const MainMenuOptions& options) {
   MainMenuParts parts;
   const SectionUnlockConfig& sections = SectionUnlockConfig::Get();
@@ -172,6 +176,13 @@ void MainMenuController::Build() {
   Placement play = Placement::At({0.5f, 0.3f}, {640, 200});
   play.Pivot = {0.5f, 0.5f};
   _playButton = UiFactory::CreateArtButton(root, "PlayButton", "BATTLE!", play, Content::ButtonColor::Green, nullptr, 92);
+  // While the menu holds still (rewards arriving, a popup) the button greys but stays solid:
+  // the usual see-through tint let the castle show through it.
+  if (Engine::Button* button = _playButton.Get()) {
+    Engine::ColorBlock colors = button->Colors();
+    colors.DisabledColor = PLAY_DISABLED_TINT;
+    button->SetColors(colors);
+  }
 }
 
 void MainMenuController::Refresh() {

@@ -84,7 +84,6 @@ class WarRoomController : public Engine::Component {
   void SwitchToKingTab() { SwitchTab(Meta::DeckType::King); }
   void RefreshAll();
 
-  /// "{0}x Slots Unused" with the number.
   static std::string SlotsUnusedText(int unused);
 
  protected:

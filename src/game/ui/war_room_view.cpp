@@ -18,6 +18,7 @@
 #include "game/ui/armory_unit_list_controller.h"
 #include "game/ui/deck_slot_ui.h"
 #include "game/ui/deck_unit_list_controller.h"
+#include "game/ui/player_profile_display.h"
 #include "game/ui/purchase_button.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_palette.h"
@@ -45,7 +46,7 @@ constexpr Vector2 LIST_CARD{200, 267};
 constexpr float STRIP_HEIGHT = 320;
 constexpr Vector2 GRID_CARD{216, 288};
 constexpr float GRID_SPACING = 24;
-constexpr float INFO_HEIGHT = 600;
+constexpr float INFO_HEIGHT = 660;
 
 struct ButtonArt {
   Engine::SpriteRef Active, Inactive;
@@ -186,6 +187,30 @@ void StatRow(GameObject* panel, const std::string& name, const char* icon, float
   gain = Label(panel, name + "Gain", "", left(800, {190, 70}), 46, Palette::WIN, TextAnchor::MiddleLeft);
 }
 
+// The player's purse over the picture's corner, so an upgrade's price is read against it
+// and the figures drop as it is paid.
+void BuildHeaderBar(GameObject* panel, WarRoomSettings& s) {
+  Placement barAt = Placement::At({0, 1}, {400, 80}, {20, -14});
+  barAt.Pivot = {0, 1};
+  Engine::RectTransform* bar = UiFactory::CreateRect(panel, "HeaderBar", barAt);
+  GameObject* header = &bar->GetGameObject();
+  s.HeaderBar = header;
+  PlayerProfileDisplaySettings purse;
+  auto counter = [&](const char* name, const char* icon, float x, Color colour) {
+    Placement iconAt = Placement::At({0, 0.5f}, {64, 64}, {x, 0});
+    iconAt.Pivot = {0, 0.5f};
+    Engine::UIImage* image = UiFactory::CreatePanel(header, std::string(name) + "Icon", iconAt, Color::White(), Content::Art::Sprite(icon));
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    Placement textAt = Placement::At({0, 0.5f}, {124, 70}, {x + 70, 0});
+    textAt.Pivot = {0, 0.5f};
+    return Engine::Handle<Engine::Text>(Label(header, name, "", textAt, 50, colour, TextAnchor::MiddleLeft));
+  };
+  purse.CoinValueTexts = {counter("PurseCoins", "Icon_Coin", 0, Palette::COIN)};
+  purse.GemValueTexts = {counter("PurseGems", "Icon_Gem", 204, Palette::GEM)};
+  header->AddComponent<PlayerProfileDisplay>(purse);
+}
+
 void BuildArmorySection(GameObject* root, WarRoomSettings& s) {
   Engine::RectTransform* section = UiFactory::CreateRect(root, "ArmorySection", Placement::Stretch());
   GameObject* armory = &section->GetGameObject();
@@ -211,19 +236,21 @@ void BuildArmorySection(GameObject* root, WarRoomSettings& s) {
                                                   Color(1, 1, 0.8f, 0.9f), Content::Art::Sprite("Icon_XP"));
   front->SetRaycastTarget(false);
   info.UnitUpgradeFrontVFX = &front->GetGameObject();
+  BuildHeaderBar(panel, s);
 
-  info.UnitNameText = Label(panel, "UnitName", "", Placement::At({0.7f, 1}, {560, 80}, {0, -20}), 62, Palette::TITLE);
+  info.UnitNameText = Label(panel, "UnitName", "", Placement::At({0.7f, 1}, {500, 80}, {0, -20}), 62, Palette::TITLE);
   info.UnitLevelText = Label(panel, "UnitLevel", "", Placement::At({0.7f, 1}, {400, 56}, {0, -96}), 46, Palette::XP);
   StatRow(panel, "Health", "Icon_Heart", -184, info.HpInfoText, info.HpGainText);
   StatRow(panel, "Attack", "Icon_Sword", -258, info.AttackInfoText, info.AttackGainText);
-  Engine::Text* note = Label(panel, "CardNote", "", Placement::At({0.5f, 0}, {960, 56}, {0, 12}), 32, Palette::SUBTLE_TEXT,
+  // What the card does, in up to two lines across the foot of the panel.
+  Engine::Text* note = Label(panel, "CardNote", "", Placement::At({0.5f, 0}, {980, 100}, {0, 10}), 38, Palette::SUBTLE_TEXT,
                              TextAnchor::MiddleCenter, false);
   note->SetWordWrapping(true);
   info.CardNoteText = note;
 
   // The upgrade button: "UPGRADE" over a dark plate with the coin price.
   Vector2 buttonSize{420, 140};
-  Engine::Button* upgrade = UiFactory::CreateArtButton(panel, "UpgradeButton", "", Placement::At({0.7f, 0}, buttonSize, {0, 120}),
+  Engine::Button* upgrade = UiFactory::CreateArtButton(panel, "UpgradeButton", "", Placement::At({0.7f, 0}, buttonSize, {0, 170}),
                                                        Content::ButtonColor::Green, nullptr, 44);
   GameObject* button = &upgrade->GetGameObject();
   Label(button, "Caption", "UPGRADE", Placement::At({0.5f, 1}, {400, 48}, {0, -10}), 40, Color::White());
@@ -246,7 +273,7 @@ void BuildArmorySection(GameObject* root, WarRoomSettings& s) {
   gem->SetRaycastTarget(false);
   info.GemPriceText = Label(&gemRoot->GetGameObject(), "GemPriceValue", "", Placement::At({0.38f, 0.5f}, {200, 54}), 42, Color::White(),
                             TextAnchor::MiddleLeft);
-  info.RefusalText = Label(panel, "Refusal", "", Placement::At({0.7f, 0}, {600, 50}, {0, 68}), 40, Palette::LOSE);
+  info.RefusalText = Label(panel, "Refusal", "", Placement::At({0.7f, 0}, {600, 50}, {0, 116}), 40, Palette::LOSE);
   info.UpgradeSuccessSFX = FindUiSound("UpgradeSuccess");
   s.ArmoryInfo = root->AddComponent<ArmoryInfoController>(info);
 

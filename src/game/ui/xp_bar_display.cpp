@@ -59,6 +59,10 @@ void XPBarDisplay::Refresh() {
   if (Engine::Text* t = _s.LevelText.Get()) t->SetText(Engine::StrFormat(_s.LevelTextFormat, xp->CurrentLevel()));
 }
 
+void XPBarDisplay::ShowProgressText(int xp, int required) {
+  if (Engine::Text* t = _s.XPValueText.Get()) t->SetText(Engine::StrFormat(_s.XPTextFormat, xp, required));
+}
+
 void XPBarDisplay::Update() {
   Engine::Slider* slider = _s.XPBarSlider.Get();
   if (!_isInitialized || !_s.AnimateFill || _suppressUpdates || !slider) return;

@@ -38,6 +38,9 @@ class XPBarDisplay : public Engine::Component {
   void SetSuppressUpdates(bool suppress) { _suppressUpdates = suppress; }
   void SyncTargetFillToSlider();
   void Refresh();
+  /// Writes "XP / required" for figures the currency animation is filling the bar with, so
+  /// the text counts along with the fill rather than showing the figures from before.
+  void ShowProgressText(int xp, int required);
 
  protected:
   void Start() override;

@@ -83,9 +83,13 @@ TEST_F(ArmoryTest, ListsDeckCardsFirstThenUnlockedThenRarerAndSelectsTheFirstPla
 
 TEST_F(ArmoryTest, AnUpgradeSpendsTheCoinsAndRaisesTheLevelInOneSave) {
   Profiles()->SetCoins(250);
+  Profiles()->SetGems(7);
   OpenArmory();
   Tap(*Find("ArmoryCard_Archer"));
   ASSERT_EQ(info->SelectedCardData()->CardId(), "Archer");
+  // The purse sits beside the price, so the player sees what is paid as it goes.
+  EXPECT_EQ(Text("PurseCoins"), "250");
+  EXPECT_EQ(Text("PurseGems"), "7");
   EXPECT_EQ(button->CurrentPrice(), 100);
   EXPECT_TRUE(button->CanAfford());
   // Every save taken during the purchase holds the spend and the new level together.
@@ -100,6 +104,7 @@ TEST_F(ArmoryTest, AnUpgradeSpendsTheCoinsAndRaisesTheLevelInOneSave) {
   });
 
   TapUpgrade();
+  EXPECT_EQ(Text("PurseCoins"), "150") << "the purse drops with the purchase, not on the next visit";
   ASSERT_FALSE(saves.empty());
   for (const Saved& saved : saves) {
     EXPECT_EQ(saved.Coins, 150);
@@ -179,6 +184,47 @@ TEST_F(ArmoryTest, TheKingCardSaysWhatItsUpgradeDoesInBattle) {
   const Meta::CardData* king = info->SelectedCardData();
   EXPECT_EQ(Text("HealthGain"), "+" + std::to_string(Engine::Mathf::RoundToInt(king->GetStatValue("Health", 2) - king->GetStatValue("Health", 1))));
   EXPECT_NE(Text("CardNote").find("hit points"), std::string::npos);
+}
+
+TEST_F(ArmoryTest, EachCardSaysWhatItDoesWithTheUnitsAShotFiresAtItsLevel) {
+  auto card = [](Meta::CardCategory category, float unitCount, float unitsPerLevel, const char* role) {
+    Meta::CardData c;
+    c._cardId = "Test";
+    c._category = category;
+    c._stats = {{"Health", 100, 10}, {"UnitCount", unitCount, unitsPerLevel}};
+    c._role = role;
+    return c;
+  };
+  struct Case {
+    const char* Name;
+    Meta::CardData Card;
+    int Level;
+    std::string Note;
+  };
+  const Case cases[] = {
+      {"count rounds as the battle card's does", card(Meta::CardCategory::Attack, 2.6f, 0, "sword fighters"), 1,
+       "3 units per shot: sword fighters"},
+      {"the count grows with the copy's level", card(Meta::CardCategory::Attack, 3, 0.2f, "sword fighters"), 6,
+       "4 units per shot: sword fighters"},
+      {"one unit, no role", card(Meta::CardCategory::Attack, 1, 0, ""), 1, "1 unit per shot"},
+      {"a defense says its role alone", card(Meta::CardCategory::Defense, 1, 0, "Trap: blows up"), 1, "Trap: blows up"},
+      {"a defense without a role", card(Meta::CardCategory::Defense, 1, 0, ""), 1, "Built on your grid with these hit points"},
+  };
+  for (const Case& c : cases) {
+    Meta::CardInstance copy("Test", c.Level, true);
+    EXPECT_EQ(UI::ArmoryInfoController::CardNote(&c.Card, &copy), c.Note) << c.Name;
+  }
+  EXPECT_EQ(UI::ArmoryInfoController::CardNote(nullptr, nullptr), "");
+
+  // Every card of the catalogue but the Kings has its line, and the panel shows it.
+  for (const auto& data : Meta::CardMetaConfig::Loaded()->AllCards()) {
+    if (data->Category() == Meta::CardCategory::King) continue;
+    EXPECT_FALSE(data->Role().empty()) << data->CardId();
+  }
+  OpenArmory();
+  Tap(*Find("ArmoryCard_Soldier"));
+  EXPECT_EQ(Text("CardNote"), UI::ArmoryInfoController::CardNote(info->SelectedCardData(), info->SelectedCardInstance()));
+  EXPECT_EQ(Text("CardNote").rfind("3 units per shot: ", 0), 0u) << Text("CardNote");
 }
 
 }  // namespace

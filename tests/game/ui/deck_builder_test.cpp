@@ -54,6 +54,7 @@ TEST_F(DeckBuilderTest, ACardPulledUpOntoAnOpenSlotJoinsTheDeckAndIsSaved) {
   Open();
   ASSERT_TRUE(Listed("Giant"));
   ASSERT_TRUE(Attack().GetSlot(3)->IsEmpty());
+  EXPECT_EQ(FindComponent<Engine::Text>("DeckStatus")->GetText(), "1x Slots Unused");
   DragTo(CentreOf(*ListCard("Giant")), CentreOf(*Slot(3)));
   EXPECT_EQ(Attack().GetSlot(3)->CardId(), "Giant");
   EXPECT_EQ(saves, 1);
@@ -198,6 +199,17 @@ TEST_F(DeckBuilderTest, TheKingTabShowsTheChosenKingWithItsOwnedLevel) {
   DragTo(CentreOf(*king), strip);
   EXPECT_EQ(Decks()->KingDeck()->FilledSlotCount(), 0);
   EXPECT_EQ(FindComponent<Engine::Text>("DeckStatus")->GetText(), "No King Selected");
+}
+
+TEST_F(DeckBuilderTest, ALongCardNameFitsItsSlotWhole) {
+  Open();
+  warRoom->SwitchToDefenseTab();
+  driver.StepFrames(1);
+  ASSERT_EQ(Decks()->DefenseDeck()->GetSlot(1)->CardId(), "ArcherTower");
+  driver.StepFrames(1);
+  auto* name = Slot(1)->GetTransform().Find("Name")->GetGameObject().GetComponent<Engine::Text>();
+  EXPECT_EQ(name->GetText(), "Archer Tower");
+  EXPECT_FALSE(name->IsOverflowing()) << "cut to \"Archer To...\" at " << name->FontSize();
 }
 
 }  // namespace

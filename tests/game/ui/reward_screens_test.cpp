@@ -1,8 +1,10 @@
 // The real main menu's reward screens, driven headless: currency shows that follow one
 // another, and a rise of two levels shown and collected level by level.
+#include <cstdio>
 #include <string>
 
 #include "engine/core/scene_manager.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/meta/reward_collection_queue.h"
 #include "game/meta/reward_data.h"
@@ -12,6 +14,7 @@
 #include "game/ui/currency_fly_animator.h"
 #include "game/ui/level_up_controller.h"
 #include "game/ui/main_menu_input_blocker.h"
+#include "game/ui/xp_bar_display.h"
 #include "menu_screens_fixture.h"
 
 using namespace Project;
@@ -74,6 +77,42 @@ TEST_F(RewardScreensTest, CurrencyShowsPlaceTheirGroupsAndFillTheBarLevelByLevel
   // At the cap the last full level ends the fill.
   int cap = xp->Config()->MaxLevel();
   EXPECT_EQ(UI::CurrencyFlyAnimator::BuildXPSegments(0, cap - 1, xp->GetXPForLevel(cap - 1), 1 << 28).size(), 1u);
+}
+
+TEST_F(RewardScreensTest, TheXPTextCountsAlongWithTheBarThroughALevelUp) {
+  auto* xp = Player::PlayerXPManager::Instance();
+  int need1 = xp->GetXPForLevel(1), need2 = xp->GetXPForLevel(2);
+  // Past the level's end, and exactly to it.
+  for (int over : {need2 / 4, 0}) {
+    SCOPED_TRACE(over);
+    SetUp();
+    OpenMenu();
+    Profiles()->SetLevel(1);
+    Profiles()->SetXP(0);
+    driver.StepFrames(2);
+    Engine::Slider* bar = Engine::FindFirstObjectByType<UI::XPBarDisplay>(true)->XPBarSlider();
+    auto* text = FindComponent<Engine::Text>("XPValue");
+    ASSERT_TRUE(bar && text);
+    fly->PlayCurrencyCollection({Meta::RewardData(Meta::RewardType::XP, need1 + over)}, [] {});
+    // Each frame the figures on the bar say what its fill shows: never a full bar over "0 / 100".
+    bool sawFull = false;
+    int frames = 0;
+    while (fly->IsPlaying() && frames++ < 60 * 10) {
+      driver.StepFrames(1);
+      int have = 0, need = 0;
+      ASSERT_EQ(std::sscanf(text->GetText().c_str(), "%d / %d", &have, &need), 2) << text->GetText();
+      if (bar->Value() > 0.99f) sawFull = true;
+      EXPECT_NEAR(bar->Value(), static_cast<float>(have) / static_cast<float>(need), 0.05f) << text->GetText();
+    }
+    EXPECT_TRUE(sawFull) << "the bar reached the end of level 1";
+    // After the show the bar fills from the left to the new level's share, never back down.
+    float last = bar->Value();
+    driver.StepSeconds(1);
+    EXPECT_GE(bar->Value(), last);
+    EXPECT_EQ(text->GetText(), std::to_string(over) + " / " + std::to_string(need2));
+    EXPECT_NEAR(bar->Value(), static_cast<float>(over) / static_cast<float>(need2), 0.02f);
+    TearDown();
+  }
 }
 
 TEST_F(RewardScreensTest, ARiseFromThreeToFiveShowsOnePopupAndCollectsLevelsFourAndFiveInOrder) {

@@ -135,11 +135,13 @@ Artwork PaintLevelUpEmblem() {
   PaintPart(p, star, Brush::Radial({-30, 40}, 220, Tone::Lighter(Palette::GOLD, 0.35f), Palette::GOLD_DARK), 5);
   Shape disc = Shape::Circle({0, 0}, 100);
   PaintPart(p, disc, Brush::Radial({-30, 30}, 160, Color::Hex(0x6FA8FF), Color::Hex(0x1E3F8F)), 4);
-  // Two chevrons pointing up: the level rises.
-  for (float y : {-34.f, 16.f}) {
-    Shape chevron = Shape::Capsule({-48, y}, {0, y + 40}, 14).Union(Shape::Capsule({0, y + 40}, {48, y}, 14));
-    p.Fill(chevron.Translated({0, -4}), Color(0, 0, 0, 0.3f));
-    PaintPart(p, chevron, Brush::Vertical(y, Tone::Lighter(Palette::GOLD, 0.1f), y + 50, Tone::Lighter(Palette::GOLD, 0.5f)), 3);
+  // A small chevron pointing up (the level rises) over the top of the disc, clear of the
+  // middle, where the popup writes the level's digits.
+  {
+    const float y = 64;
+    Shape chevron = Shape::Capsule({-26, y}, {0, y + 20}, 8).Union(Shape::Capsule({0, y + 20}, {26, y}, 8));
+    p.Fill(chevron.Translated({0, -3}), Color(0, 0, 0, 0.3f));
+    PaintPart(p, chevron, Brush::Vertical(y, Tone::Lighter(Palette::GOLD, 0.1f), y + 28, Tone::Lighter(Palette::GOLD, 0.5f)), 2.5f);
   }
   p.Fill(Shape::Ellipse({-44, 52}, 26, 10).Rotated(30, {-44, 52}), Color(1, 1, 1, 0.4f), 3);
   return UiArtwork(p);
