@@ -33,7 +33,7 @@ constexpr const char* COINS = "Coins";
 constexpr const char* GEMS = "Gems";
 constexpr int PUNCH_VIBRATO = 5;
 constexpr float REFUSAL_FADE = 0.4f;
-constexpr float SMALLEST_NAME_SCALE = 0.75f;
+constexpr float SMALLEST_TITLE_SCALE = 0.75f;  // the Armory's title has more room than a card
 
 int Rounded(float v) { return Engine::Mathf::RoundToInt(v); }
 
@@ -175,7 +175,7 @@ void ArmoryInfoController::RefreshTexts() {
     name->SetOverflowMode(Engine::TextOverflowMode::Ellipsis);
     name->SetAlignment(Engine::TextAnchor::MiddleCenter);
     // A long name ("Archer Tower") shrinks a little rather than reach over the purse.
-    FitOnOneLine(*name, data->CardName(), _nameFontSize, _nameFontSize * SMALLEST_NAME_SCALE);
+    FitOnOneLine(*name, data->CardName(), _nameFontSize, _nameFontSize * SMALLEST_TITLE_SCALE);
   }
   SetArmoryText(_s.UnitLevelText, LevelText(copy->Level()));
   SetArmoryText(_s.HpInfoText, std::to_string(Rounded(copy->GetStatValue(data, HEALTH))));

@@ -25,15 +25,13 @@ void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown) {
   if (Engine::GameObject* go = handle.Get()) go->SetActive(shown);
 }
 
-constexpr float SMALLEST_NAME_SCALE = 0.7f;
-
 // A long name ("Archer Tower") shrinks a little to stay whole before "..." cuts it.
 void SetNameText(Engine::Text* text, const std::string& name, float fontSize) {
   if (!text) return;
   text->SetWordWrapping(false);
   text->SetOverflowMode(Engine::TextOverflowMode::Ellipsis);
   text->SetAlignment(Engine::TextAnchor::MiddleCenter);
-  if (fontSize > 0) FitOnOneLine(*text, name, fontSize, fontSize * SMALLEST_NAME_SCALE);
+  if (fontSize > 0) FitOnOneLine(*text, name, fontSize, fontSize * SMALLEST_CARD_NAME_SCALE);
   else text->SetText(name);
 }
 }  // namespace

@@ -25,7 +25,6 @@ using Engine::Color;
 
 namespace {
 constexpr Color LOCK_TEXT{0.85f, 0.88f, 1.f, 1};
-constexpr float SMALLEST_NAME_SCALE = 0.7f;
 
 void SetSprite(Engine::UIImage* image, const std::string& name) {
   if (!image || name.empty()) return;
@@ -129,7 +128,7 @@ void DeckSlotUI::ShowEquipped(const std::string& cardId) {
     if (!t) continue;
     t->SetWordWrapping(false);
     t->SetOverflowMode(Engine::TextOverflowMode::Ellipsis);
-    if (_nameFontSize > 0) FitOnOneLine(*t, card->CardName(), _nameFontSize, _nameFontSize * SMALLEST_NAME_SCALE);
+    if (_nameFontSize > 0) FitOnOneLine(*t, card->CardName(), _nameFontSize, _nameFontSize * SMALLEST_CARD_NAME_SCALE);
     else t->SetText(card->CardName());
   }
   Meta::PlayerCardCollection* collection = Meta::PlayerCardCollection::InstanceIfAny();

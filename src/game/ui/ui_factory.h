@@ -40,6 +40,8 @@ Engine::SpriteRef ArtOrNone(std::string_view name);
 
 /// The smallest size a name label shrinks to before "..." cuts it (still readable on a phone).
 inline constexpr float SMALLEST_NAME_FONT_SIZE = 40;
+/// How far a card's name may shrink from its label's size to stay whole ("Archer Tower").
+inline constexpr float SMALLEST_CARD_NAME_SCALE = 0.7f;
 
 /// Sets a one-line label's text at the largest size from `largest` down to `smallest` at
 /// which it fits its box; past that the label's own overflow mode applies.
