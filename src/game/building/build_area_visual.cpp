@@ -40,6 +40,7 @@ void BuildAreaVisual::SetSettings(const BuildAreaVisualSettings& s) {
   _canTakeColor = s.CanTakeColor;
   _refusedSprite = s.RefusedSprite;
   _refusedColor = s.RefusedColor;
+  _cellLooks.clear();  // the cells are drawn again with the new art
   if (IsActiveAndEnabled()) ForceRebuild();
 }
 
@@ -145,6 +146,7 @@ void BuildAreaVisual::ShowCells() {
         _cellViews.emplace_back(r);
       }
     _cellViewsWidth = width;
+    _cellLooks.clear();
   }
   // The phase cycle shows the overlay only in the defense phases; nothing is drawn without it.
   if (!overlay->Enabled()) {
@@ -153,16 +155,22 @@ void BuildAreaVisual::ShowCells() {
   }
   // The cells draw themselves; the tiles stay only to mark out the grid.
   overlay->SetColor(_gridColor.WithAlpha(0));
-  _cellLooks.assign(count, CellLook::Hidden);
   const bool held = !_held.empty();
   const std::vector<char> canTake = held ? grid->CellsThatCanTake(_held.back().Data) : std::vector<char>();
   const float cellSize = grid->CellSize();
+  const Engine::Vector2 origin = grid->GridToWorld({0, 0});
+  // Most frames change no cell's look: only the cells that did are drawn again.
+  const bool laidOut = _cellLooks.size() == count && cellSize == _laidOutCellSize && origin == _laidOutOrigin;
+  _laidOutCellSize = cellSize;
+  _laidOutOrigin = origin;
+  if (!laidOut) _cellLooks.assign(count, CellLook::Hidden);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
       CellLook look = CellLook::Hidden;
       if (held) look = i < canTake.size() && canTake[i] ? CellLook::CanTake : CellLook::Refused;
       else if (!grid->IsCellOccupied({x, y})) look = CellLook::Free;
+      if (laidOut && _cellLooks[i] == look) continue;
       _cellLooks[i] = look;
       const Engine::SpriteRef* sprite = nullptr;
       Engine::Color color = _gridColor;

@@ -104,7 +104,9 @@ class BuildAreaVisual : public Engine::Component {
   std::vector<HeldCard> _held;
   /// One square per cell in row order, made on the first hold.
   std::vector<Engine::Handle<Engine::SpriteRenderer>> _cellViews;
-  std::vector<Building::CellLook> _cellLooks;
+  std::vector<Building::CellLook> _cellLooks;  ///< as drawn; empty: nothing drawn yet
+  float _laidOutCellSize = 0;                   ///< the grid's cell size and place when they were drawn
+  Engine::Vector2 _laidOutOrigin;
   int _cellViewsWidth = 0;
 };
 
